@@ -1,0 +1,14 @@
+# Third-party libraries. Their Debian packages are listed in packages.txt.
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Devices REQUIRED IMPORTED_TARGET sdl2 glesv2 openal)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Formats REQUIRED IMPORTED_TARGET freetype2 sqlite3 stb tomlplusplus)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/store/store.h"
+
+/// The keys of the saved game. Their spelling is what existing saves hold, so it never changes.
+namespace cs::keys {
+
+// Progress.
+inline constexpr StoreKey<int> cash{"cash"};
+inline constexpr StoreKey<int> reputation{"repka"};
+inline constexpr StoreKey<int> rating{"MMR"};
+inline constexpr StoreKey<int> engineUpgrade{"boost_acceleration"};
+inline constexpr StoreKey<int> gripUpgrade{"boost_grip_losing"};
+
+// The current run.
+inline constexpr StoreKey<int> driftScore{"scores"};
+
+// Task conditions that have been met.
+inline constexpr StoreFlag bigScoreReached{"tsk_35kscoretmchecker"};
+
+// Difficulty: at most one is present.
+inline constexpr StoreFlag easyMode{"_easy_mode"};
+inline constexpr StoreFlag mediumMode{"_medium_mode"};
+inline constexpr StoreFlag hardMode{"_hard_mode"};
+
+// First start and language.
+inline constexpr StoreFlag languagePromptAnswered{"selected_language"};
+inline constexpr StoreFlag enteredOnce{"First_Entering"};
+inline constexpr StoreFlag english{"eng"};
+inline constexpr StoreFlag russian{"rus"};
+
+// Settings.
+inline constexpr StoreFlag effectsOff{"DontUseEffectsPlease"};
+inline constexpr StoreFlag wallAvoidanceOff{"Fix_Camera_Collision_NO"};
+
+}  // namespace cs::keys

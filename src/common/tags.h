@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene/layers.h"
+
+/// The tags by which components find objects and tell colliders apart.
+namespace cs::tags {
+
+inline constexpr std::string_view playerCar = "PlayerCar";  ///< The car's own object.
+inline constexpr std::string_view player = "Player";        ///< Its collider.
+inline constexpr std::string_view mainCamera = "MainCamera";
+inline constexpr std::string_view finish = "FINISH";
+
+}  // namespace cs::tags
+
+namespace cs::layers {
+
+inline constexpr Layer player{firstGameLayer};
+
+}  // namespace cs::layers

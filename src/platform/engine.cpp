@@ -1,0 +1,87 @@
+#include "platform/engine.h"
+
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/scene.h"
+#include "platform/services/application.h"
+#include "platform/store/store.h"
+#include "platform/ui/ui.h"
+
+namespace cs {
+
+namespace {
+
+Data loadSettings(Resources& resources, const std::filesystem::path& saveFolder) {
+    const Data defaults = resources.data("settings");
+    const std::filesystem::path own = saveFolder / "settings.toml";
+    std::error_code ignored;
+    return !saveFolder.empty() && exists(own, ignored) ? defaults.overlaid(Data::load(own)) : defaults;
+}
+
+}  // namespace
+
+Engine::Engine(EngineSetup setup)
+    : screenSize_(setup.screenSize),
+      log_(setup.printLogFrom, std::move(setup.logListener)),
+      random_(setup.seed),
+      resources_(setup.resourceFolder),
+      settings_(loadSettings(resources_, setup.saveFolder)),
+      scenes_(std::move(setup.scenes)),
+      scene_(std::make_unique<Scene>(*this)),
+      application_(std::make_unique<Application>(log_, setup.host)),
+      store_(std::make_unique<Store>(log_, setup.saveFolder)),
+      input_(std::make_unique<Input>(clock_)),
+      physics_(std::make_unique<Physics>(*this)),
+      audio_(std::make_unique<Audio>(*this, setup.audio)),
+      renderer_(std::make_unique<Renderer>(*this)),
+      ui_(std::make_unique<Ui>(*this)) {}
+
+Engine::~Engine() {
+    scene_->clear();
+}
+
+void Engine::playFrame(double realSeconds) {
+    clock_.beginFrame(realSeconds);
+
+    input_->beginFrame();
+    ui_->handleInput();
+    application_->runCompletions();
+
+    while (clock_.nextStep()) {
+        scene_->step();
+        physics_->step();
+        input_->endStep();
+    }
+
+    scene_->update();
+    scene_->runTimers();
+    scene_->lateUpdate();
+    scene_->destroyDoomed();
+    changeSceneIfDue();
+
+    ui_->update();
+    audio_->update();
+    store_->endFrame();
+}
+
+void Engine::draw() {
+    renderer_->draw(ui_->paint());
+}
+
+void Engine::enterScene(int buildIndex) {
+    scenes_.load(buildIndex);
+    changeSceneIfDue();
+}
+
+void Engine::shutDown() {
+    scene_->announceQuit();
+    store_->save();
+    store_->endFrame();
+}
+
+void Engine::changeSceneIfDue() {
+    if (const SceneEntry* next = scenes_.takeDue()) scene_->replace(next->build);
+}
+
+}  // namespace cs
