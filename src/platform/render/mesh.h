@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "platform/core/assets.h"
@@ -26,6 +27,9 @@ struct Material {
 
     bool operator==(const Material&) const = default;
 };
+
+/// Materials that stand in for a mesh's own, by the index of the surface.
+using MaterialOverrides = std::map<std::size_t, Material>;
 
 /// Triangles with a colour at each vertex. The front of a, b, c is the side that cross(b - a, c - a) points
 /// to; seen from there, the corners run clockwise.

@@ -1,22 +1,60 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "platform/render/draw_list.h"
 #include "platform/render/environment.h"
+#include "platform/render/stage.h"
 
 namespace cs {
 
 class Engine;
 
+namespace gl {
+class Device;
+}
+
+/// What the last frame took.
+struct FrameStatistics {
+    std::size_t triangles = 0;        ///< Of meshes and scenery, sent for the camera's view.
+    std::size_t shadowTriangles = 0;  ///< Sent for the shadow map.
+    std::size_t drawCalls = 0;
+    std::size_t residentMeshes = 0;  ///< Held by the device.
+    std::size_t residentTextures = 0;
+};
+
 /// Draws the scene. Everything but `draw` and `capture` works with no device.
 class Renderer {
 public:
-    explicit Renderer(Engine&) {}
+    explicit Renderer(Engine& engine);
+    ~Renderer();
 
-    /// Draws the active cameras' views and then `overlay`, at the engine's screen size. Needs the current
+    /// Draws the current camera's view and then `overlay`, at the engine's screen size. Needs the current
     /// OpenGL context of a `Window`, which has to outlive the renderer.
-    void draw(const DrawList& /*overlay*/) {}
-    /// The frame drawn last.
-    Bitmap capture() { return {}; }
+    void draw(const DrawList& overlay);
+    /// The frame drawn last. Call it before the window presents that frame.
+    Bitmap capture();
+    FrameStatistics statistics() const;
+
+    /// The camera that draws, if any is live.
+    Ref<Camera> currentCamera() const;
+
+    /// From the lowest level to the highest.
+    static List<std::string> qualityNames();
+    /// Until it is set, the highest level that the device is likely to draw smoothly.
+    int quality() const;
+    /// A level that does not exist is taken as the nearest that does.
+    void setQuality(int level);
+
+private:
+    friend class Stage;
+
+    Engine& engine_;
+    Stage stage_;
+    std::optional<int> chosenQuality_;
+    std::unique_ptr<gl::Device> device_;  ///< Opened by the first `draw`.
 };
 
 }  // namespace cs

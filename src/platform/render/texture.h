@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/core/color.h"
 
 namespace cs {
+
+struct Picture;
 
 /// Pixels in memory, row by row from the top.
 struct Bitmap {
@@ -29,6 +32,8 @@ void savePng(const Bitmap& bitmap, const std::filesystem::path& file);
 struct Texture {
     Bitmap bitmap;
     std::uint32_t revision = 0;
+    /// Set by `makePicture`: the bitmap has only a size, and the renderer draws the pixels.
+    std::function<Picture()> compose{};
 };
 
 }  // namespace cs
