@@ -32,7 +32,7 @@ Engine::Engine(EngineSetup setup)
       application_(std::make_unique<Application>(log_, setup.host)),
       store_(std::make_unique<Store>(log_, setup.saveFolder)),
       input_(std::make_unique<Input>(clock_)),
-      physics_(std::make_unique<Physics>(*this)),
+      physics_(std::make_unique<Physics>()),
       audio_(std::make_unique<Audio>(*this, setup.audio)),
       renderer_(std::make_unique<Renderer>(*this)),
       ui_(std::make_unique<Ui>(*this)) {}

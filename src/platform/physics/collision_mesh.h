@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/math.h"
+
+class btCollisionShape;
+
+namespace cs {
+
+/// Triangles for ground and walls, with their search tree. Costly to make: share it as an `Asset`.
+///
+/// Both sides of a triangle are solid, and it pushes only along its normal, so seams catch nothing.
+/// A wall is best a plain upright strip, taller than the cars, with no faces across it.
+class CollisionMesh {
+public:
+    /// Three indices to a triangle. Throws a `SceneError` for a bad index or vertex, or for no triangles.
+    CollisionMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices);
+    CollisionMesh(CollisionMesh&&) noexcept;
+    ~CollisionMesh();
+
+    Vec3 normalOf(int triangle) const;
+
+private:
+    friend class CollisionWorld;
+    struct Tree;
+
+    btCollisionShape& shape() const;
+
+    std::vector<Vec3> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::unique_ptr<Tree> tree_;
+};
+
+}  // namespace cs

@@ -1,0 +1,212 @@
+#include "platform/physics/collision_world.h"
+
+#include "platform/physics/bullet_math.h"
+#include "platform/physics/sanity.h"
+
+namespace cs {
+
+namespace {
+
+constexpr float smallestSize = 0.001f;  // Metres.
+constexpr float hullSkin = 0.02f;       // Metres. Bullet's quick test works only outside a shape's core.
+constexpr float touchingGap = 0.02f;    // Metres. Solids this close count as touching.
+
+/// Bullet's default pools take megabytes. It turns to the heap when they run out.
+btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+    return info;
+}
+
+/// Makes Bullet's form of a shape. A mesh brings its own.
+struct ShapeMaker {
+    using Made = std::unique_ptr<btCollisionShape>;
+
+    Vec3 scale;
+
+    static float size(float metres) { return sane(std::abs(metres), smallestSize, worldReach); }
+
+    Made operator()(const Collider::Box& box) const {
+        return std::make_unique<btBoxShape>(
+            toBullet(sane(glm::abs(box.size * scale), smallestSize, worldReach) / 2.0f));
+    }
+    Made operator()(const Collider::Sphere& sphere) const {
+        return std::make_unique<btSphereShape>(size(sphere.radius * std::max({scale.x, scale.y, scale.z})));
+    }
+    Made operator()(const Collider::Capsule& capsule) const {
+        const float radius = size(capsule.radius * std::max(scale.x, scale.z));
+        return std::make_unique<btCapsuleShape>(radius,
+                                                std::max(size(capsule.height * scale.y) - 2 * radius, 0.0f));
+    }
+    Made operator()(const Collider::Hull& hull) const {
+        if (hull.points.empty()) return (*this)(Collider::Sphere{0});
+        auto shape = std::make_unique<btConvexHullShape>();
+        shape->setMargin(hullSkin);
+        for (const Vec3 point : hull.points)
+            shape->addPoint(toBullet(sane(point * scale, -worldReach, worldReach)));
+        return shape;
+    }
+    Made operator()(const Asset<CollisionMesh>& mesh) const {
+        return mesh ? nullptr : std::make_unique<btEmptyShape>();
+    }
+};
+
+const CollisionMesh* meshOf(const Collider& collider) {
+    const auto* mesh = std::get_if<Asset<CollisionMesh>>(&collider.shape);
+    return mesh ? mesh->get() : nullptr;
+}
+
+Pose poseOf(const Collider& collider) {
+    const Object& object = collider.object();
+    return sane(object.pose() * Pose{collider.centre * object.scale()});
+}
+
+}  // namespace
+
+struct CollisionWorld::Proxy : btCollisionObject {
+    Proxy(Collider& collider, std::uint64_t number) : collider(collider), number(number) {}
+
+    static const Proxy& of(const btCollisionObject* object) { return static_cast<const Proxy&>(*object); }
+
+    bool dynamic() const { return body && !body->kinematic; }
+
+    bool meets(const Proxy& other) const {
+        if (body == other.body) return false;
+        return collider.isTrigger || other.collider.isTrigger || dynamic() || other.dynamic();
+    }
+
+    Collider& collider;
+    const std::uint64_t number;
+    RigidBody* body = nullptr;
+    Pose pose;
+    std::unique_ptr<btCollisionShape> ownShape;
+};
+
+struct CollisionWorld::Dispatcher : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return Proxy::of(a).meets(Proxy::of(b));
+    }
+};
+
+struct CollisionWorld::NearestAccepted : btCollisionWorld::ClosestRayResultCallback {
+    NearestAccepted(Vec3 from, Vec3 to, const Filter& accepts)
+        : ClosestRayResultCallback(toBullet(from), toBullet(to)), accepts(accepts) {}
+
+    bool needsCollision(btBroadphaseProxy* candidate) const override {
+        return accepts(Proxy::of(static_cast<btCollisionObject*>(candidate->m_clientObject)).collider);
+    }
+
+    const Filter& accepts;
+};
+
+CollisionWorld::CollisionWorld()
+    : configuration_(smallPools()),
+      dispatcher_(std::make_unique<Dispatcher>(&configuration_)),
+      world_(dispatcher_.get(), &broadphase_, &configuration_) {}
+
+CollisionWorld::~CollisionWorld() = default;
+
+void CollisionWorld::add(Collider& collider) {
+    auto& proxy = proxies_[&collider] = std::make_unique<Proxy>(collider, ++added_);
+    arriving_.push_back(proxy.get());
+}
+
+void CollisionWorld::remove(Collider& collider) {
+    const std::unique_ptr<Proxy> proxy = std::move(proxies_.extract(&collider).mapped());
+    if (proxy->getBroadphaseHandle()) world_.removeCollisionObject(proxy.get());
+    std::erase(arriving_, proxy.get());
+    std::erase(movable_, proxy.get());
+}
+
+void CollisionWorld::findBodies() {
+    for (const auto* proxies : {&arriving_, &movable_}) {
+        for (Proxy* proxy : *proxies)
+            proxy->body = proxy->collider.fixed ? nullptr : proxy->collider.attachedBody().get();
+    }
+}
+
+void CollisionWorld::followObjects() {
+    for (Proxy* proxy : arriving_) enter(*proxy);
+    arriving_.clear();
+
+    for (Proxy* proxy : movable_) {
+        const Pose pose = poseOf(proxy->collider);
+        if (std::exchange(proxy->pose, pose) == pose) continue;
+        proxy->setWorldTransform(toBullet(pose));
+        world_.updateSingleAabb(proxy);
+    }
+}
+
+void CollisionWorld::enter(Proxy& proxy) {
+    const Collider& collider = proxy.collider;
+    proxy.ownShape = std::visit(ShapeMaker{collider.object().scale()}, collider.shape);
+    proxy.setCollisionShape(proxy.ownShape ? proxy.ownShape.get() : &meshOf(collider)->shape());
+    proxy.pose = poseOf(collider);
+    proxy.setWorldTransform(toBullet(proxy.pose));
+
+    if (collider.fixed) {
+        world_.addCollisionObject(&proxy, btBroadphaseProxy::StaticFilter, ~btBroadphaseProxy::StaticFilter);
+    } else {
+        world_.addCollisionObject(&proxy);
+        movable_.push_back(&proxy);
+    }
+}
+
+std::vector<Contact> CollisionWorld::findContacts() {
+    world_.computeOverlappingPairs();
+    dispatcher_->dispatchAllCollisionPairs(world_.getPairCache(), world_.getDispatchInfo(),
+                                           dispatcher_.get());
+
+    std::vector<Contact> contacts;
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        if (!dispatcher_->needsCollision(manifold.getBody0(), manifold.getBody1())) continue;
+        if (const Contact contact = contactOf(manifold); contact.pointCount > 0) contacts.push_back(contact);
+    }
+    // Bullet's own order depends on addresses.
+    std::ranges::sort(contacts, {}, &Contact::key);
+    return contacts;
+}
+
+Contact CollisionWorld::contactOf(const btPersistentManifold& manifold) {
+    const Proxy& a = Proxy::of(manifold.getBody0());
+    const Proxy& b = Proxy::of(manifold.getBody1());
+    Contact contact{std::minmax(a.number, b.number), {&a.collider, a.body}, {&b.collider, b.body}};
+
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& found = manifold.getContactPoint(i);
+        Contact::Point point{fromBullet(found.m_positionWorldOnA), fromBullet(found.m_normalWorldOnB),
+                             found.getDistance()};
+        if (point.gap > (contact.isTrigger() ? 0 : touchingGap)) continue;
+
+        // Bullet puts a mesh second. Its triangles' edges would catch a car that slides from one to the next,
+        // so each triangle pushes along its own normal only.
+        if (const CollisionMesh* mesh = meshOf(b.collider)) {
+            Vec3 face = b.pose.rotation * mesh->normalOf(found.m_index1);
+            if (glm::dot(face, a.pose.position - fromBullet(found.m_positionWorldOnB)) < 0) face = -face;
+            if (face == Vec3(0)) continue;
+            point.gap *= std::max(glm::dot(face, point.normal), 0.0f);
+            point.normal = face;
+        }
+        contact.pointStore[contact.pointCount++] = point;
+    }
+    return contact;
+}
+
+std::optional<RayHit> CollisionWorld::raycast(Vec3 origin, Vec3 direction, float length,
+                                              const Filter& accepts) const {
+    length = sane(length, 0, worldReach);
+    const Vec3 end = origin + direction * length;
+    if (end == origin || end != sane(end, -2 * worldReach, 2 * worldReach)) return std::nullopt;
+
+    NearestAccepted nearest(origin, end, accepts);
+    world_.rayTest(nearest.m_rayFromWorld, nearest.m_rayToWorld, nearest);
+    if (!nearest.hasHit()) return std::nullopt;
+    return RayHit{Proxy::of(nearest.m_collisionObject).collider, fromBullet(nearest.m_hitPointWorld),
+                  fromBullet(nearest.m_hitNormalWorld), nearest.m_closestHitFraction * length};
+}
+
+}  // namespace cs

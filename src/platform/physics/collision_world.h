@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+
+#include "platform/physics/contact.h"
+#include "platform/physics/physics.h"
+
+namespace cs {
+
+/// The live colliders as Bullet sees them: finds contacts and casts rays. Private to the physics' sources.
+class CollisionWorld {
+public:
+    using Filter = std::function<bool(const Collider&)>;
+
+    CollisionWorld();
+    ~CollisionWorld();
+
+    /// The collider enters at the next `followObjects`, so whoever attached it can still set its fields.
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    /// Looks up which body each collider belongs to.
+    void findBodies();
+    /// Moves the colliders to where their objects are now.
+    void followObjects();
+
+    /// In the order of their keys.
+    std::vector<Contact> findContacts();
+    /// `direction` is a unit vector.
+    std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float length, const Filter& accepts) const;
+
+private:
+    struct Proxy;
+    struct Dispatcher;
+    struct NearestAccepted;
+
+    void enter(Proxy& proxy);
+    static Contact contactOf(const btPersistentManifold& manifold);
+
+    btDefaultCollisionConfiguration configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    btDbvtBroadphase broadphase_;
+    std::unordered_map<const Collider*, std::unique_ptr<Proxy>> proxies_;
+    btCollisionWorld world_;
+    std::vector<Proxy*> arriving_;
+    std::vector<Proxy*> movable_;
+    std::uint64_t added_ = 0;
+};
+
+}  // namespace cs
