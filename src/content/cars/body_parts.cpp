@@ -1,0 +1,157 @@
+#include "content/cars/body_parts.h"
+
+#include "content/modelling/solids.h"
+
+namespace cs {
+namespace {
+
+void addSolid(MeshBuilder& mesh, const std::vector<Ring>& rings, const Finish& finish) {
+    mesh.use(finish.material);
+    addSkin(mesh, rings, finish.color);
+}
+
+/// A plate between two x. Its outline is (z, y), and runs forwards along its upper edge.
+void addPlate(MeshBuilder& mesh, const Outline& outline, float fromX, float toX, const Finish& finish) {
+    std::vector<Ring> rings(2);
+    for (const Vec2 point : outline) {
+        rings[0].emplace_back(fromX, point.y, point.x);
+        rings[1].emplace_back(toX, point.y, point.x);
+    }
+    addSolid(mesh, rings, finish);
+}
+
+/// The height of the car's upper surface.
+float heightAt(const Panels& panels, Vec2 at) {
+    float height = 0;
+    for (const Shell* shell : {&panels.deck, &panels.roof}) {
+        height = std::max(height, shell->pointAt(View::Top, at).value_or(Vec3()).y);
+    }
+    return height;
+}
+
+void addMirror(MeshBuilder& mesh, const Panels& panels, const Finish& paint) {
+    const Vec3 foot = panels.rail.front() + Vec3(0, 0.02f, -0.2f);
+    const Vec3 head = foot + Vec3(0.17f, 0.07f, -0.03f);
+    addSolid(mesh,
+             {bevelledRing(head, {0.18f, 0.105f}, 0.025f),
+              bevelledRing(head + Vec3(-0.015f, -0.005f, 0.085f), {0.12f, 0.055f}, 0.02f)},
+             paint);
+    mesh.use(finishes::glass.material);
+    Ring glass = bevelledRing(head - Vec3(0, 0, 0.003f), {0.155f, 0.08f}, 0.02f);
+    std::ranges::reverse(glass);
+    mesh.polygon(glass, Color::hex(0x51657a));
+    mesh.use(finishes::trim.material);
+    mesh.cylinder(foot, head + Vec3(-0.04f, -0.03f, 0.035f), 0.035f, 0.022f, 4, finishes::trim.color);
+}
+
+void addScoop(MeshBuilder& mesh, const BodyKit::Scoop& scoop, const Panels& panels, const Finish& paint) {
+    const float half = scoop.size.x / 2, tailZ = scoop.z - scoop.size.z;
+    const Vec3 mouth{0, heightAt(panels, {half, scoop.z}) - 0.005f, scoop.z};
+    const Vec3 tail{0, heightAt(panels, {half, tailZ}) - 0.005f, tailZ};
+    const auto section = [](Vec3 base, float width, float height) {
+        return std::vector{base + Vec3(width, 0, 0), base + Vec3(width * 0.8f, height, 0), base + Vec3(0, height, 0)};
+    };
+    const float height = scoop.size.y;
+    Shell({section(mouth, half, height), section(blend(mouth, tail, 0.45f), half, height * 0.8f),
+           section(tail, half * 0.9f, 0)})
+        .addTo(mesh, paint);
+    Shell({section(mouth, 0, 0), section(mouth, half, height)}).addTo(mesh, finishes::hollow);
+}
+
+void addWing(MeshBuilder& mesh, const BodyKit::Wing& wing, const Panels& panels, const Finish& paint) {
+    const auto placed = [&](Outline outline) {
+        for (Vec2& point : outline) point = wing.at + point * wing.chord;
+        return outline;
+    };
+    addPlate(mesh, placed({{-0.5f, 0.13f}, {-0.15f, 0.04f}, {0.35f, 0.02f}, {0.5f, -0.04f}, {0, -0.08f}, {-0.5f, 0.06f}}),
+             0, wing.halfSpan, finishes::carbon);
+    addPlate(mesh, placed({{-0.66f, 0.28f}, {0.1f, 0.2f}, {0.6f, -0.02f}, {0.5f, -0.22f}, {-0.42f, -0.22f}}),
+             wing.halfSpan, wing.halfSpan + 0.02f, paint);
+
+    const float x = wing.halfSpan * 0.62f, footZ = wing.at.x + wing.chord * 0.4f;
+    const float footY = heightAt(panels, {x, footZ}) - 0.02f;
+    Outline post = placed({{-0.2f, -0.01f}, {0.22f, -0.03f}});
+    post.insert(post.end(), {{footZ + 0.1f, footY}, {footZ - 0.08f, footY}});
+    addPlate(mesh, post, x - 0.016f, x + 0.016f, finishes::carbon);
+}
+
+/// A blade under `hem` that stands out by `jut`.
+void addBlade(MeshBuilder& mesh, const std::vector<Vec3>& hem, float jut) {
+    Shell::Grid blade;
+    for (const Vec3 point : hem) {
+        const float ahead = std::max(point.z - chassis::halfWheelbase, 0.0f);
+        const Vec3 edge = point + directionOf({point.x, 0, ahead}) * jut;
+        blade.push_back({edge - Vec3(0, 0.035f, 0), edge - Vec3(0, 0.008f, 0), point + Vec3(0, 0.012f, 0)});
+    }
+    Shell(blade).addTo(mesh, finishes::trim);
+}
+
+void addSplitterAndSkirt(MeshBuilder& mesh, const CarModel& model, const Panels& panels) {
+    const BodyShape& body = model.body;
+    const auto hemAt = [&](float z) {
+        const BodyShape::Station station = stationAt(body, z);
+        return Vec3(station.halfWidth - body.tuck[0], station.floor, z);
+    };
+    const float archFront = chassis::halfWheelbase + body.archRadius;
+    const float archBack = chassis::halfWheelbase - body.archRadius;
+    std::vector<Vec3> nose;
+    std::ranges::copy_if(panels.hem, std::back_inserter(nose), [&](Vec3 point) { return point.z > archFront; });
+    nose.push_back(hemAt(archFront));
+    addBlade(mesh, nose, model.kit.splitter);
+    addBlade(mesh, {hemAt(archBack), hemAt(0), hemAt(-archBack)}, model.kit.splitter);
+}
+
+void addDiffuser(MeshBuilder& mesh, int fins, const Panels& panels) {
+    const Vec2 tail{panels.hem.back().z, panels.hem.back().y};
+    const Outline fin{tail + Vec2(-0.035f, 0.09f), tail + Vec2(0.4f, 0), tail + Vec2(0.4f, -0.08f),
+                      tail + Vec2(-0.02f, -0.06f)};
+    for (int i = 0; i < fins; ++i) {
+        const float x = 0.42f * (i + 0.5f) / fins;
+        addPlate(mesh, fin, x - 0.01f, x + 0.01f, finishes::trim);
+    }
+}
+
+/// At the pipe's mouth, facing backwards.
+Pose mouthOf(const BodyKit::Exhaust& exhaust, const Panels& panels) {
+    const float z = panels.walls.pointAt(View::Rear, exhaust.at).value_or(panels.hem.back()).z;
+    return {{exhaust.at, z - 0.07f}, euler(0, 180, 0)};
+}
+
+void addExhaust(MeshBuilder& mesh, const BodyKit::Exhaust& exhaust, const Panels& panels) {
+    const MeshBuilder::Transformed atMouth(mesh, mouthOf(exhaust, panels));
+    const Color steel = finishes::chrome.color;
+    const float bore = exhaust.radius * 0.76f;
+    mesh.use(finishes::chrome.material);
+    addLathe(mesh, {{exhaust.radius, -0.14f}, {exhaust.radius, 0, steel}, {bore, 0, steel}}, 10);
+    mesh.use(finishes::hollow.material);
+    addLathe(mesh, {{bore, 0}, {0, -0.02f, finishes::hollow.color}}, 10);
+}
+
+}  // namespace
+
+void addUpperParts(MeshBuilder& mesh, const CarModel& model, const Panels& panels) {
+    const Finish paint = finishes::paint(model.paint);
+    addMirror(mesh, panels, paint);
+    for (const BodyKit::Scoop& scoop : model.kit.scoops) addScoop(mesh, scoop, panels, paint);
+    if (model.kit.wing) addWing(mesh, *model.kit.wing, panels, paint);
+}
+
+void addLowerParts(MeshBuilder& mesh, const CarModel& model, const Panels& panels) {
+    if (model.kit.splitter > 0) addSplitterAndSkirt(mesh, model, panels);
+    addDiffuser(mesh, model.kit.diffuserFins, panels);
+    for (const BodyKit::Exhaust& exhaust : model.kit.exhausts) addExhaust(mesh, exhaust, panels);
+}
+
+void addFlames(MeshBuilder& mesh, const BodyKit& kit, const Panels& panels) {
+    constexpr Color core = Color::hex(0xfff4c0), fire = Color::hex(0xff8a1c, 0.75f), tip = Color::hex(0xff4010, 0.6f);
+    for (const BodyKit::Exhaust& exhaust : kit.exhausts) {
+        const MeshBuilder::Transformed atMouth(mesh, mouthOf(exhaust, panels));
+        const float radius = exhaust.radius;
+        mesh.use(finishes::lit);
+        addLathe(mesh, {{radius * 0.7f, 0}, {radius, 0.08f, Color::hex(0x9cc8ff)}, {0, 0.34f, core}}, 6);
+        mesh.use({.shading = Material::Shading::Unlit, .blend = Material::Blend::Additive});
+        addLathe(mesh, {{radius, 0}, {radius * 2.1f, 0.2f, fire}, {radius * 1.4f, 0.4f, fire}, {0, 0.7f, tip}}, 7);
+    }
+}
+
+}  // namespace cs

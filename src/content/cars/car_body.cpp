@@ -1,0 +1,160 @@
+#include "content/cars/car_body.h"
+
+#include <functional>
+
+#include "content/cars/body_parts.h"
+#include "content/modelling/solids.h"
+
+namespace cs {
+namespace {
+
+constexpr float decalLift = 0.004f;  ///< Metres between layers: enough for the depth buffer, far off too.
+constexpr int archSegments = 8;
+constexpr float flareBreadth = 0.085f;
+constexpr float wellWall = 0.5f;  ///< The x of a wheel well's inner wall.
+constexpr Finish brakeLamp{finishes::lit, Color::hex(0xff5a48)};
+
+/// An arch of `radius` over an axle, from the front to the back, with legs down to the body's floor.
+Outline archOutline(const BodyShape& body, float axleZ, float radius) {
+    const auto foot = [&](float z) { return Vec2(z, stationAt(body, z).floor + 0.01f); };
+    Outline arch{foot(axleZ + radius)};
+    for (int i = 0; i <= archSegments; ++i) {
+        const Vec2 point = Vec2(axleZ, chassis::wheelRadius) + around(180.0f * i / archSegments) * radius;
+        arch.emplace_back(point.x, std::max(point.y, foot(point.x).y));
+    }
+    arch.push_back(foot(axleZ - radius));
+    return arch;
+}
+
+/// The flare that blends an opening into the flank, and the dark well behind it.
+void addArch(MeshBuilder& mesh, const CarModel& model, const Panels& panels, float axleZ) {
+    const BodyShape& body = model.body;
+    const Outline opening = archOutline(body, axleZ, body.archRadius);
+    const Outline lip = archOutline(body, axleZ, body.archRadius + 0.028f);
+    const Outline root = archOutline(body, axleZ, body.archRadius + flareBreadth);
+    const float edge = tyreEdge(body, axleZ);
+    const auto at = [](float x, Vec2 point) { return Vec3(x, point.y, point.x); };
+
+    Shell::Grid flare, well;
+    for (std::size_t i = 0; i < opening.size(); ++i) {
+        const BodyShape::Station station = stationAt(body, root[i].x);
+        const Vec2 onFlank{root[i].x, std::min(root[i].y, station.belt - 0.02f)};
+        const Vec3 foot = panels.walls.pointAt(View::Side, onFlank).value_or(at(station.halfWidth, onFlank));
+        const float x = std::min(edge, foot.x + body.flare + 0.03f);
+        flare.push_back({at(x, opening[i]), at(x, lip[i]), at(foot.x - 0.004f, onFlank)});
+        well.push_back({{wellWall, station.floor, axleZ}, at(wellWall, opening[i]), at(x, opening[i])});
+    }
+    Shell(flare).addTo(mesh, finishes::paint(model.paint));
+    Shell(well).addTo(mesh, finishes::hollow);
+}
+
+void addFloor(MeshBuilder& mesh, const Panels& panels) {
+    Shell::Grid floor;
+    for (const Vec3 hem : panels.hem) {
+        const bool byWheel = std::abs(std::abs(hem.z) - chassis::halfWheelbase) < 0.7f;
+        floor.push_back({{0, hem.y, hem.z}, {byWheel ? std::min(hem.x, wellWall) : hem.x, hem.y, hem.z}});
+    }
+    Shell(floor).addTo(mesh, finishes::hollow);
+}
+
+Shell wallsWithArches(const BodyShape& body, Shell walls) {
+    for (const float axleZ : {chassis::halfWheelbase, -chassis::halfWheelbase}) {
+        Outline opening = archOutline(body, axleZ, body.archRadius + 0.015f);
+        opening.front().y = opening.back().y = 0;
+        walls.cut(View::Side, opening);
+    }
+    return walls;
+}
+
+Rect boundsOf(const Decal& decal) {
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Outline& outline : decal.outlines) {
+        for (const Vec2 point : outline) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    return bounds;
+}
+
+/// Projects the decals onto `surface`, each a layer above the earlier ones that it overlaps.
+void projectDecals(const std::vector<Decal>& decals, const Shell& surface,
+                   const std::function<void(const Shell&, const Finish&)>& add) {
+    std::vector<int> layers;
+    for (const Decal& decal : decals) {
+        int layer = 1;
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            const bool overlaps = !boundsOf(decals[i]).intersection(boundsOf(decal)).empty();
+            if (decals[i].view == decal.view && overlaps) layer = std::max(layer, layers[i] + 1);
+        }
+        layers.push_back(layer);
+        for (const Outline& outline : decal.outlines) {
+            add(surface.within(decal.view, outline, layer * decalLift), decal.finish);
+        }
+    }
+}
+
+void addGlazing(MeshBuilder& mesh, const CabinShape& cabin, const Panels& panels) {
+    panels.screens.addTo(mesh, finishes::glass);
+    panels.screenFrames.addTo(mesh, finishes::hollow);
+    for (const Outline& window : cabin.windows) {
+        panels.cabinSide.within(View::Side, window, decalLift / 2).addTo(mesh, finishes::glass);
+    }
+}
+
+/// A mesh that starts with the paint's slot, and holds what `addHalf` adds on both sides.
+Mesh wholeOf(const Finish& first, const std::function<void(MeshBuilder&)>& addHalf) {
+    MeshBuilder half, whole;
+    half.use(first.material);
+    addHalf(half);
+    whole.use(first.material);
+    whole.mirrored([&, mesh = half.build()] { whole.append(mesh); });
+    return whole.build();
+}
+
+}  // namespace
+
+CarBody buildCarBody(const CarModel& model) {
+    const Panels panels(model.body, model.cabin);
+    const Finish paint = finishes::paint(model.paint);
+    Shell painted = wallsWithArches(model.body, panels.walls);
+    painted += panels.deck;
+    painted += panels.cabinSide;
+    painted += panels.roof;
+
+    Shell tailLamps;
+    const auto addOutside = [&](MeshBuilder& mesh) {
+        painted.addTo(mesh, paint);
+        addGlazing(mesh, model.cabin, panels);
+        addFloor(mesh, panels);
+        for (const float axleZ : {chassis::halfWheelbase, -chassis::halfWheelbase}) {
+            addArch(mesh, model, panels, axleZ);
+        }
+        projectDecals(model.kit.decals, painted, [&](const Shell& patch, const Finish& finish) {
+            patch.addTo(mesh, finish);
+            if (finish == finishes::tailLamp) tailLamps += patch;
+        });
+        addUpperParts(mesh, model, panels);
+        addLowerParts(mesh, model, panels);
+    };
+    const auto addBonnet = [&](MeshBuilder& mesh) {
+        const float cowl = panels.rail.front().z - 0.1f;
+        const Shell bonnet = panels.deck.within(View::Top, {{0, cowl}, {2, cowl}, {2, 5}, {0, 5}}, 0);
+        bonnet.addTo(mesh, paint);
+        projectDecals(model.kit.decals, bonnet,
+                      [&](const Shell& patch, const Finish& finish) { patch.addTo(mesh, finish); });
+        addUpperParts(mesh, model, panels);
+    };
+    const auto addBrakeLights = [&](MeshBuilder& mesh) {
+        const MeshBuilder::Transformed raised(mesh, {{decalLift / 2, 0, -decalLift / 2}});
+        tailLamps.addTo(mesh, brakeLamp);
+    };
+    // In this order: the outside finds the tail lamps.
+    return {.outside = wholeOf(paint, addOutside),
+            .bonnet = wholeOf(paint, addBonnet),
+            .brakeLights = wholeOf(brakeLamp, addBrakeLights),
+            .exhaustFlash = wholeOf(brakeLamp, [&](MeshBuilder& mesh) { addFlames(mesh, model.kit, panels); })};
+}
+
+float tyreEdge(const BodyShape& body, float axleZ) {
+    return stationAt(body, axleZ).halfWidth + body.flare;
+}
+
+}  // namespace cs

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/cars/car_model.h"
+
+namespace cs {
+
+/// A wheel that turns about its z axis, with its outer face at z = 0, looking along +z.
+Mesh buildWheel(const WheelStyle& style);
+
+}  // namespace cs
