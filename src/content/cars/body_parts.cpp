@@ -49,7 +49,8 @@ void addScoop(MeshBuilder& mesh, const BodyKit::Scoop& scoop, const Panels& pane
     const Vec3 mouth{0, heightAt(panels, {half, scoop.z}) - 0.005f, scoop.z};
     const Vec3 tail{0, heightAt(panels, {half, tailZ}) - 0.005f, tailZ};
     const auto section = [](Vec3 base, float width, float height) {
-        return std::vector{base + Vec3(width, 0, 0), base + Vec3(width * 0.8f, height, 0), base + Vec3(0, height, 0)};
+        return std::vector{base + Vec3(width, 0, 0), base + Vec3(width * 0.8f, height, 0),
+                           base + Vec3(0, height, 0)};
     };
     const float height = scoop.size.y;
     Shell({section(mouth, half, height), section(blend(mouth, tail, 0.45f), half, height * 0.8f),
@@ -63,8 +64,11 @@ void addWing(MeshBuilder& mesh, const BodyKit::Wing& wing, const Panels& panels,
         for (Vec2& point : outline) point = wing.at + point * wing.chord;
         return outline;
     };
-    addPlate(mesh, placed({{-0.5f, 0.13f}, {-0.15f, 0.04f}, {0.35f, 0.02f}, {0.5f, -0.04f}, {0, -0.08f}, {-0.5f, 0.06f}}),
-             0, wing.halfSpan, finishes::carbon);
+    addPlate(
+        mesh,
+        placed(
+            {{-0.5f, 0.13f}, {-0.15f, 0.04f}, {0.35f, 0.02f}, {0.5f, -0.04f}, {0, -0.08f}, {-0.5f, 0.06f}}),
+        0, wing.halfSpan, finishes::carbon);
     addPlate(mesh, placed({{-0.66f, 0.28f}, {0.1f, 0.2f}, {0.6f, -0.02f}, {0.5f, -0.22f}, {-0.42f, -0.22f}}),
              wing.halfSpan, wing.halfSpan + 0.02f, paint);
 
@@ -95,7 +99,8 @@ void addSplitterAndSkirt(MeshBuilder& mesh, const CarModel& model, const Panels&
     const float archFront = chassis::halfWheelbase + body.archRadius;
     const float archBack = chassis::halfWheelbase - body.archRadius;
     std::vector<Vec3> nose;
-    std::ranges::copy_if(panels.hem, std::back_inserter(nose), [&](Vec3 point) { return point.z > archFront; });
+    std::ranges::copy_if(panels.hem, std::back_inserter(nose),
+                         [&](Vec3 point) { return point.z > archFront; });
     nose.push_back(hemAt(archFront));
     addBlade(mesh, nose, model.kit.splitter);
     addBlade(mesh, {hemAt(archBack), hemAt(0), hemAt(-archBack)}, model.kit.splitter);
@@ -143,14 +148,16 @@ void addLowerParts(MeshBuilder& mesh, const CarModel& model, const Panels& panel
 }
 
 void addFlames(MeshBuilder& mesh, const BodyKit& kit, const Panels& panels) {
-    constexpr Color core = Color::hex(0xfff4c0), fire = Color::hex(0xff8a1c, 0.75f), tip = Color::hex(0xff4010, 0.6f);
+    constexpr Color core = Color::hex(0xfff4c0), fire = Color::hex(0xff8a1c, 0.75f),
+                    tip = Color::hex(0xff4010, 0.6f);
     for (const BodyKit::Exhaust& exhaust : kit.exhausts) {
         const MeshBuilder::Transformed atMouth(mesh, mouthOf(exhaust, panels));
         const float radius = exhaust.radius;
         mesh.use(finishes::lit);
         addLathe(mesh, {{radius * 0.7f, 0}, {radius, 0.08f, Color::hex(0x9cc8ff)}, {0, 0.34f, core}}, 6);
         mesh.use({.shading = Material::Shading::Unlit, .blend = Material::Blend::Additive});
-        addLathe(mesh, {{radius, 0}, {radius * 2.1f, 0.2f, fire}, {radius * 1.4f, 0.4f, fire}, {0, 0.7f, tip}}, 7);
+        addLathe(mesh,
+                 {{radius, 0}, {radius * 2.1f, 0.2f, fire}, {radius * 1.4f, 0.4f, fire}, {0, 0.7f, tip}}, 7);
     }
 }
 

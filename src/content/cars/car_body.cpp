@@ -147,10 +147,11 @@ CarBody buildCarBody(const CarModel& model) {
         tailLamps.addTo(mesh, brakeLamp);
     };
     // In this order: the outside finds the tail lamps.
-    return {.outside = wholeOf(paint, addOutside),
-            .bonnet = wholeOf(paint, addBonnet),
-            .brakeLights = wholeOf(brakeLamp, addBrakeLights),
-            .exhaustFlash = wholeOf(brakeLamp, [&](MeshBuilder& mesh) { addFlames(mesh, model.kit, panels); })};
+    return {
+        .outside = wholeOf(paint, addOutside),
+        .bonnet = wholeOf(paint, addBonnet),
+        .brakeLights = wholeOf(brakeLamp, addBrakeLights),
+        .exhaustFlash = wholeOf(brakeLamp, [&](MeshBuilder& mesh) { addFlames(mesh, model.kit, panels); })};
 }
 
 float tyreEdge(const BodyShape& body, float axleZ) {

@@ -60,7 +60,8 @@ Outline readOutline(const Data& data) {
 
 BodyShape::Station readStation(const Data& data) {
     const auto [z, floor, belt, top, halfWidth] = readNumbers<5>(data);
-    if (floor <= 0 || belt <= floor || top <= floor) data.fail("must have its floor between the road and its top");
+    if (floor <= 0 || belt <= floor || top <= floor)
+        data.fail("must have its floor between the road and its top");
     if (halfWidth < 0.3f) data.fail("must have a half width of at least 0.3");
     return {z, floor, belt, top, halfWidth};
 }
@@ -80,7 +81,8 @@ BodyShape readBody(const Data& data) {
                          .tail = readEnd(data["tail"]),
                          .archRadius = data["arch"].number(chassis::wheelRadius, 0.6f),
                          .flare = data["flare"].number(0.005f, 0.2f)};
-    if (std::min(body.stations.front().z, -body.stations.back().z) < chassis::halfWheelbase + body.archRadius) {
+    if (std::min(body.stations.front().z, -body.stations.back().z) <
+        chassis::halfWheelbase + body.archRadius) {
         data["stations"].fail("must reach past both wheel arches");
     }
     return body;
@@ -149,7 +151,8 @@ BodyKit readKit(const Data& data, Color paint) {
                 .exhausts = readEach(data["exhausts"].items(1), readExhaust)};
     if (data.has("wing")) {
         const Data wing = data["wing"];
-        kit.wing = {readPoint(wing["at"]), wing["half_span"].number(0.3f, 1.2f), wing["chord"].number(0.1f, 0.6f)};
+        kit.wing = {readPoint(wing["at"]), wing["half_span"].number(0.3f, 1.2f),
+                    wing["chord"].number(0.1f, 0.6f)};
     }
     if (data.has("splitter")) kit.splitter = data["splitter"].number(0, 0.3f);
     if (data.has("diffuser_fins")) kit.diffuserFins = data["diffuser_fins"].integer(0, 4);

@@ -16,7 +16,7 @@ constexpr DeckLine deckLines[] = {{1, 0}, {0.84f, 0.5f}, {0.46f, 0.88f}, {0, 1}}
 constexpr std::size_t beltLine = BodyShape::lines.size() - 1;
 
 constexpr float sillWidth = 0.025f;  ///< Of the ledge between the belt and the side windows.
-constexpr float screenBow = 0.2f;    ///< How far the foot of a screen curves round towards the cabin's middle.
+constexpr float screenBow = 0.2f;  ///< How far the foot of a screen curves round towards the cabin's middle.
 
 /// A point of a cross-section: on `line` of the flank, or that far in from it under a deck line.
 Vec3 bodyPoint(const BodyShape& body, const Station& station, std::size_t line, DeckLine across) {
@@ -38,10 +38,12 @@ Shell::Grid wallGrid(const BodyShape& body) {
     Shell::Grid grid;
     const auto addRow = [&](const Station& station, DeckLine across) {
         Row& row = grid.emplace_back();
-        for (std::size_t line = 0; line <= beltLine; ++line) row.push_back(bodyPoint(body, station, line, across));
+        for (std::size_t line = 0; line <= beltLine; ++line)
+            row.push_back(bodyPoint(body, station, line, across));
     };
     const auto inner = std::span(deckLines).subspan(1);
-    for (auto across = inner.rbegin(); across != inner.rend(); ++across) addRow(body.stations.front(), *across);
+    for (auto across = inner.rbegin(); across != inner.rend(); ++across)
+        addRow(body.stations.front(), *across);
     for (const Station& station : body.stations) addRow(station, deckLines[0]);
     for (const DeckLine across : inner) addRow(body.stations.back(), across);
     return grid;

@@ -15,7 +15,7 @@ struct Panels {
     Shell screens;       ///< Windscreen and rear window.
     Shell screenFrames;  ///< Their upper and lower edges.
 
-    std::vector<Vec3> hem;   ///< The lower edge of the walls, from the middle of the nose to that of the tail.
+    std::vector<Vec3> hem;  ///< The lower edge of the walls, from the middle of the nose to that of the tail.
     std::vector<Vec3> rail;  ///< From the foot of the front pillar to that of the rear one.
 };
 

@@ -27,7 +27,8 @@ float cross(Vec2 a, Vec2 b) {
 /// The same outline, with its inside to the left of each edge.
 Outline leftHanded(Outline outline) {
     float area = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i) area += cross(outline[i], outline[(i + 1) % outline.size()]);
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        area += cross(outline[i], outline[(i + 1) % outline.size()]);
     if (area < 0) std::ranges::reverse(outline);
     return outline;
 }
@@ -77,7 +78,8 @@ Shell::Shell(const Grid& grid) {
             const auto corner = [&](std::size_t row, std::size_t column) {
                 return Corner{grid[row][column], smoothNormal(grid, row, column, facet)};
             };
-            const Corner a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1), d = corner(i, j + 1);
+            const Corner a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1),
+                         d = corner(i, j + 1);
             if (std::abs(glm::dot(b.position - a.position, facet)) < flatness) {
                 faces_.push_back({a, b, c, d});
             } else {

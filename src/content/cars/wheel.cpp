@@ -33,7 +33,8 @@ void addBarrel(MeshBuilder& mesh, const WheelStyle& style) {
 
 void addSpoke(MeshBuilder& mesh, const WheelStyle& style) {
     const auto section = [](float y, float z, float half) {
-        return Ring{{-half - 0.008f, y, z - 0.035f}, {-half, y, z}, {half, y, z}, {half + 0.008f, y, z - 0.035f}};
+        return Ring{
+            {-half - 0.008f, y, z - 0.035f}, {-half, y, z}, {half, y, z}, {half + 0.008f, y, z - 0.035f}};
     };
     const Ring hub = section(hubRadius * 0.6f, -style.dish, style.spokeWidth / 2);
     const Ring rim = section(style.rimRadius - lipWidth / 2, -0.004f, style.spokeWidth * 0.38f);
@@ -52,8 +53,10 @@ Mesh buildWheel(const WheelStyle& style) {
     mesh.use(finishes::lacquer);
     addLathe(mesh, {{style.rimRadius, -0.006f}, {style.rimRadius - lipWidth, 0, style.color}}, sides);
     const float hubFace = 0.012f - style.dish;
-    addLathe(mesh, {{hubRadius * 1.2f, -style.dish}, {0.032f, hubFace, style.color}, {0, hubFace, finishes::trim.color}},
-             6);
+    addLathe(
+        mesh,
+        {{hubRadius * 1.2f, -style.dish}, {0.032f, hubFace, style.color}, {0, hubFace, finishes::trim.color}},
+        6);
     for (int spoke = 0; spoke < style.spokes; ++spoke) {
         const MeshBuilder::Transformed turned(mesh, {{}, euler(0, 0, 360.0f * spoke / style.spokes)});
         addSpoke(mesh, style);

@@ -5,8 +5,9 @@ namespace cs {
 Ring bevelledRing(Vec3 centre, Vec2 size, float bevel) {
     const Vec2 outer = size / 2.0f;
     const Vec2 inner = outer - bevel;
-    Ring ring{{outer.x, inner.y, 0},   {inner.x, outer.y, 0},   {-inner.x, outer.y, 0}, {-outer.x, inner.y, 0},
-              {-outer.x, -inner.y, 0}, {-inner.x, -outer.y, 0}, {inner.x, -outer.y, 0}, {outer.x, -inner.y, 0}};
+    Ring ring{{outer.x, inner.y, 0},  {inner.x, outer.y, 0},   {-inner.x, outer.y, 0},
+              {-outer.x, inner.y, 0}, {-outer.x, -inner.y, 0}, {-inner.x, -outer.y, 0},
+              {inner.x, -outer.y, 0}, {outer.x, -inner.y, 0}};
     for (Vec3& corner : ring) corner += centre;
     return ring;
 }
@@ -49,7 +50,8 @@ void addLathe(MeshBuilder& mesh, const std::vector<LathePoint>& profile, int sid
                 {out * point.radius, point.z}, {out * (to.z - from.z), from.radius - to.radius}, to.color};
         };
         for (int side = 0; side < sides; ++side) {
-            if (from.radius > 0) mesh.triangle(vertex(from, side), vertex(from, side + 1), vertex(to, side + 1));
+            if (from.radius > 0)
+                mesh.triangle(vertex(from, side), vertex(from, side + 1), vertex(to, side + 1));
             if (to.radius > 0) mesh.triangle(vertex(from, side), vertex(to, side + 1), vertex(to, side));
         }
     }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "content/cars/car_model.h"
+#include "platform/scene/object.h"
+
+namespace cs {
+
+/// The model in `data/cars/<id>.toml`. Throws `DataError`.
+Asset<CarModel> loadCar(Engine& engine, const std::string& id);
+/// The car that every player starts with.
+Asset<CarModel> defaultCar(Engine& engine);
+
+/// The objects that draw a car from outside.
+struct CarLooks {
+    Ref<Object> body;  ///< Hidden in the cockpit view, and the flash and the lights with it.
+    /// Front left, front right, rear left, rear right. They stand at rest until something moves them, and
+    /// spin about their x axis.
+    std::array<Ref<Object>, 4> wheels;
+    Ref<Object> exhaustFlash;  ///< Switched off.
+    Ref<Object> brakeLights;   ///< Switched off.
+};
+
+/// `car` is `chassis::originHeight` above the road, midway between the axles.
+CarLooks addCarLooks(Object& car, const CarModel& model);
+
+/// The objects that draw a car from the driver's seat.
+struct Cockpit {
+    Ref<Object> root;  ///< Switched off.
+    Pose eye;          ///< In the car's frame. It suits a field of view of 60 and a near clip of 0.1.
+    /// Three variants of each, of which the first is shown.
+    List<Ref<Object>> interiors, steeringWheels, seats;
+    Ref<Object>
+        steering;  ///< Its local rotation is euler(angle, 90, 90), with a positive angle to the right.
+    Ref<Object> tachometerNeedle;   ///< Its local rotation is euler(0, 0, 120) at rest, and falls from there.
+    Ref<Object> speedometerNeedle;  ///< Likewise, by 1.5 degrees for each km/h.
+};
+
+Cockpit addCockpit(Object& car, const CarModel& model);
+
+}  // namespace cs
