@@ -13,7 +13,8 @@ namespace {
 constexpr std::size_t mostParticles = 1000;
 constexpr float teleportSpeed = 200;  ///< Metres a second. Anything faster was put there, and left no wake.
 constexpr float fadeInShare = 0.06f;  ///< Of a particle's life.
-constexpr float fastestSpin = 1.2f;   ///< Radians a second.
+constexpr float fastestSpin = 70;     ///< Degrees a second.
+constexpr float floorDepth = 0.05f;   ///< Metres below the emitter's box.
 constexpr float leastDrag = 0.01f;    ///< Keeps the formula for the path from dividing by zero.
 
 Vec3 withinCone(Vec3 direction, float halfAngle, Random& random) {
@@ -90,16 +91,14 @@ void ParticleSystem::record(double time, const Pose& emitter) {
     births_.push_back({time, emitter, velocity_, ++born_ ^ std::bit_cast<std::uint32_t>(emitter.position.x)});
 }
 
-std::vector<ParticleSystem::Particle> ParticleSystem::particles() const {
-    std::vector<Particle> particles;
+void ParticleSystem::addTo(std::vector<Particle>& particles) const {
     for (const Birth& birth : births_) {
         const auto age = static_cast<float>(std::max(0.0, clock().now() - birth.time));
         if (const auto particle = grown(birth, age)) particles.push_back(*particle);
     }
-    return particles;
 }
 
-std::optional<ParticleSystem::Particle> ParticleSystem::grown(const Birth& birth, float age) const {
+std::optional<Particle> ParticleSystem::grown(const Birth& birth, float age) const {
     Random random(birth.seed);
     const auto varied = [&](float value) { return value * (1 - settings.variety * random.value()); };
     const auto centred = [&] { return random.range(-0.5f, 0.5f); };
@@ -116,11 +115,14 @@ std::optional<ParticleSystem::Particle> ParticleSystem::grown(const Birth& birth
     // Growth and fading are quick at first and then ease off, as a cloud's are.
     const float eased = life * (2 - life);
     Color color = blend(settings.startColor, settings.endColor, eased);
-    if (settings.shape != ParticleSettings::Shape::Glow) color.a *= fraction(0, fadeInShare, life);
-    return Particle{.position = start + travel(velocity, settings.gravity, settings.drag, age),
+    if (settings.shape != SpriteShape::Glow) color.a *= fraction(0, fadeInShare, life);
+    return Particle{.shape = settings.shape,
+                    .position = start + travel(velocity, settings.gravity, settings.drag, age),
                     .size = varied(blend(settings.startSize, settings.endSize, eased)),
-                    .angle = random.range(0, 2 * pi) + spin * age,
-                    .color = color};
+                    .angle = random.range(0, 360) + spin * age,
+                    .color = color,
+                    .floor = birth.emitter.position.y - settings.box.y / 2 - floorDepth,
+                    .rank = random.value()};
 }
 
 }  // namespace cs

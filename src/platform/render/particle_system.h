@@ -3,17 +3,13 @@
 #include <deque>
 #include <optional>
 
-#include "platform/core/color.h"
+#include "platform/render/sprite.h"
 #include "platform/render/stage.h"
 
 namespace cs {
 
 struct ParticleSettings {
-    enum class Shape {
-        Puff,  ///< A soft cloud that takes the scene's light: smoke, dust, spray.
-        Dot,   ///< A crisp disc that takes the scene's light: snow, petals, grit.
-        Glow,  ///< Adds its own light to what is behind it: sparks, flames.
-    };
+    using Shape = SpriteShape;
 
     Shape shape = Shape::Puff;
     float rate = 20;     ///< Particles a second while playing.
@@ -37,17 +33,21 @@ struct ParticleSettings {
     static ParticleSettings tyreSmoke();
 };
 
+/// A particle at one moment.
+struct Particle {
+    SpriteShape shape;
+    Vec3 position;
+    float size;
+    float angle;  ///< Degrees about the line of sight.
+    Color color;
+    float floor;  ///< The height below which a puff is not drawn.
+    float rank;   ///< From 0 to 1, for life. When there are too many to draw, the highest go first.
+};
+
 /// Emits particles into the world, where they do not follow the object. Only their births are recorded, and
 /// the rest is worked out when they are drawn, so they cost next to nothing in a game that is not.
 class ParticleSystem : public Staged<ParticleSystem> {
 public:
-    struct Particle {
-        Vec3 position;
-        float size;
-        float angle;  ///< Radians, about the line of sight.
-        Color color;
-    };
-
     explicit ParticleSystem(const ParticleSettings& settings = {}) : settings(settings) {}
 
     ParticleSettings settings;
@@ -60,8 +60,8 @@ public:
     /// Emits at once, playing or not.
     void emit(int count);
 
-    /// The particles as they are now, oldest first.
-    std::vector<Particle> particles() const;
+    /// Adds the particles as they are now.
+    void addTo(std::vector<Particle>& particles) const;
 
 private:
     struct Birth {

@@ -1,25 +1,34 @@
 #include "platform/render/renderer.h"
 
-#include "platform/render/camera.h"
+#include "platform/engine.h"
+#include "platform/render/gl/device.h"
 
 namespace cs {
 
-namespace gl {
-class Device {};
-}  // namespace gl
+namespace {
+
+constexpr int highestLevel = qualityLevels.size() - 1;
+constexpr int softwareLevel = 1;
+
+}  // namespace
 
 Renderer::Renderer(Engine& engine) : engine_(engine) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const DrawList&) {}
+void Renderer::draw(const DrawList& overlay) {
+    if (!device_) device_ = std::make_unique<gl::Device>();
+    std::optional<Shot> shot;
+    if (const Ref<Camera> camera = currentCamera()) shot = shotOf(stage_, *camera, qualityLevels[quality()]);
+    device_->draw(shot, overlay, engine_.screenSize());
+}
 
 Bitmap Renderer::capture() {
-    return {};
+    return device_ ? device_->capture() : Bitmap();
 }
 
 FrameStatistics Renderer::statistics() const {
-    return {};
+    return device_ ? device_->statistics() : FrameStatistics();
 }
 
 Ref<Camera> Renderer::currentCamera() const {
@@ -31,15 +40,17 @@ Ref<Camera> Renderer::currentCamera() const {
 }
 
 List<std::string> Renderer::qualityNames() {
-    return {"Low", "Medium", "High"};
+    List<std::string> names;
+    for (const Quality& level : qualityLevels) names.emplace_back(level.name);
+    return names;
 }
 
 int Renderer::quality() const {
-    return chosenQuality_.value_or(2);
+    return chosenQuality_.value_or(device_ && device_->isSoftware() ? softwareLevel : highestLevel);
 }
 
 void Renderer::setQuality(int level) {
-    chosenQuality_ = std::clamp(level, 0, 2);
+    chosenQuality_ = std::clamp(level, 0, highestLevel);
 }
 
 }  // namespace cs

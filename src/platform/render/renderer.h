@@ -7,6 +7,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/environment.h"
 #include "platform/render/stage.h"
+#include "platform/render/statistics.h"
 
 namespace cs {
 
@@ -15,15 +16,6 @@ class Engine;
 namespace gl {
 class Device;
 }
-
-/// What the last frame took.
-struct FrameStatistics {
-    std::size_t triangles = 0;        ///< Of meshes and scenery, sent for the camera's view.
-    std::size_t shadowTriangles = 0;  ///< Sent for the shadow map.
-    std::size_t drawCalls = 0;
-    std::size_t residentMeshes = 0;  ///< Held by the device.
-    std::size_t residentTextures = 0;
-};
 
 /// Draws the scene. Everything but `draw` and `capture` works with no device.
 class Renderer {

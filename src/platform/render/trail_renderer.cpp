@@ -55,8 +55,8 @@ void TrailRenderer::addTo(Sprites& sprites) const {
             fraction(lifetime, lifetime * (1 - fadingShare), static_cast<float>(now - point.time));
         const bool finished = last && !(drawing_ && i + 1 == points_.size());
         const Color32 tint = color.withAlpha(first || finished ? 0 : color.a * left);
-        return std::pair{SpriteVertex{middle - side, {-1, 0}, tint},
-                         SpriteVertex{middle + side, {1, 0}, tint}};
+        return std::pair{SpriteVertex{middle - side, spriteUv(SpriteShape::Slab, {-1, 0}), tint},
+                         SpriteVertex{middle + side, spriteUv(SpriteShape::Slab, {1, 0}), tint}};
     };
 
     for (std::size_t i = 1; i < points_.size(); ++i) {

@@ -1,0 +1,104 @@
+#include "platform/render/draw_queue.h"
+
+namespace cs {
+
+namespace {
+
+/// The last share of its range, over which a prop shrinks away instead of popping.
+constexpr float shrinkingShare = 0.12f;
+
+DrawQueue::Instance instanceOf(const Mat4& transform, Color32 tint = {}) {
+    return {glm::mat3x4(glm::transpose(transform)), tint};
+}
+
+float distanceTo(const Bounds& bounds, Vec3 point) {
+    return glm::distance(point, glm::clamp(point, bounds.min, bounds.max));
+}
+
+/// The box round whatever has `bounds`, however it is turned about the vertical.
+Bounds sweptRound(const Bounds& bounds) {
+    const Vec3 corner = glm::max(glm::abs(bounds.min), glm::abs(bounds.max));
+    const float radius = std::hypot(corner.x, corner.z);
+    return {{-radius, bounds.min.y, -radius}, {radius, bounds.max.y, radius}};
+}
+
+}  // namespace
+
+DrawQueue::DrawQueue(const Shot& shot, Pass pass)
+    : frustum_(pass == Pass::Sun ? shot.sunView().worldToClip(1) : shot.worldToClip()),
+      eye_(shot.view.pose.position),
+      detailRange_(shot.quality.detailRange),
+      castersOnly_(pass == Pass::Sun) {
+    if (pass == Pass::Backdrop) {
+        instances.push_back(instanceOf(Mat4(1)));
+        addSurfaces(shot.environment.backdrop, 0, 0);
+        return;
+    }
+    for (const Shot::Model& model : shot.models) addModel(model);
+    for (const Asset<Scenery>& scenery : shot.scenery) {
+        for (const Scenery::Chunk& chunk : scenery->chunks) addChunk(chunk);
+        for (const Scenery::Props& props : scenery->props) addProps(props);
+    }
+    // Water lies under the land, and is the dearest thing to shade for nothing.
+    std::ranges::stable_sort(opaque, {}, [](const Draw& draw) {
+        return std::pair(draw.material->shading == Material::Shading::Water, draw.distance);
+    });
+    std::ranges::stable_sort(blended, std::greater(), &Draw::distance);
+}
+
+void DrawQueue::addModel(const Shot::Model& model) {
+    const Bounds bounds = transformed(model.mesh->bounds, model.transform);
+    if ((castersOnly_ && !model.castsShadow) || !frustum_.touches(bounds)) return;
+    instances.push_back(instanceOf(model.transform));
+    addSurfaces(model.mesh, instances.size() - 1, glm::distance(bounds.centre(), eye_), model.materials,
+                glm::determinant(model.transform) < 0);
+}
+
+void DrawQueue::addChunk(const Scenery::Chunk& chunk) {
+    if ((castersOnly_ && !chunk.castsShadow) || chunk.details.empty()) return;
+    const Bounds& bounds = chunk.details.front().mesh->bounds;
+    if (!frustum_.touches(bounds)) return;
+
+    const float distance = distanceTo(bounds, eye_) / detailRange_;
+    const auto detail =
+        std::ranges::find_if(chunk.details, [&](const auto& d) { return distance <= d.upTo; });
+    if (detail == chunk.details.end()) return;
+    instances.push_back(instanceOf(Mat4(1)));
+    addSurfaces(detail->mesh, instances.size() - 1, glm::distance(bounds.centre(), eye_));
+}
+
+void DrawQueue::addProps(const Scenery::Props& props) {
+    if (castersOnly_ && !props.castsShadow) return;
+    float from = -1;
+    for (const Scenery::Detail& detail : props.details) {
+        const Bounds bounds = sweptRound(detail.mesh->bounds);
+        const std::size_t firstInstance = instances.size();
+        float nearest = INFINITY;
+        for (const auto& [position, yaw, scale, tint] : props.placements) {
+            const float distance = glm::distance(position, eye_) / detailRange_;
+            if (distance <= from || distance > detail.upTo) continue;
+            if (!frustum_.touches({position + bounds.min * scale, position + bounds.max * scale})) continue;
+
+            const float left = fraction(1, 1 - shrinkingShare, distance / props.details.back().upTo);
+            instances.push_back(
+                instanceOf(matrixOf({position, angleAxis(yaw, axis::up)}, Vec3(scale * left)), tint));
+            nearest = std::min(nearest, distance * detailRange_);
+        }
+        if (instances.size() > firstInstance) addSurfaces(detail.mesh, firstInstance, nearest);
+        from = detail.upTo;
+    }
+}
+
+void DrawQueue::addSurfaces(const Asset<Mesh>& mesh, std::size_t firstInstance, float distance,
+                            const MaterialOverrides& overrides, bool mirrored) {
+    for (std::size_t slot = 0; slot < mesh->surfaces.size(); ++slot) {
+        const Mesh::Surface& surface = mesh->surfaces[slot];
+        if (surface.indexCount == 0) continue;
+        const Material& material = overrides.contains(slot) ? overrides.at(slot) : surface.material;
+        (material.blend == Material::Blend::Opaque ? opaque : blended)
+            .push_back({&mesh, &surface, &material, firstInstance, instances.size() - firstInstance, distance,
+                        mirrored});
+    }
+}
+
+}  // namespace cs

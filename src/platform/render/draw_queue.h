@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/render/shot.h"
+
+namespace cs {
+
+/// The surfaces that one pass over a shot has to draw: culled, at the right detail, instanced and sorted.
+/// It points into the shot, which has to outlive it.
+class DrawQueue {
+public:
+    enum class Pass { Camera, Sun, Backdrop };
+
+    struct Instance {
+        glm::mat3x4 rows;  ///< Of its transform.
+        Color32 tint;
+    };
+
+    struct Draw {
+        const Asset<Mesh>* mesh;
+        const Mesh::Surface* surface;
+        const Material* material;
+        std::size_t firstInstance;
+        std::size_t instanceCount;
+        float distance;  ///< From the camera.
+        bool mirrored;
+    };
+
+    DrawQueue(const Shot& shot, Pass pass);
+
+    std::vector<Instance> instances;
+    std::vector<Draw> opaque;   ///< From front to back, so that what is hidden is not shaded.
+    std::vector<Draw> blended;  ///< From back to front.
+
+private:
+    void addModel(const Shot::Model& model);
+    void addChunk(const Scenery::Chunk& chunk);
+    void addProps(const Scenery::Props& props);
+    /// Queues `mesh` for every instance from `firstInstance` on.
+    void addSurfaces(const Asset<Mesh>& mesh, std::size_t firstInstance, float distance,
+                     const MaterialOverrides& overrides = {}, bool mirrored = false);
+
+    Frustum frustum_;
+    Vec3 eye_;
+    float detailRange_;
+    bool castersOnly_;
+};
+
+}  // namespace cs

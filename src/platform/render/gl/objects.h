@@ -1,0 +1,113 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/texture.h"
+
+/// The renderer's OpenGL ES 3.0 side. Nothing outside the renderer includes it.
+namespace cs::gl {
+
+/// Owns the name of an OpenGL object.
+template <auto generate, auto release>
+class Handle {
+public:
+    Handle() { generate(1, &name_); }
+    Handle(Handle&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
+    Handle& operator=(Handle&& other) noexcept {
+        std::swap(name_, other.name_);
+        return *this;
+    }
+    ~Handle() { release(1, &name_); }
+
+    operator GLuint() const { return name_; }
+
+private:
+    GLuint name_ = 0;
+};
+
+using Buffer = Handle<glGenBuffers, glDeleteBuffers>;
+using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Image = Handle<glGenTextures, glDeleteTextures>;
+using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
+
+/// Binds `buffer` and replaces what it holds.
+template <class T>
+void fill(GLenum target, const Buffer& buffer, const std::vector<T>& items, GLenum usage = GL_STREAM_DRAW) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+}
+
+/// OpenGL takes an offset into a buffer in the shape of a pointer.
+inline const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+/// Feeds a shader's input from the bound buffer of `Vertex`, with the `Field` that is `offset` bytes in.
+template <class Vertex, class Field>
+void feed(GLuint location, std::size_t offset) {
+    constexpr bool color = std::is_same_v<Field, Color32>;
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, color ? 4 : sizeof(Field) / sizeof(float),
+                          color ? GL_UNSIGNED_BYTE : GL_FLOAT, color, sizeof(Vertex), bufferOffset(offset));
+}
+
+inline void setEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+/// A blank, bilinear, clamped texture. It is left bound.
+Image makeImage(Size size, GLenum format = GL_RGBA8);
+Image makeImage(const Bitmap& bitmap);
+
+/// A texture that can be drawn into.
+struct Target {
+    enum class Kind { Color, ColorAndDepth, ShadowMap };
+
+    Target(Size size, Kind kind);
+
+    /// Directs drawing to the whole of it.
+    void bind() const;
+
+    Size size;
+    Image image;
+    Renderbuffer depth;
+    Framebuffer framebuffer;
+};
+
+void bindScreen(Size size);
+
+/// A linked pair of shaders.
+class Program {
+public:
+    /// `source` is compiled twice, with VERTEX and then FRAGMENT defined, each time after `preamble`.
+    /// Throws `std::runtime_error` with the driver's message.
+    explicit Program(std::string_view source, std::string_view preamble = {});
+    Program(const Program&) = delete;
+    ~Program() { glDeleteProgram(name_); }
+
+    void use() const { glUseProgram(name_); }
+
+    // These set a uniform of the program, which has to be in use.
+    void set(const char* uniform, int value) const { glUniform1i(locate(uniform), value); }
+    void set(const char* uniform, Vec2 value) const { glUniform2fv(locate(uniform), 1, &value.x); }
+    void set(const char* uniform, Vec4 value) const { glUniform4fv(locate(uniform), 1, &value.x); }
+
+private:
+    GLint locate(const char* uniform) const { return glGetUniformLocation(name_, uniform); }
+
+    GLuint name_;
+};
+
+inline Vec4 vectorOf(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+/// One triangle that covers the target, for a vertex shader that makes its corners from `gl_VertexID`.
+void drawScreenTriangle();
+
+}  // namespace cs::gl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/gl/objects.h"
+
+namespace cs::gl {
+
+/// Blends a draw list over the screen.
+class OverlayPass {
+public:
+    OverlayPass();
+
+    /// `images` holds each batch's texture, with premultiplied alpha, or 0 for plain colour.
+    void draw(const DrawList& list, std::span<const GLuint> images, Size screen);
+
+private:
+    Program plain_, textured_;
+    Buffer vertices_, indices_;
+    VertexArray layout_;
+};
+
+}  // namespace cs::gl

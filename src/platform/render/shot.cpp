@@ -1,0 +1,112 @@
+#include "platform/render/shot.h"
+
+#include "platform/engine.h"
+#include "platform/render/billboards.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/scene/object.h"
+
+namespace cs {
+
+namespace {
+
+constexpr float casterReach = 80;  ///< Metres towards the sun from which things still shade the zone.
+constexpr float zoneAhead = 0.7f;  ///< How far the zone's centre is ahead of the camera, in radii.
+
+constexpr float blobSpread = 1.3f;  ///< The quad's size over the patch's: room for the soft edge.
+constexpr Color loneBlob = Color::hex(0x05060c, 0.68f);
+constexpr Color contactBlob = Color::hex(0x05060c, 0.55f);  ///< On top of a real shadow.
+
+void addBlobShadow(Shot& shot, const Pose& pose, Vec2 size) {
+    if (size == Vec2{}) return;
+    const Color color = shot.shadows ? contactBlob : loneBlob;
+    const float upright = smoothstep(0.5f, 0.85f, pose.up().y);
+    const Vec2 reach = size * (blobSpread / 2);
+    for (const Vec2 corner : quadCorners) {
+        shot.groundSprites.push_back({.position = pose.toWorld({corner.x * reach.x, 0, corner.y * reach.y}),
+                                      .uv = spriteUv(SpriteShape::Slab, corner),
+                                      .color = color.withAlpha(color.a * upright)});
+    }
+}
+
+ShadowZone zoneAheadOf(const View& view, float range) {
+    const float radius = range / (1 + zoneAhead);
+    return {view.pose.toWorld(axis::forward * (radius * zoneAhead)), radius};
+}
+
+ShadowZone zoneOf(const Picture& picture, const std::vector<Shot::Model>& models) {
+    Bounds all;
+    for (const Shot::Model& model : models) {
+        const Bounds bounds = transformed(model.mesh->bounds, model.transform);
+        if (bounds.empty()) continue;
+        all.include(bounds.min);
+        all.include(bounds.max);
+    }
+    if (picture.scenery || all.empty()) return zoneAheadOf(picture.view, picture.view.farClip);
+    return {all.centre(), glm::length(all.size())};
+}
+
+}  // namespace
+
+View Shot::sunView() const {
+    const Quat rotation = lookRotation(-environment.towardsSun);
+    const float texel = 2 * shadows->radius / static_cast<float>(quality.shadowMapSize);
+    const Vec3 centre = glm::round(glm::conjugate(rotation) * shadows->centre / texel) * texel;
+    return {.pose = {rotation * centre, rotation},
+            .orthographicHeight = 2 * shadows->radius,
+            .nearClip = -shadows->radius - casterReach,
+            .farClip = shadows->radius};
+}
+
+Shot shotOf(const Stage& stage, const Camera& camera, const Quality& quality) {
+    Shot shot{.size = camera.engine().screenSize(),
+              .view = camera.view(),
+              .quality = quality,
+              .time = camera.clock().now()};
+    if (const Sky* sky = stage.latest<Sky>()) shot.environment = sky->environment;
+    if (quality.shadowMapSize > 0) shot.shadows = zoneAheadOf(shot.view, quality.shadowRange);
+    if (const auto* volume = stage.latest<PostProcessVolume>(); volume && camera.postProcessing) {
+        shot.grade = volume->grade;
+    }
+
+    const auto seen = [&](const Component* part) { return camera.cullingMask.has(part->object().layer); };
+    for (const SceneryRenderer* renderer : stage.all<SceneryRenderer>()) {
+        if (seen(renderer) && renderer->scenery) shot.scenery.push_back(renderer->scenery);
+    }
+    for (const TrailRenderer* trail : stage.all<TrailRenderer>()) {
+        if (seen(trail)) trail->addTo(shot.groundSprites);
+    }
+    for (const MeshRenderer* renderer : stage.all<MeshRenderer>()) {
+        if (!seen(renderer) || !renderer->mesh) continue;
+        const Pose pose = renderer->object().drawnPose();
+        shot.models.push_back({renderer->mesh, matrixOf(pose, renderer->object().scale()),
+                               renderer->materials, renderer->castsShadow});
+        addBlobShadow(shot, pose * Pose{renderer->blobShadowCentre}, renderer->blobShadow);
+    }
+
+    std::vector<Particle> particles;
+    for (const ParticleSystem* system : stage.all<ParticleSystem>()) {
+        if (seen(system)) system->addTo(particles);
+    }
+    shot.airSprites = billboardsOf(particles, shot);
+    return shot;
+}
+
+Shot shotOf(const Picture& picture, Size size) {
+    Shot shot{.size = size,
+              .view = picture.view,
+              .quality = qualityLevels.back(),
+              .environment = picture.environment,
+              .sky = !picture.transparent};
+    if (picture.scenery) shot.scenery.push_back(picture.scenery);
+    for (const Picture::Model& model : picture.models) {
+        if (!model.mesh) continue;
+        shot.models.push_back({model.mesh, matrixOf(model.pose, model.scale), model.materials});
+        addBlobShadow(shot, model.pose, model.blobShadow);
+    }
+    shot.shadows = zoneOf(picture, shot.models);
+    return shot;
+}
+
+}  // namespace cs
