@@ -28,7 +28,8 @@ void Device::draw(const std::optional<Shot>& shot, const DrawList& overlay, Size
 
     statistics_ = {};
     if (shot) {
-        world_.draw(*shot, nullptr);
+        world_.draw(*shot, post_.begin(*shot));
+        post_.finish(*shot);
     } else {
         bindScreen(screen);
         glClearColor(emptyScreen.r, emptyScreen.g, emptyScreen.b, 1);

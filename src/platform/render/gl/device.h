@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/gl/overlay_pass.h"
+#include "platform/render/gl/post_pass.h"
 #include "platform/render/gl/world_pass.h"
 
 namespace cs::gl {
@@ -29,6 +30,7 @@ private:
     FrameStatistics statistics_;
     Residents<Texture, TextureCopy> textures_;
     WorldPass world_{statistics_};
+    PostPass post_;
     OverlayPass overlay_;
 };
 

@@ -1,34 +1,6 @@
 #include "platform/render/gl/objects.h"
 
-#include <stdexcept>
-#include <string>
-
-#include <fmt/format.h>
-
 namespace cs::gl {
-
-namespace {
-
-// Software rasterisers emulate medium precision, and are slower at it than at high.
-constexpr std::string_view vertexHeader = "#version 300 es\n#define VERTEX\n#define varying out\n";
-constexpr std::string_view fragmentHeader =
-    "#version 300 es\n#define FRAGMENT\n#define varying in\n"
-    "precision highp float; precision highp sampler2D; precision highp sampler2DShadow;\n";
-
-/// Returns what the compiler had to say.
-std::string attachShader(GLuint program, GLenum stage, const std::string& source) {
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    char messages[1024] = "";
-    glGetShaderInfoLog(shader, sizeof messages, nullptr, messages);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);  // It lives on for as long as the program does.
-    return messages;
-}
-
-}  // namespace
 
 Image makeImage(Size size, GLenum format) {
     Image image;
@@ -45,6 +17,12 @@ Image makeImage(const Bitmap& bitmap) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
     return image;
+}
+
+void bindImage(GLuint unit, GLuint image) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, image);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 Target::Target(Size size, Kind kind)
@@ -68,24 +46,14 @@ void Target::bind() const {
     glViewport(0, 0, size.x, size.y);
 }
 
+const Target& resized(std::optional<Target>& slot, Size size, Target::Kind kind) {
+    if (!slot || slot->size != size) slot.emplace(size, kind);
+    return *slot;
+}
+
 void bindScreen(Size size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-}
-
-Program::Program(std::string_view source, std::string_view preamble) : name_(glCreateProgram()) {
-    const auto after = [&](std::string_view header) {
-        return fmt::format("{}{}{}", header, preamble, source);
-    };
-    std::string messages = attachShader(name_, GL_VERTEX_SHADER, after(vertexHeader));
-    messages += attachShader(name_, GL_FRAGMENT_SHADER, after(fragmentHeader));
-    glLinkProgram(name_);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-    if (linked) return;
-    glDeleteProgram(name_);
-    throw std::runtime_error("the graphics driver refused a shader: " + messages);
 }
 
 void drawScreenTriangle() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -64,6 +64,9 @@ inline void setEnabled(GLenum capability, bool enabled) {
 Image makeImage(Size size, GLenum format = GL_RGBA8);
 Image makeImage(const Bitmap& bitmap);
 
+/// Binds to a texture unit, and leaves unit 0 the active one.
+void bindImage(GLuint unit, GLuint image);
+
 /// A texture that can be drawn into.
 struct Target {
     enum class Kind { Color, ColorAndDepth, ShadowMap };
@@ -79,33 +82,10 @@ struct Target {
     Framebuffer framebuffer;
 };
 
+/// What `slot` holds, made anew unless it has that size already.
+const Target& resized(std::optional<Target>& slot, Size size, Target::Kind kind);
+
 void bindScreen(Size size);
-
-/// A linked pair of shaders.
-class Program {
-public:
-    /// `source` is compiled twice, with VERTEX and then FRAGMENT defined, each time after `preamble`.
-    /// Throws `std::runtime_error` with the driver's message.
-    explicit Program(std::string_view source, std::string_view preamble = {});
-    Program(const Program&) = delete;
-    ~Program() { glDeleteProgram(name_); }
-
-    void use() const { glUseProgram(name_); }
-
-    // These set a uniform of the program, which has to be in use.
-    void set(const char* uniform, int value) const { glUniform1i(locate(uniform), value); }
-    void set(const char* uniform, Vec2 value) const { glUniform2fv(locate(uniform), 1, &value.x); }
-    void set(const char* uniform, Vec4 value) const { glUniform4fv(locate(uniform), 1, &value.x); }
-
-private:
-    GLint locate(const char* uniform) const { return glGetUniformLocation(name_, uniform); }
-
-    GLuint name_;
-};
-
-inline Vec4 vectorOf(Color color) {
-    return {color.r, color.g, color.b, color.a};
-}
 
 /// One triangle that covers the target, for a vertex shader that makes its corners from `gl_VertexID`.
 void drawScreenTriangle();

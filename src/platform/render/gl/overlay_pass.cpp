@@ -34,7 +34,7 @@ void main() {
 
 }  // namespace
 
-OverlayPass::OverlayPass() : plain_(shader), textured_(shader, "#define TEXTURED\n") {
+OverlayPass::OverlayPass() {
     using Vertex = DrawList::Vertex;
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
@@ -59,8 +59,7 @@ void OverlayPass::draw(const DrawList& list, std::span<const GLuint> images, Siz
         const Size to = glm::round(clip.max);
         glScissor(from.x, screen.y - to.y, to.x - from.x, to.y - from.y);
 
-        const Program& program = images[i] ? textured_ : plain_;
-        program.use();
+        const Program& program = programs_.use(shader, images[i] ? "#define TEXTURED\n" : "");
         program.set("screen", Vec2(screen));
         glBindTexture(GL_TEXTURE_2D, images[i]);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

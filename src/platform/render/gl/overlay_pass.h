@@ -4,6 +4,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/objects.h"
+#include "platform/render/gl/program.h"
 
 namespace cs::gl {
 
@@ -16,7 +17,7 @@ public:
     void draw(const DrawList& list, std::span<const GLuint> images, Size screen);
 
 private:
-    Program plain_, textured_;
+    Programs programs_;
     Buffer vertices_, indices_;
     VertexArray layout_;
 };

@@ -33,6 +33,10 @@ Vec4 fogPlaneOf(const View& view, float fogStart) {
     return Vec4(forward, -glm::dot(forward, view.pose.position) - start) / (view.farClip * fogEnd - start);
 }
 
+Vec4 vectorOf(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
 ShotUniforms uniformsOf(const Shot& shot) {
     const Environment& environment = shot.environment;
     const View fromOrigin{{{}, shot.view.pose.rotation}, shot.view.fieldOfView};
@@ -95,6 +99,8 @@ WorldPass::MeshCopy::MeshCopy(const Mesh& mesh) {
     for (GLuint location = 3; location <= 6; ++location) glVertexAttribDivisor(location, 1);
 }
 
+WorldPass::WorldPass(FrameStatistics& statistics) : statistics_(statistics), programs_(shaders::common) {}
+
 void WorldPass::draw(const Shot& shot, const Target* target) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -143,9 +149,7 @@ void WorldPass::endFrame() {
 }
 
 void WorldPass::drawShadowMap(const Shot& shot) {
-    const Size size(shot.quality.shadowMapSize);
-    if (!shadowMap_ || shadowMap_->size != size) shadowMap_.emplace(size, Target::Kind::ShadowMap);
-    shadowMap_->bind();
+    resized(shadowMap_, Size(shot.quality.shadowMapSize), Target::Kind::ShadowMap).bind();
     glDepthRangef(0, 1);
     glClear(GL_DEPTH_BUFFER_BIT);
 
@@ -153,7 +157,7 @@ void WorldPass::drawShadowMap(const Shot& shot) {
     fill(GL_ARRAY_BUFFER, sun_.instances, casters.instances);
     fill(GL_UNIFORM_BUFFER, sun_.uniforms, std::vector{ShotUniforms{shot.sunView().worldToClip(1)}});
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, sun_.uniforms);
-    use(shaders::surface, "#define DEPTH\n#define SHADOW_TAPS 0\n");
+    programs_.use(shaders::surface, "#define DEPTH\n#define SHADOW_TAPS 0\n");
     for (const DrawQueue::Draw& draw : casters.opaque) statistics_.shadowTriangles += submit(draw, sun_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->image);
 }
@@ -164,7 +168,7 @@ void WorldPass::drawSurfaces(const std::vector<DrawQueue::Draw>& draws, const La
     for (const DrawQueue::Draw& draw : draws) {
         const Material& material = *draw.material;
         if (!current || *current != material) {
-            const Program& program = use(shaders::surface, definesFor(material, shadowTaps));
+            const Program& program = programs_.use(shaders::surface, definesFor(material, shadowTaps));
             program.set("tint", vectorOf(material.tint));
             program.set("traits", Vec4(material.gloss, material.shading == Material::Shading::Unlit,
                                        material.doubleSided, material.blend != Material::Blend::Additive));
@@ -193,7 +197,7 @@ std::size_t WorldPass::submit(const DrawQueue::Draw& draw, const Layer& layer) {
 
 void WorldPass::drawSky() {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, world_.uniforms);
-    use(shaders::sky);
+    programs_.use(shaders::sky);
     drawScreenTriangle();
     ++statistics_.drawCalls;
 }
@@ -213,20 +217,11 @@ void WorldPass::drawSprites(const Sprites& sprites) {
     feed<SpriteVertex, float>(3, offsetof(SpriteVertex, clearance));
 
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, world_.uniforms);
-    use(shaders::sprite);
+    programs_.use(shaders::sprite);
     glBindTexture(GL_TEXTURE_2D, spriteAtlas_);
     glDisable(GL_CULL_FACE);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     ++statistics_.drawCalls;
-}
-
-const Program& WorldPass::use(std::string_view source, const std::string& defines) {
-    const std::pair key(source.data(), defines);
-    auto found = programs_.find(key);
-    if (found == programs_.end())
-        found = programs_.try_emplace(key, source, defines + shaders::common.data()).first;
-    found->second.use();
-    return found->second;
 }
 
 }  // namespace cs::gl

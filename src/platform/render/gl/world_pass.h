@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "platform/render/draw_queue.h"
 #include "platform/render/gl/objects.h"
+#include "platform/render/gl/program.h"
 #include "platform/render/gl/residents.h"
 #include "platform/render/statistics.h"
 
@@ -13,7 +13,7 @@ namespace cs::gl {
 /// Draws shots: shadows, surfaces, sky and sprites.
 class WorldPass {
 public:
-    explicit WorldPass(FrameStatistics& statistics) : statistics_(statistics) {}
+    explicit WorldPass(FrameStatistics& statistics);
 
     /// Into `target`, or with none onto the screen.
     void draw(const Shot& shot, const Target* target);
@@ -39,12 +39,10 @@ private:
     std::size_t submit(const DrawQueue::Draw& draw, const Layer& layer);
     void drawSky();
     void drawSprites(const Sprites& sprites);
-    /// Compiles it the first time, so that only what a scene needs is paid for.
-    const Program& use(std::string_view source, const std::string& defines = {});
 
     FrameStatistics& statistics_;
     Residents<Mesh, MeshCopy> meshes_;
-    std::map<std::pair<const char*, std::string>, Program> programs_;
+    Programs programs_;
     std::optional<Target> shadowMap_;
     Layer sun_, world_, backdrop_;
 

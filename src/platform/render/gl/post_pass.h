@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/gl/objects.h"
+#include "platform/render/gl/program.h"
+#include "platform/render/shot.h"
+
+namespace cs::gl {
+
+/// Takes a finished view of the world to the screen in one pass: smoothed, graded, or both.
+class PostPass {
+public:
+    PostPass();
+
+    /// Where the world has to be drawn; with nothing to do, none: straight onto the screen.
+    const Target* begin(const Shot& shot);
+    void finish(const Shot& shot);
+
+private:
+    void gatherGlow();
+
+    Programs programs_;
+    std::optional<Target> world_;
+    std::optional<Target> glow_, halfBlurred_;
+};
+
+}  // namespace cs::gl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/math.h"
+
+namespace cs::gl {
+
+/// A linked pair of shaders.
+class Program {
+public:
+    /// `source` is compiled twice, with VERTEX and then FRAGMENT defined.
+    /// Throws `std::runtime_error` with the driver's message.
+    explicit Program(std::string_view source);
+    Program(const Program&) = delete;
+    ~Program() { glDeleteProgram(name_); }
+
+    void use() const { glUseProgram(name_); }
+
+    // These set a uniform of the program, which has to be in use.
+    void set(const char* uniform, int value) const { glUniform1i(locate(uniform), value); }
+    void set(const char* uniform, Vec2 value) const { glUniform2fv(locate(uniform), 1, &value.x); }
+    void set(const char* uniform, Vec4 value) const { glUniform4fv(locate(uniform), 1, &value.x); }
+
+private:
+    GLint locate(const char* uniform) const { return glGetUniformLocation(name_, uniform); }
+
+    GLuint name_;
+};
+
+/// A family of programs. Each is compiled when it is first used, so only what a scene needs is paid for.
+class Programs {
+public:
+    /// `common` comes before every source.
+    explicit Programs(std::string_view common = {}) : common_(common) {}
+
+    /// `source` has to be a constant: it is known again by its address.
+    const Program& use(std::string_view source, const std::string& defines = {});
+
+private:
+    std::string_view common_;
+    std::map<std::pair<const void*, std::string>, Program> compiled_;
+};
+
+}  // namespace cs::gl
