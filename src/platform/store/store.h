@@ -2,13 +2,16 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace cs {
 
 class Log;
+class SaveWriter;
 
 /// A stored value's name and type, and what it reads as when it is absent.
 template <class T>
@@ -27,6 +30,7 @@ struct StoreFlag {
 class Store {
 public:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
 
     /// Loads and keeps the save in `folder`. With an empty path, nothing reaches the disk.
     Store(Log& log, const std::filesystem::path& folder);
@@ -59,15 +63,19 @@ public:
     void erase(StoreFlag flag) { erase(flag.name); }
 
     /// Has this frame's writes, and all before them, on the disk before the next frame begins.
-    void save();
+    void save() { saveAsked_ = true; }
 
     /// Called by the engine. What a frame wrote reaches the disk whole or not at all.
     void endFrame();
 
 private:
     void put(std::string_view name, Value value);
+    void noteChange(std::string_view name);
 
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
+    std::vector<std::string> changed_;  ///< In this frame.
+    bool saveAsked_ = false;
+    std::unique_ptr<SaveWriter> writer_;
 };
 
 }  // namespace cs
