@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@ namespace cs {
 
 class AudioListener;
 class Engine;
+class Mixer;
 struct Playback;
 
 enum class AudioOutput {
@@ -23,16 +25,22 @@ public:
 
     /// Called once a frame, when everything has moved.
     void update();
+    /// The next `seconds` of the `Loopback` output, left and right alternating. Empty for other outputs.
+    std::vector<float> mixLoopback(double seconds);
 
 private:
     friend class AudioListener;
     friend class AudioSource;
 
     std::shared_ptr<Playback> start(Playback playback);
+    void adoptMixer();
 
     Engine& engine_;
+    AudioOutput output_;
     std::vector<AudioListener*> listeners_;
     std::vector<std::shared_ptr<Playback>> playbacks_;
+    std::future<std::unique_ptr<Mixer>> opening_;
+    std::unique_ptr<Mixer> mixer_;  ///< Null while there is no device.
 };
 
 }  // namespace cs

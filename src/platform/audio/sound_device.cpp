@@ -1,0 +1,110 @@
+#include "platform/audio/sound_device.h"
+
+#include <stdexcept>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+#include <dlfcn.h>
+
+namespace cs {
+
+namespace {
+
+constexpr float sourceRadius = 2;  ///< Metres. Nearer than this, a sound is all round the listener.
+
+/// OpenAL tries ALSA, which prints a page of complaints on a machine without a sound card.
+void hushAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    struct Ignore {
+        static void message(const char*, int, const char*, int, const char*, ...) {}
+    };
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NODELETE);
+    if (!alsa) return;
+    if (void* setHandler = dlsym(alsa, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(Ignore::message);
+    }
+    dlclose(alsa);
+}
+
+ALCdevice* openDevice(AudioOutput output) {
+    hushAlsa();
+    return output == AudioOutput::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+}
+
+/// OpenAL's listener looks along -z.
+void setVector(ALuint source, ALenum property, Vec3 vector) {
+    alSource3f(source, property, vector.x, vector.y, -vector.z);
+}
+
+}  // namespace
+
+SoundDevice::Use::Use(const SoundDevice& device) {
+    alcSetThreadContext(device.context_.get());
+}
+
+SoundDevice::Use::~Use() {
+    alcSetThreadContext(nullptr);
+}
+
+SoundDevice::SoundDevice(AudioOutput output)
+    : device_(openDevice(output), alcCloseDevice), context_(nullptr, alcDestroyContext) {
+    if (!device_) throw std::runtime_error("there is no sound device");
+
+    // clang-format off
+    constexpr ALCint speakers[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    constexpr ALCint loopback[] = {ALC_FREQUENCY, AudioClip::sampleRate,
+                                   ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                   ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                   ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    // clang-format on
+    context_.reset(alcCreateContext(device_.get(), output == AudioOutput::Loopback ? loopback : speakers));
+    if (!context_) throw std::runtime_error("the sound device does not start");
+
+    const Use use(*this);
+    alDistanceModel(AL_NONE);
+}
+
+std::vector<float> SoundDevice::mix(int frames) {
+    std::vector<float> samples(2 * static_cast<std::size_t>(frames));
+    alcRenderSamplesSOFT(device_.get(), samples.data(), frames);
+    return samples;
+}
+
+SoundBuffer::SoundBuffer(const AudioClip& clip) {
+    const std::vector<float> samples = clip.render();
+    std::vector<ALshort> packed(samples.size());
+    std::ranges::transform(samples, packed.begin(), [](float sample) {
+        return static_cast<ALshort>(roundToInt(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX));
+    });
+    alGenBuffers(1, &id_);
+    alBufferData(id_, clip.stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, packed.data(),
+                 static_cast<ALsizei>(packed.size() * sizeof(ALshort)), AudioClip::sampleRate);
+}
+
+SoundChannel::SoundChannel(std::shared_ptr<const SoundBuffer> buffer, float startTime, const Controls& controls)
+    : buffer_(std::move(buffer)) {
+    alGenSources(1, &id_);
+    alSourcei(id_, AL_BUFFER, static_cast<ALint>(buffer_->id()));
+    alSourcei(id_, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcei(id_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    alSourcef(id_, AL_SOURCE_RADIUS, sourceRadius);
+    alSourcef(id_, AL_SEC_OFFSET, startTime);
+    set(controls);
+    alSourcePlay(id_);
+}
+
+void SoundChannel::set(const Controls& controls) {
+    alSourcef(id_, AL_GAIN, controls.gain);
+    alSourcef(id_, AL_PITCH, controls.pitch);
+    alSourcei(id_, AL_LOOPING, controls.loop);
+    setVector(id_, AL_POSITION, controls.position);
+    setVector(id_, AL_VELOCITY, controls.velocity);
+}
+
+bool SoundChannel::sounding() const {
+    ALint state = AL_STOPPED;
+    alGetSourcei(id_, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+}  // namespace cs
