@@ -13,7 +13,8 @@ Asset<AudioClip> tone(float length = 1) {
     return makeAsset(AudioClip{.length = length, .render = [length] {
                                    std::vector<float> samples(roundToInt(length * AudioClip::sampleRate));
                                    for (std::size_t i = 0; i < samples.size(); ++i) {
-                                       samples[i] = 0.5f * std::sin(2 * pi * toneHz * i / AudioClip::sampleRate);
+                                       samples[i] =
+                                           0.5f * std::sin(2 * pi * toneHz * i / AudioClip::sampleRate);
                                    }
                                    return samples;
                                }});
@@ -41,7 +42,8 @@ public:
         source.play();
     }
 
-    Heard listen(double seconds, const std::function<void()>& eachFrame = [] {}) {
+    Heard listen(
+        double seconds, const std::function<void()>& eachFrame = [] {}) {
         Heard heard;
         for (int frame = roundToInt(seconds / TestGame::frameLength); frame > 0; --frame) {
             eachFrame();
@@ -77,7 +79,8 @@ TEST(Audio, ComesFromItsSideOfTheListener) {
         Vec3 position;
         float listenerYaw;
         bool onTheRight;
-    } cases[] = {{{6, 0, 0}, 0, true}, {{-6, 0, 0}, 0, false}, {{0, 0, 6}, 90, false}, {{0, 0, 6}, -90, true}};
+    } cases[] = {
+        {{6, 0, 0}, 0, true}, {{-6, 0, 0}, 0, false}, {{0, 0, 6}, 90, false}, {{0, 0, 6}, -90, true}};
     for (const auto& c : cases) {
         Stage stage;
         stage.ears.object().setRotation(euler(0, c.listenerYaw, 0));
@@ -116,7 +119,9 @@ TEST(Audio, MovementShiftsThePitchButACutDoesNot) {
     Stage stage;
     Object& car = stage.source.object();
     stage.playAt({0, 0, 80});
-    const auto approach = [&] { car.setPosition(car.position() - Vec3(0, 0, 34.3f * TestGame::frameLength)); };
+    const auto approach = [&] {
+        car.setPosition(car.position() - Vec3(0, 0, 34.3f * TestGame::frameLength));
+    };
     stage.listen(0.5, approach);
     EXPECT_NEAR(stage.listen(0.5, approach).hz, toneHz / 0.9f, 5);
 

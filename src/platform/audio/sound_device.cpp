@@ -81,7 +81,8 @@ SoundBuffer::SoundBuffer(const AudioClip& clip) {
                  static_cast<ALsizei>(packed.size() * sizeof(ALshort)), AudioClip::sampleRate);
 }
 
-SoundChannel::SoundChannel(std::shared_ptr<const SoundBuffer> buffer, float startTime, const Controls& controls)
+SoundChannel::SoundChannel(std::shared_ptr<const SoundBuffer> buffer, float startTime,
+                           const Controls& controls)
     : buffer_(std::move(buffer)) {
     alGenSources(1, &id_);
     alSourcei(id_, AL_BUFFER, static_cast<ALint>(buffer_->id()));

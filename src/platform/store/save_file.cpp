@@ -38,7 +38,8 @@ Store::Value valueOf(const Database::Cell& cell) {
     if (const auto* whole = std::get_if<std::int64_t>(&cell); whole && std::in_range<int>(*whole)) {
         return static_cast<int>(*whole);
     }
-    if (const auto* real = std::get_if<double>(&cell); real && (std::abs(*real) <= FLT_MAX || std::isinf(*real))) {
+    if (const auto* real = std::get_if<double>(&cell);
+        real && (std::abs(*real) <= FLT_MAX || std::isinf(*real))) {
         return static_cast<float>(*real);
     }
     if (std::holds_alternative<Database::Null>(cell)) return NAN;  // That is how SQLite keeps one.
