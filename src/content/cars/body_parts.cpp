@@ -5,26 +5,16 @@
 namespace cs {
 namespace {
 
-void addSolid(MeshBuilder& mesh, const std::vector<Ring>& rings, const Finish& finish) {
-    mesh.use(finish.material);
-    addSkin(mesh, rings, finish.color);
-}
-
-/// A plate between two x. Its outline is (z, y), and runs forwards along its upper edge.
 void addPlate(MeshBuilder& mesh, const Outline& outline, float fromX, float toX, const Finish& finish) {
-    std::vector<Ring> rings(2);
-    for (const Vec2 point : outline) {
-        rings[0].emplace_back(fromX, point.y, point.x);
-        rings[1].emplace_back(toX, point.y, point.x);
-    }
-    addSolid(mesh, rings, finish);
+    mesh.use(finish.material);
+    addExtrusion(mesh, outline, fromX, toX, finish.color);
 }
 
 /// The height of the car's upper surface.
 float heightAt(const Panels& panels, Vec2 at) {
     float height = 0;
     for (const Shell* shell : {&panels.deck, &panels.roof}) {
-        height = std::max(height, shell->pointAt(View::Top, at).value_or(Vec3()).y);
+        height = std::max(height, shell->pointAt(CarView::Top, at).value_or(Vec3()).y);
     }
     return height;
 }
@@ -32,10 +22,11 @@ float heightAt(const Panels& panels, Vec2 at) {
 void addMirror(MeshBuilder& mesh, const Panels& panels, const Finish& paint) {
     const Vec3 foot = panels.rail.front() + Vec3(0, 0.02f, -0.2f);
     const Vec3 head = foot + Vec3(0.17f, 0.07f, -0.03f);
-    addSolid(mesh,
-             {bevelledRing(head, {0.18f, 0.105f}, 0.025f),
-              bevelledRing(head + Vec3(-0.015f, -0.005f, 0.085f), {0.12f, 0.055f}, 0.02f)},
-             paint);
+    mesh.use(paint.material);
+    addSkin(mesh,
+            {bevelledRing(head, {0.18f, 0.105f}, 0.025f),
+             bevelledRing(head + Vec3(-0.015f, -0.005f, 0.085f), {0.12f, 0.055f}, 0.02f)},
+            paint.color);
     mesh.use(finishes::glass.material);
     Ring glass = bevelledRing(head - Vec3(0, 0, 0.003f), {0.155f, 0.08f}, 0.02f);
     std::ranges::reverse(glass);
@@ -118,7 +109,7 @@ void addDiffuser(MeshBuilder& mesh, int fins, const Panels& panels) {
 
 /// At the pipe's mouth, facing backwards.
 Pose mouthOf(const BodyKit::Exhaust& exhaust, const Panels& panels) {
-    const float z = panels.walls.pointAt(View::Rear, exhaust.at).value_or(panels.hem.back()).z;
+    const float z = panels.walls.pointAt(CarView::Rear, exhaust.at).value_or(panels.hem.back()).z;
     return {{exhaust.at, z - 0.07f}, euler(0, 180, 0)};
 }
 

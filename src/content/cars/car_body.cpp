@@ -39,7 +39,8 @@ void addArch(MeshBuilder& mesh, const CarModel& model, const Panels& panels, flo
     for (std::size_t i = 0; i < opening.size(); ++i) {
         const BodyShape::Station station = stationAt(body, root[i].x);
         const Vec2 onFlank{root[i].x, std::min(root[i].y, station.belt - 0.02f)};
-        const Vec3 foot = panels.walls.pointAt(View::Side, onFlank).value_or(at(station.halfWidth, onFlank));
+        const Vec3 foot =
+            panels.walls.pointAt(CarView::Side, onFlank).value_or(at(station.halfWidth, onFlank));
         const float x = std::min(edge, foot.x + body.flare + 0.03f);
         flare.push_back({at(x, opening[i]), at(x, lip[i]), at(foot.x - 0.004f, onFlank)});
         well.push_back({{wellWall, station.floor, axleZ}, at(wellWall, opening[i]), at(x, opening[i])});
@@ -61,7 +62,7 @@ Shell wallsWithArches(const BodyShape& body, Shell walls) {
     for (const float axleZ : {chassis::halfWheelbase, -chassis::halfWheelbase}) {
         Outline opening = archOutline(body, axleZ, body.archRadius + 0.015f);
         opening.front().y = opening.back().y = 0;
-        walls.cut(View::Side, opening);
+        walls.cut(CarView::Side, opening);
     }
     return walls;
 }
@@ -95,7 +96,7 @@ void addGlazing(MeshBuilder& mesh, const CabinShape& cabin, const Panels& panels
     panels.screens.addTo(mesh, finishes::glass);
     panels.screenFrames.addTo(mesh, finishes::hollow);
     for (const Outline& window : cabin.windows) {
-        panels.cabinSide.within(View::Side, window, decalLift / 2).addTo(mesh, finishes::glass);
+        panels.cabinSide.within(CarView::Side, window, decalLift / 2).addTo(mesh, finishes::glass);
     }
 }
 
@@ -136,7 +137,7 @@ CarBody buildCarBody(const CarModel& model) {
     };
     const auto addBonnet = [&](MeshBuilder& mesh) {
         const float cowl = panels.rail.front().z - 0.1f;
-        const Shell bonnet = panels.deck.within(View::Top, {{0, cowl}, {2, cowl}, {2, 5}, {0, 5}}, 0);
+        const Shell bonnet = panels.deck.within(CarView::Top, {{0, cowl}, {2, cowl}, {2, 5}, {0, 5}}, 0);
         bonnet.addTo(mesh, paint);
         projectDecals(model.kit.decals, bonnet,
                       [&](const Shell& patch, const Finish& finish) { patch.addTo(mesh, finish); });

@@ -15,7 +15,7 @@ template <std::size_t count>
 std::array<float, count> readNumbers(const Data& data, float low = -reach, float high = reach) {
     const std::vector<Data> items = data.items();
     if (items.size() != count) data.fail(fmt::format("must hold {} numbers", count));
-    std::array<float, count> numbers;
+    std::array<float, count> numbers{};
     std::ranges::transform(items, numbers.begin(), [&](const Data& item) { return item.number(low, high); });
     return numbers;
 }
@@ -157,8 +157,8 @@ BodyKit readKit(const Data& data, Color paint) {
     if (data.has("splitter")) kit.splitter = data["splitter"].number(0, 0.3f);
     if (data.has("diffuser_fins")) kit.diffuserFins = data["diffuser_fins"].integer(0, 4);
 
-    constexpr std::pair<std::string_view, View> views[] = {
-        {"front", View::Front}, {"rear", View::Rear}, {"side", View::Side}, {"top", View::Top}};
+    constexpr std::pair<std::string_view, CarView> views[] = {
+        {"front", CarView::Front}, {"rear", CarView::Rear}, {"side", CarView::Side}, {"top", CarView::Top}};
     for (const auto& [key, view] : views) {
         for (const Data& decal : itemsIfAny(data, key)) {
             kit.decals.push_back({view, readDecalOutlines(decal), readFinish(decal["in"], paint)});

@@ -58,7 +58,7 @@ struct CabinShape {
 
 /// Something flat on the bodywork: a lamp, a grille, a seam, a stripe.
 struct Decal {
-    View view;
+    CarView view;
     std::vector<Outline> outlines;
     Finish finish;
 };

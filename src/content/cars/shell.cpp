@@ -10,14 +10,14 @@ constexpr float flatness = 0.0015f;    ///< Metres by which a quad may be twiste
 constexpr float leastArea = 1e-6f;     ///< Square metres.
 constexpr float leastFacing = 0.12f;   ///< Cosine. A view does not draw on what it only grazes.
 
-Vec3 towardsViewer(View view) {
+Vec3 towardsViewer(CarView view) {
     constexpr Vec3 directions[] = {{0, 0, 1}, {0, 0, -1}, axis::right, axis::up};
     return directions[static_cast<int>(view)];
 }
 
-Vec2 seenFrom(View view, Vec3 point) {
-    if (view == View::Side) return {point.z, point.y};
-    return {point.x, view == View::Top ? point.z : point.y};
+Vec2 seenFrom(CarView view, Vec3 point) {
+    if (view == CarView::Side) return {point.z, point.y};
+    return {point.x, view == CarView::Top ? point.z : point.y};
 }
 
 float cross(Vec2 a, Vec2 b) {
@@ -95,7 +95,7 @@ Shell& Shell::operator+=(const Shell& other) {
     return *this;
 }
 
-Shell Shell::within(View view, const Outline& outline, float lift) const {
+Shell Shell::within(CarView view, const Outline& outline, float lift) const {
     const Outline edge = leftHanded(outline);
     Shell patch;
     for (const Face& whole : faces_) {
@@ -108,7 +108,7 @@ Shell Shell::within(View view, const Outline& outline, float lift) const {
     return patch;
 }
 
-void Shell::cut(View view, const Outline& outline) {
+void Shell::cut(CarView view, const Outline& outline) {
     const Outline edge = leftHanded(outline);
     std::vector<Face> kept;
     for (const Face& whole : faces_) {
@@ -125,7 +125,7 @@ void Shell::cut(View view, const Outline& outline) {
     faces_ = std::move(kept);
 }
 
-std::optional<Vec3> Shell::pointAt(View view, Vec2 at) const {
+std::optional<Vec3> Shell::pointAt(CarView view, Vec2 at) const {
     constexpr float reach = 0.004f;
     const Shell spot = within(view, {at + Vec2(reach, 0), at + Vec2(-reach, reach), at - reach}, 0);
     if (spot.faces_.empty()) return std::nullopt;
@@ -147,11 +147,11 @@ void Shell::addTo(MeshBuilder& mesh, const Finish& finish) const {
     }
 }
 
-bool Shell::faces(const Face& face, View view) {
+bool Shell::faces(const Face& face, CarView view) {
     return glm::dot(glm::normalize(areaOf(face)), towardsViewer(view)) > leastFacing;
 }
 
-Shell::Face Shell::leftOf(const Face& face, View view, Vec2 a, Vec2 b) {
+Shell::Face Shell::leftOf(const Face& face, CarView view, Vec2 a, Vec2 b) {
     const auto side = [&](const Corner& corner) { return cross(b - a, seenFrom(view, corner.position) - a); };
     Face kept;
     for (std::size_t i = 0; i < face.size(); ++i) {

@@ -10,9 +10,9 @@ namespace cs {
 
 /// A direction from which the right half of a car is drawn on. Outlines are (x, y) from the front and the
 /// rear, (z, y) from the side and (x, z) from the top.
-enum class View { Front, Rear, Side, Top };
+enum class CarView { Front, Rear, Side, Top };
 
-/// A convex shape, as seen from some `View`.
+/// A convex shape, as seen from some `CarView`.
 using Outline = std::vector<Vec2>;
 
 /// The right half of a curved panel, which outlines can be cut from or projected onto.
@@ -28,11 +28,11 @@ public:
     Shell& operator+=(const Shell& other);
 
     /// What `view` sees of the shell within `outline`, raised by `lift` metres towards the viewer.
-    Shell within(View view, const Outline& outline, float lift) const;
+    Shell within(CarView view, const Outline& outline, float lift) const;
     /// Removes what `view` sees within `outline`.
-    void cut(View view, const Outline& outline);
+    void cut(CarView view, const Outline& outline);
     /// The point of the shell that `view` sees at `at`.
-    std::optional<Vec3> pointAt(View view, Vec2 at) const;
+    std::optional<Vec3> pointAt(CarView view, Vec2 at) const;
 
     void addTo(MeshBuilder& mesh, const Finish& finish) const;
 
@@ -43,9 +43,9 @@ private:
     };
     using Face = std::vector<Corner>;  ///< Flat and convex.
 
-    static bool faces(const Face& face, View view);
+    static bool faces(const Face& face, CarView view);
     /// The part of `face` to the left of the line from `a` to `b`; empty if next to nothing is.
-    static Face leftOf(const Face& face, View view, Vec2 a, Vec2 b);
+    static Face leftOf(const Face& face, CarView view, Vec2 a, Vec2 b);
 
     std::vector<Face> faces_;
 };

@@ -24,6 +24,15 @@ void addSkin(MeshBuilder& mesh, const std::vector<Ring>& rings, Color color) {
     mesh.polygon(rings.back(), color);
 }
 
+void addExtrusion(MeshBuilder& mesh, const std::vector<Vec2>& outline, float fromX, float toX, Color color) {
+    std::vector<Ring> ends(2);
+    for (const Vec2 point : outline) {
+        ends[0].emplace_back(fromX, point.y, point.x);
+        ends[1].emplace_back(toX, point.y, point.x);
+    }
+    addSkin(mesh, ends, color);
+}
+
 void addBevelledBox(MeshBuilder& mesh, Vec3 centre, Vec3 size, float bevel, Color color) {
     const Vec3 end = axis::forward * (size.z / 2);
     const Vec3 shoulder = end - axis::forward * bevel;

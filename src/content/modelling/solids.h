@@ -15,6 +15,9 @@ Ring bevelledRing(Vec3 centre, Vec2 size, float bevel);
 /// A closed solid through `rings`, which have equally many corners and each face towards the next.
 void addSkin(MeshBuilder& mesh, const std::vector<Ring>& rings, Color color);
 
+/// A solid between two x. Its convex outline is (z, y), and runs forwards along its upper edge.
+void addExtrusion(MeshBuilder& mesh, const std::vector<Vec2>& outline, float fromX, float toX, Color color);
+
 /// A box with every edge cut off.
 void addBevelledBox(MeshBuilder& mesh, Vec3 centre, Vec3 size, float bevel, Color color);
 

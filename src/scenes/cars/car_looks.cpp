@@ -1,15 +1,64 @@
 #include "scenes/cars/car_looks.h"
 
+#include <fmt/format.h>
+
 #include "content/cars/car_body.h"
+#include "content/cars/cockpit.h"
+#include "content/cars/controls.h"
 #include "content/cars/wheel.h"
 #include "platform/engine.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/picture.h"
 #include "platform/scene/scene.h"
 
 namespace cs {
 namespace {
 
-constexpr Pose onRoad{{0, -chassis::originHeight, 0}};
+constexpr Pose onRoad{{0, -chassis::originHeight, 0}};  ///< The model's frame within the car's.
+
+struct Corner {
+    const char* name;
+    float side;  ///< -1 on the left, 1 on the right.
+    float z;
+
+    /// The wheel's middle, in the model's frame.
+    Pose hub() const { return {{side * chassis::halfTrack, chassis::wheelRadius, z}}; }
+    /// The drawn wheel, from its hub. It is only moved along the axle, so it spins true.
+    Pose tyre(const CarModel& model) const {
+        return {{side * (tyreEdge(model.body, z) - chassis::halfTrack), 0, 0}, euler(0, side * 90, 0)};
+    }
+};
+
+constexpr Corner corners[] = {{"front left wheel", -1, chassis::halfWheelbase},
+                              {"front right wheel", 1, chassis::halfWheelbase},
+                              {"rear left wheel", -1, -chassis::halfWheelbase},
+                              {"rear right wheel", 1, -chassis::halfWheelbase}};
+
+/// One mesh of `whole`, which it keeps alive.
+template <class T>
+Asset<Mesh> partOf(const Asset<T>& whole, const Mesh& part) {
+    return {whole, &part};
+}
+
+Asset<CarBody> bodyOf(Assets& assets, const CarModel& model) {
+    return assets.get<CarBody>(model.id, [&] { return buildCarBody(model); });
+}
+
+Asset<Mesh> stockWheel(Assets& assets) {
+    return assets.get<Mesh>("stock wheel", [] { return buildWheel({}); });
+}
+
+Vec2 footprintOf(const CarBody& body) {
+    const Vec3 size = body.outside.bounds.size();
+    return Vec2(size.x, size.z) + 0.4f;
+}
+
+/// A child that shows `mesh` and casts no shadow.
+Object& addDetail(Object& parent, std::string name, Asset<Mesh> mesh, const Pose& pose = {}) {
+    Object& detail = parent.addChild(std::move(name), pose);
+    detail.add<MeshRenderer>(std::move(mesh)).castsShadow = false;
+    return detail;
+}
 
 }  // namespace
 
@@ -24,42 +73,79 @@ Asset<CarModel> defaultCar(Engine& engine) {
 
 CarLooks addCarLooks(Object& car, const CarModel& model) {
     Assets& assets = car.scene().engine().assets();
-    const auto meshes = assets.get<CarBody>(model.id, [&] { return buildCarBody(model); });
-    const auto wheel = assets.get<Mesh>("stock wheel", [] { return buildWheel({}); });
-    CarLooks looks;
-    looks.body = car.addChild("body", onRoad);
-    looks.body->add<MeshRenderer>(Asset<Mesh>(meshes, &meshes->outside)).blobShadow = {2.2f, 4.7f};
-    looks.exhaustFlash = looks.body->addChild("exhaust flash");
-    looks.exhaustFlash->add<MeshRenderer>(Asset<Mesh>(meshes, &meshes->exhaustFlash));
+    const Asset<CarBody> meshes = bodyOf(assets, model);
+
+    Object& body = car.addChild("body", onRoad);
+    body.add<MeshRenderer>(partOf(meshes, meshes->outside)).blobShadow = footprintOf(*meshes);
+    CarLooks looks{.body = body,
+                   .exhaustFlash = addDetail(body, "exhaust flash", partOf(meshes, meshes->exhaustFlash)),
+                   .brakeLights = addDetail(body, "brake lights", partOf(meshes, meshes->brakeLights))};
     looks.exhaustFlash->setActive(false);
-    looks.brakeLights = looks.body->addChild("brake lights");
-    looks.brakeLights->add<MeshRenderer>(Asset<Mesh>(meshes, &meshes->brakeLights));
     looks.brakeLights->setActive(false);
-    for (int i = 0; i < 4; ++i) {
-        const float side = i % 2 ? 1 : -1, z = i < 2 ? chassis::halfWheelbase : -chassis::halfWheelbase;
-        looks.wheels[i] = car.addChild(
-            "wheel", {{side * chassis::halfTrack, chassis::wheelRadius - chassis::originHeight, z}});
-        looks.wheels[i]
-            ->addChild("tyre", {{side * (tyreEdge(model.body, z) - chassis::halfTrack), 0, 0},
-                                euler(0, side * 90, 0)})
-            .add<MeshRenderer>(wheel);
+
+    for (std::size_t i = 0; i < looks.wheels.size(); ++i) {
+        looks.wheels[i] = car.addChild(corners[i].name, onRoad * corners[i].hub());
+        looks.wheels[i]->addChild("tyre", corners[i].tyre(model)).add<MeshRenderer>(stockWheel(assets));
     }
     return looks;
 }
 
-Cockpit addCockpit(Object& car, const CarModel&) {
+Asset<Texture> carPicture(Engine& engine, const CarModel& model, Size size) {
+    return makePicture(size, [&assets = engine.assets(), model] {
+        const Asset<CarBody> body = bodyOf(assets, model);
+        const Bounds& bounds = body->outside.bounds;
+        const Quat gaze = euler(9, 232, 0);
+        const Vec3 target = bounds.centre() + Vec3(0, -0.17f, 0.17f);
+        Picture picture{.view = {.pose = {target - gaze * axis::forward * (2.1f * bounds.size().z), gaze},
+                                 .fieldOfView = 18},
+                        .environment = {.towardsSun = {0.5f, 0.8f, 0.35f}},
+                        .models = {{.mesh = partOf(body, body->outside), .blobShadow = footprintOf(*body)}},
+                        .transparent = true};
+        for (const Corner& corner : corners) {
+            picture.models.push_back({stockWheel(assets), corner.hub() * corner.tyre(model)});
+        }
+        return picture;
+    });
+}
+
+Cockpit addCockpit(Object& car, const CarModel& model) {
+    Assets& assets = car.scene().engine().assets();
+    const Asset<CarBody> body = bodyOf(assets, model);
+    const auto meshes = assets.get<CockpitMeshes>(model.id, [&] { return buildCockpit(model); });
+
     Object& root = car.addChild("cockpit", onRoad);
     root.setActive(false);
-    Cockpit cockpit{.root = root, .eye = {{-0.36f, 0.78f, -0.2f}}};
-    cockpit.steering = root.addChild("steering");
-    cockpit.tachometerNeedle = root.addChild("tachometer needle");
-    cockpit.speedometerNeedle = root.addChild("speedometer needle");
-    for (int variant = 0; variant < 3; ++variant) {
-        cockpit.interiors.push_back(root.addChild("interior"));
-        cockpit.steeringWheels.push_back(cockpit.steering->addChild("steering wheel"));
-        cockpit.seats.push_back(root.addChild("seats"));
-    }
-    return cockpit;
+    addDetail(root, "bonnet", partOf(body, body->bonnet));
+
+    const auto addNeedle = [&](const std::string& name, const Pose& dial) -> Object& {
+        return addDetail(root.addChild(name, dial), name + " needle", partOf(meshes, meshes->needle),
+                         {{}, euler(0, 0, dialZero)});
+    };
+    const auto addVariants = [&](Object& parent, std::string_view name,
+                                 const CockpitMeshes::Variants& variants, const Pose& pose = {}) {
+        List<Ref<Object>> objects;
+        for (const Mesh& variant : variants) {
+            Object& object =
+                addDetail(parent, fmt::format("{} {}", name, objects.size()), partOf(meshes, variant), pose);
+            object.setActive(objects.empty());
+            objects.push_back(object);
+        }
+        return objects;
+    };
+
+    // euler(angle, 90, 90) is this, and then a clockwise turn about the column. The wheels undo this part.
+    const Quat straightAhead = euler(0, 90, 90);
+    Object& steering =
+        root.addChild("steering column", meshes->steeringColumn).addChild("steering", {{}, straightAhead});
+    return {.root = root,
+            .eye = onRoad * meshes->eye,
+            .interiors = addVariants(root, "interior", meshes->interiors),
+            .steeringWheels = addVariants(steering, "steering wheel", meshes->steeringWheels,
+                                          {{}, glm::conjugate(straightAhead)}),
+            .seats = addVariants(root, "seats", meshes->seats),
+            .steering = steering,
+            .tachometerNeedle = addNeedle("tachometer", meshes->tachometer),
+            .speedometerNeedle = addNeedle("speedometer", meshes->speedometer)};
 }
 
 }  // namespace cs

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/cars/car_model.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object.h"
 
 namespace cs {
@@ -24,6 +25,9 @@ struct CarLooks {
 
 /// `car` is `chassis::originHeight` above the road, midway between the axles.
 CarLooks addCarLooks(Object& car, const CarModel& model);
+
+/// The car from the front three-quarter on a clear background, for a card that is about 16:9.
+Asset<Texture> carPicture(Engine& engine, const CarModel& model, Size size);
 
 /// The objects that draw a car from the driver's seat.
 struct Cockpit {
