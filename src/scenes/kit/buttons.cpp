@@ -1,0 +1,76 @@
+#include "scenes/kit/buttons.h"
+
+#include "frontend/helpers/press_effects.h"
+#include "scenes/kit/click_sound.h"
+#include "scenes/kit/containers.h"
+
+namespace cs::kit {
+
+namespace {
+
+constexpr float markerWidth = 3;
+constexpr float markerIconSize = 20;
+
+Widget labelledButton(Widget parent, std::string name, const Words& words, std::optional<Icon> which,
+                      const ImageStyle& surface, const TextStyle& letters = theme::heading) {
+    const Widget widget =
+        row(parent).on(surface).height(theme::touchSize).padded({theme::wideGap, 0}).aligned(Align::Centre);
+    if (which) icon(widget, *which, theme::ink, theme::iconFor(letters));
+    label(widget, words, letters);
+    return clickable(widget, std::move(name));
+}
+
+}  // namespace
+
+Widget clickable(Widget widget, std::string name) {
+    widget.add<Button>();
+    return widget.named(std::move(name))
+        .onClick(*widget.object().getInParents<ClickSound>(), &ClickSound::play);
+}
+
+Widget primaryButton(Widget parent, std::string name, const Words& words, std::optional<Icon> icon) {
+    return labelledButton(parent, std::move(name), words, icon, theme::hot);
+}
+
+Widget heroButton(Widget parent, std::string name, const Words& words, Icon icon) {
+    return labelledButton(parent, std::move(name), words, icon, theme::hot, theme::title)
+        .height(theme::largeTouchSize);
+}
+
+Widget button(Widget parent, std::string name, const Words& words, std::optional<Icon> icon) {
+    return labelledButton(parent, std::move(name), words, icon, theme::raised);
+}
+
+Widget iconButton(Widget parent, std::string name, Icon which) {
+    const Widget widget = parent.child({}, Placement::sized(Vec2(theme::touchSize))).on(theme::raised);
+    icon(widget, which, theme::ink, theme::touchSize / 2);
+    return clickable(widget, std::move(name));
+}
+
+Widget link(Widget parent, std::string name, const Words& words) {
+    const Widget widget = row(parent).height(theme::touchSize).padded({theme::gap, 0});
+    label(widget, words, theme::caption);
+    return clickable(widget, std::move(name));
+}
+
+Widget card(Widget parent, std::string name) {
+    const Widget widget = clickable(column(parent).on(theme::raised).padded(theme::gap), std::move(name));
+    auto& shrink = widget.add<rectViewLolMap>();
+    shrink.changeScaleOnPressed = true;
+    auto& pointer = widget.add<EventTrigger>();
+    pointer.addEntry(PointerEventKind::Down).bind(shrink, &rectViewLolMap::ButtonDown);
+    pointer.addEntry(PointerEventKind::Up).bind(shrink, &rectViewLolMap::ButtonUp);
+    return widget;
+}
+
+Widget choiceMarker(Widget option) {
+    const Widget marker = option.child(option.object().name + "-chosen").filling().hidden();
+    marker.on({.color = theme::accent.withAlpha(0.14f),
+               .cornerRadius = theme::controlRadius,
+               .outline = theme::accent,
+               .outlineWidth = markerWidth});
+    icon(marker, Icon::Check, theme::accentLight, markerIconSize).at(anchor::topRight, theme::tightGap);
+    return marker;
+}
+
+}  // namespace cs::kit

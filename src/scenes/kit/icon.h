@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/color.h"
+#include "platform/ui/graphic.h"
+
+namespace cs {
+
+/// The game's icons, by their code points in the icon font.
+enum class Icon : char32_t {
+    Back = 0xe5c4,
+    Brake = 0xead0,
+    Camera = 0xe04b,
+    Cash = 0xef63,
+    Check = 0xe86c,
+    Clock = 0xe425,
+    Controls = 0xea28,
+    Drift = 0xef55,
+    Exit = 0xe8ac,
+    Finish = 0xf06e,
+    Handbrake = 0xe54f,
+    Home = 0xe88a,
+    Language = 0xe894,
+    Left = 0xe5cb,
+    Lock = 0xe897,
+    Pause = 0xe034,
+    Play = 0xe037,
+    Rating = 0xea3f,
+    Reputation = 0xe838,
+    Restart = 0xe042,
+    Right = 0xe5cc,
+    Route = 0xeacd,
+    Settings = 0xe8b8,
+    Speed = 0xe9e4,
+    Target = 0xe1b3,
+    Throttle = 0xeacf,
+    Trophy = 0xea23,
+};
+
+/// Shows an icon. It is no `Text`, so it is never taken for the label that it stands beside.
+class IconGraphic : public Graphic {
+public:
+    IconGraphic(Icon icon, float size, Color color) : icon(icon), size(size), color(color) {}
+
+    Icon icon;
+    float size;  ///< Units.
+    Color color;
+
+    void paint(Painter& painter) override;
+};
+
+}  // namespace cs

@@ -1,0 +1,68 @@
+#include "scenes/kit/screens.h"
+
+#include "content/sounds/sounds.h"
+#include "platform/engine.h"
+#include "platform/ui/canvas.h"
+#include "scenes/kit/click_sound.h"
+#include "scenes/kit/containers.h"
+#include "scenes/kit/labels.h"
+
+namespace cs::kit {
+
+namespace {
+
+constexpr int frontmost = 1000;
+
+/// Covers the screen to its very edges, which on the widest screens lie outside the canvas.
+Widget veil(Widget parent, std::string name, const ImageStyle& surface) {
+    const Widget root = parent.child(std::move(name)).filling().hidden();
+    root.child("veil").filling({-Canvas::greatestWidth, 0}).on(surface);
+    return root;
+}
+
+/// A ring that keeps turning.
+class Spinner : public Graphic {
+public:
+    static constexpr float diameter = 32;
+
+    void paint(Painter& painter) override {
+        constexpr float width = 4;
+        constexpr float turnRate = 420;  // °/s
+        constexpr float sweep = 110;     // °
+        const auto angle = static_cast<float>(std::fmod(clock().unscaledNow() * turnRate, 360));
+        const float radius = (diameter - width) / 2;
+        painter.arc(painter.rect().centre(), radius, 0, 360, width, theme::hairline);
+        painter.arc(painter.rect().centre(), radius, angle, angle + sweep, width, theme::accent);
+    }
+};
+
+}  // namespace
+
+Widget screen(Scene& scene, std::string name, int sortOrder) {
+    const Widget canvas = addCanvas(scene, std::move(name), sortOrder);
+    auto& click = canvas.add<ClickSound>();
+    click.clip = sound(scene.engine().assets(), Sound::Click);
+    click.source = canvas.add<AudioSource>();
+    click.source->ignoresPause = true;
+    return canvas;
+}
+
+Overlay modal(Widget parent, std::string name) {
+    const Widget root = veil(parent, std::move(name), {.color = theme::night.withAlpha(0.55f)});
+    return {root, panel(root)
+                      .padded(theme::margin)
+                      .width(theme::dialogWidth)
+                      .at(anchor::centre)
+                      .entering(theme::fromBelow)};
+}
+
+Overlay loadingScreen(Scene& scene, std::string name) {
+    const Widget root = veil(screen(scene, "loading-screen", frontmost), std::move(name),
+                             {.color = Color::hex(0x171b2a), .gradientTo = theme::night});
+    const Widget status = row(root).at(anchor::bottomRight);
+    label(status, "kit.loading", theme::heading);
+    status.child("spinner", Placement::sized(Vec2(Spinner::diameter))).add<Spinner>();
+    return {root, column(root).at(anchor::centre)};
+}
+
+}  // namespace cs::kit
