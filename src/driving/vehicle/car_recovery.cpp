@@ -1,0 +1,52 @@
+#include "driving/vehicle/car_recovery.h"
+
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/scene.h"
+
+namespace cs {
+
+namespace {
+
+constexpr float checkPeriod = 0.1f;  // Seconds.
+constexpr int patience = 20;         // Checks.
+constexpr float leastUpright = 0.5f;  // Cosine of the tilt.
+constexpr float widestVerge = 8;      // Metres beside the road.
+constexpr float deepestDip = 3;       // Metres below it.
+constexpr float endClearance = 6;     // Metres. The route's ends may be walled off.
+
+}  // namespace
+
+void CarRecovery::onStart() {
+    route_ = scene().find<Route>();
+    safePose_ = object().pose();
+    every("check", 0, checkPeriod, [this] { check(); });
+}
+
+void CarRecovery::putBack() {
+    if (route_ && along_) {
+        const float along = std::min(std::max(*along_, endClearance), route_->length() - endClearance);
+        safePose_ = route_->poseAt(along) * Pose{axis::up * originHeight_};
+    }
+    object().get<RigidBody>()->placeAt(safePose_);
+    checksInTrouble_ = 0;
+    onPutBack();
+}
+
+void CarRecovery::check() {
+    if (!live()) return;
+    const bool onRoad = !route_ || followOnRoute();
+    const bool upright = object().pose().up().y > leastUpright;
+    checksInTrouble_ = onRoad && upright ? 0 : checksInTrouble_ + 1;
+    if (checksInTrouble_ >= patience) putBack();
+}
+
+bool CarRecovery::followOnRoute() {
+    const Vec3 position = object().position();
+    const float along = route_->locate(position, along_);
+    const Vec3 offset = position - route_->pointAt(along);
+    const bool onRoad = std::hypot(offset.x, offset.z) < route_->roadWidth() / 2 + widestVerge && offset.y > -deepestDip;
+    if (onRoad) along_ = along;
+    return onRoad;
+}
+
+}  // namespace cs

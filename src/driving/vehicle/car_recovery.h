@@ -1,0 +1,34 @@
+#pragma once
+
+#include "driving/races/route.h"
+#include "platform/scene/event.h"
+
+namespace cs {
+
+/// Puts its car back on the scene's route: on request, and by itself once the car has lain on its roof or
+/// side, or been off the road, for two seconds. With no route the car goes back to where it started.
+class CarRecovery : public Component {
+public:
+    /// `originHeight` is that of the car's object above the road, in metres.
+    explicit CarRecovery(float originHeight) : originHeight_(originHeight) {}
+
+    /// After the car has been moved. A camera that trails it should jump too.
+    Event<> onPutBack;
+
+    /// Sets the car down at the last place it had on the route: upright, at rest, facing down the road.
+    void putBack();
+
+private:
+    void onStart() override;
+    void check();
+    /// Notes the car's place on the route, unless it has left the road.
+    bool followOnRoute();
+
+    float originHeight_;
+    Ref<Route> route_;
+    std::optional<float> along_;
+    Pose safePose_;
+    int checksInTrouble_ = 0;
+};
+
+}  // namespace cs

@@ -1,0 +1,25 @@
+#include "driving/vehicle/player_chassis.h"
+
+#include "common/tags.h"
+
+namespace cs {
+
+controllthecar& makePlayerDriven(Object& car, const std::array<Ref<Object>, 4>& wheelObjects) {
+    const Chassis chassis = addChassis(car, playerChassis);
+    car.tag = tags::playerCar;
+    chassis.hull->object().tag = tags::player;
+    chassis.hull->object().layer = layers::player;
+
+    auto& controller = car.add<controllthecar>();
+    controller.frontLeftCollider = chassis.wheels[0];
+    controller.frontRightCollider = chassis.wheels[1];
+    controller.rearLeftCollider = chassis.wheels[2];
+    controller.rearRightCollider = chassis.wheels[3];
+    controller.frontLeftMesh = wheelObjects[0];
+    controller.frontRightMesh = wheelObjects[1];
+    controller.rearLeftMesh = wheelObjects[2];
+    controller.rearRightMesh = wheelObjects[3];
+    return controller;
+}
+
+}  // namespace cs
