@@ -32,7 +32,8 @@ void SkidMark::onStep() {
 void CrashSound::hit(const Collision& collision) {
     if (collision.impactSpeed < softestCrash || clock().now() < quietUntil_) return;
     quietUntil_ = clock().now() + crashPause;
-    source_->playOneShot(clip_, blend(softestVolume, 1.0f, fraction(softestCrash, hardestCrash, collision.impactSpeed)));
+    source_->playOneShot(
+        clip_, blend(softestVolume, 1.0f, fraction(softestCrash, hardestCrash, collision.impactSpeed)));
 }
 
 }  // namespace cs

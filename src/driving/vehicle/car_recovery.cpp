@@ -7,8 +7,8 @@ namespace cs {
 
 namespace {
 
-constexpr float checkPeriod = 0.1f;  // Seconds.
-constexpr int patience = 20;         // Checks.
+constexpr float checkPeriod = 0.1f;   // Seconds.
+constexpr int patience = 20;          // Checks.
 constexpr float leastUpright = 0.5f;  // Cosine of the tilt.
 constexpr float widestVerge = 8;      // Metres beside the road.
 constexpr float deepestDip = 3;       // Metres below it.
@@ -44,7 +44,8 @@ bool CarRecovery::followOnRoute() {
     const Vec3 position = object().position();
     const float along = route_->locate(position, along_);
     const Vec3 offset = position - route_->pointAt(along);
-    const bool onRoad = std::hypot(offset.x, offset.z) < route_->roadWidth() / 2 + widestVerge && offset.y > -deepestDip;
+    const bool onRoad =
+        std::hypot(offset.x, offset.z) < route_->roadWidth() / 2 + widestVerge && offset.y > -deepestDip;
     if (onRoad) along_ = along;
     return onRoad;
 }

@@ -55,7 +55,8 @@ Chassis addChassis(Object& car, const ChassisData& data) {
     body.driftAssist = data.driftAssist;
 
     Chassis chassis{body, addHull(car)};
-    for (std::size_t i = 0; i < chassis.wheels.size(); ++i) chassis.wheels[i] = addWheel(car, data, i < 2, i % 2 == 1);
+    for (std::size_t i = 0; i < chassis.wheels.size(); ++i)
+        chassis.wheels[i] = addWheel(car, data, i < 2, i % 2 == 1);
     return chassis;
 }
 

@@ -9,12 +9,12 @@ namespace cs {
 
 /// A car's running gear. The car's origin is its centre of mass, midway between the axles.
 struct ChassisData {
-    float mass;         ///< kg.
-    Vec3 inertiaPerKg;  ///< m²: pitch, yaw and roll.
-    float originHeight;  ///< Metres above the road, at rest.
-    float track;        ///< Metres.
-    float wheelbase;    ///< Metres.
-    float wheelRadius;  ///< Metres.
+    float mass;                 ///< kg.
+    Vec3 inertiaPerKg;          ///< m²: pitch, yaw and roll.
+    float originHeight;         ///< Metres above the road, at rest.
+    float track;                ///< Metres.
+    float wheelbase;            ///< Metres.
+    float wheelRadius;          ///< Metres.
     float suspensionTravel;     ///< Metres.
     float suspensionFrequency;  ///< Hz.
     float dampingRatio;

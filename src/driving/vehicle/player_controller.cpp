@@ -11,16 +11,16 @@ constexpr CarSettingsCreator withoutSettings{._drift_value = 5, ._max_speed = 10
 
 constexpr float forwardPower = 55;  // Times the acceleration multiplier: Nm at each wheel.
 constexpr float reversePower = 45;
-constexpr float throttleRate = 3;         // Of the axis, per second.
-constexpr float throttleDecayRate = 10;   // Likewise.
+constexpr float throttleRate = 3;        // Of the axis, per second.
+constexpr float throttleDecayRate = 10;  // Likewise.
 constexpr float throttleDeadZone = 0.15f;
-constexpr float steeringRate = 10;        // Likewise.
-constexpr float straightAhead = 1;        // Degrees within which the steering snaps to the centre.
-constexpr float rollingSpeed = 1;         // m/s above which the opposite pedal brakes.
-constexpr float restingSpeed = 0.25f;     // m/s.
-constexpr float driftingSpeed = 2.5f;     // m/s, sideways.
-constexpr float recoveryTime = 1.5f;      // Seconds for the drifting axis to fall from 1.
-constexpr float coastingPeriod = 0.1f;    // Seconds.
+constexpr float steeringRate = 10;      // Likewise.
+constexpr float straightAhead = 1;      // Degrees within which the steering snaps to the centre.
+constexpr float rollingSpeed = 1;       // m/s above which the opposite pedal brakes.
+constexpr float restingSpeed = 0.25f;   // m/s.
+constexpr float driftingSpeed = 2.5f;   // m/s, sideways.
+constexpr float recoveryTime = 1.5f;    // Seconds for the drifting axis to fall from 1.
+constexpr float coastingPeriod = 0.1f;  // Seconds.
 // Times the deceleration multiplier: the speed lost in a step of braking, and in a tick of coasting.
 constexpr float brakingDrag = 0.005f;
 constexpr float coastingDrag = 0.015f;

@@ -99,7 +99,8 @@ void PlayerController::CarSpeedUI() {
 
 void PlayerController::CarSounds() {
     warnIfFails(log(), "sounds", [&] {
-        if (carEngineSound) carEngineSound->pitch = initialCarEngineSoundPitch + carRigidbody->speed() / speedPerPitch;
+        if (carEngineSound)
+            carEngineSound->pitch = initialCarEngineSoundPitch + carRigidbody->speed() / speedPerPitch;
 
         const float speed = std::abs(carSpeed);
         if (isDrifting || (isTractionLocked && speed > screechSpeed)) {

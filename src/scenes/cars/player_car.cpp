@@ -14,8 +14,10 @@ namespace cs {
 namespace {
 
 // The models are drawn round the running gear that the physics has.
-static_assert(chassis::originHeight == playerChassis.originHeight && chassis::wheelRadius == playerChassis.wheelRadius &&
-              2 * chassis::halfTrack == playerChassis.track && 2 * chassis::halfWheelbase == playerChassis.wheelbase);
+static_assert(chassis::originHeight == playerChassis.originHeight &&
+              chassis::wheelRadius == playerChassis.wheelRadius &&
+              2 * chassis::halfTrack == playerChassis.track &&
+              2 * chassis::halfWheelbase == playerChassis.wheelbase);
 
 constexpr float idlePitch = 0.8f;
 
@@ -42,7 +44,8 @@ void addSounds(Object& car, PlayerController& controller) {
 ParticleSystem& addTyreEffects(Object& car, WheelCollider& wheel) {
     const Vec3 mount = wheel.object().localPosition();
     Object& patch = car.addChild("contact patch", {{mount.x, -playerChassis.originHeight, mount.z}});
-    if (!car.scene().engine().store().has(keys::effectsOff)) patch.add<SkidMark>(wheel, patch.add<TrailRenderer>());
+    if (!car.scene().engine().store().has(keys::effectsOff))
+        patch.add<SkidMark>(wheel, patch.add<TrailRenderer>());
     return patch.add<ParticleSystem>(ParticleSettings::tyreSmoke());
 }
 
@@ -54,7 +57,8 @@ PlayerCar addPlayerCar(Scene& scene, const Pose& onGround) {
     const CarLooks looks = addCarLooks(car, *model);
 
     controllthecar& controller = makePlayerDriven(car, looks.wheels);
-    controller._car_settings = makeAsset(CarSettingsCreator{._drift_value = model->drift, ._max_speed = model->topSpeed});
+    controller._car_settings =
+        makeAsset(CarSettingsCreator{._drift_value = model->drift, ._max_speed = model->topSpeed});
     controller._effect_exhaust = looks.exhaustFlash;
     controller.useEffects = true;
     controller.RLWParticleSystem = addTyreEffects(car, *controller.rearLeftCollider);
