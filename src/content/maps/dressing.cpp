@@ -1,0 +1,193 @@
+#include "content/maps/dressing.h"
+
+#include "content/props/prop.h"
+
+namespace cs {
+namespace {
+
+// Metres.
+constexpr float gantryReach = 9;   ///< The `Course::reach` that gantries are modelled for.
+constexpr float boardRadius = 62;  ///< Tighter bends have corner boards.
+constexpr float boardSetback = 1.9f;
+constexpr float barrierRoom = 0.7f;
+constexpr float crowdingTile = 24;
+
+constexpr int stationsPerBoard = 4;
+constexpr float boardAngle = 40;  ///< Degrees that a board is turned from the traffic towards the road.
+
+enum class Facing { Anywhere, Road, Traffic, Water };
+
+Facing readFacing(const Data& rule) {
+    using enum Facing;
+    if (!rule.has("facing")) return Anywhere;
+    return rule["facing"].choice<Facing>({{"road", Road}, {"traffic", Traffic}, {"water", Water}});
+}
+
+float numberOr(const Data& table, std::string_view key, float fallback, float low, float high) {
+    return table.has(key) ? table[key].number(low, high) : fallback;
+}
+
+/// An interval, written [low, high].
+struct Range {
+    float low, high;
+
+    bool holds(float value) const { return value >= low && value <= high; }
+    float draw(Random& random) const { return random.range(low, high); }
+};
+
+Range readRange(const Data& range, Range limits) {
+    const std::vector<Data> ends = range.items(2);
+    const float low = ends[0].number(limits.low, limits.high);
+    return {low, ends[1].number(low, limits.high)};
+}
+
+class Dresser {
+public:
+    Dresser(const Course& course, const Terrain& terrain, const Data& map)
+        : course_(course), terrain_(terrain), palettes_(map["palettes"]) {}
+
+    void addGantries(const Data& gantries) {
+        for (const auto& [end, along] : {std::pair{"start", 0.0f}, {"finish", course_.length()}}) {
+            Versions versions = versionsOf(gantries[end]);
+            const Pose line = course_.poseAt(along + Course::spacing / 2);
+            place(versions, line.position, yawOf(-line.forward()), course_.reach() / gantryReach);
+        }
+    }
+
+    void addCornerBoards(const Data& boards) {
+        Versions left = versionsOf(boards["left"]), right = versionsOf(boards["right"]);
+        for (int i = 0; i <= course_.lastIndex(); i += stationsPerBoard) {
+            const float curvature = course_.stations()[i].curvature;
+            if (std::abs(curvature) * boardRadius < 1) continue;
+            const float outside = curvature > 0 ? -1 : 1;
+            const Pose pose = course_.poseAt(course_.alongAt(i), outside * (course_.reach() + boardSetback));
+            place(curvature > 0 ? right : left, pose.position, yawOf(-pose.forward()) + outside * boardAngle, 1);
+        }
+    }
+
+    /// One prop, or a row of them, at a given place beside the road.
+    void addLandmark(const Data& landmark) {
+        Versions versions = versionsOf(landmark);
+        const Vec2 at = landmark["at"].vec2();
+        const int count = landmark.has("count") ? landmark["count"].integer(1, 1000) : 1;
+        const float gap = count > 1 ? landmark["every"].number(0.5f, 1000) : 0;
+        const float turn = numberOr(landmark, "turn", 0, -180, 180);
+        const float scale = numberOr(landmark, "scale", 1, 0.1f, 20);
+        for (int i = 0; i < count; ++i) {
+            const Pose pose = course_.poseAt(at.x + i * gap, at.y);
+            const Vec2 spot = onPlan(pose.position);
+            if (course_.clearance(spot) < barrierRoom) landmark["at"].fail("puts a prop on the road");
+            place(versions, atHeight(spot, std::max(terrain_.heightAt(spot), 0.0f)),
+                  yawFor(readFacing(landmark), pose) + turn, scale);
+        }
+    }
+
+    void scatter(const Data& rule) {
+        const Range wholeRoad{course_.alongAt(0), course_.alongAt(course_.lastIndex())};
+        const auto rangeOr = [&](std::string_view key, Range fallback, Range limits) {
+            return rule.has(key) ? readRange(rule[key], limits) : fallback;
+        };
+        const Range along = rangeOr("along", wholeRoad, wholeRoad);
+        const Range fromRoad = readRange(rule["fromRoad"], {0, 500});
+        const Range heights = readRange(rule["heights"], {-1000, 1000});
+        const Range scales = rangeOr("scales", {1, 1}, {0.1f, 20});
+        const float clumpSize = numberOr(rule, "clumps", 0, 1, 1000);
+        const Facing facing = readFacing(rule);
+        Versions versions = versionsOf(rule);
+
+        const float hectares = (along.high - along.low) * 2 * (fromRoad.high - fromRoad.low) / 10'000;
+        for (int tries = roundToInt(hectares * rule["density"].number(0, 1000)); tries > 0; --tries) {
+            const float side = random_.chance(0.5f) ? -1 : 1;
+            const float across = side * (course_.reach() + fromRoad.draw(random_));
+            const Pose pose = course_.poseAt(along.draw(random_), across);
+            const Vec2 spot = onPlan(pose.position);
+            if (clumpSize > 0 && noiseAt(spot, clumpSize) < 0.5f) continue;
+
+            const float scale = scales.draw(random_);
+            const float radius = versions.kind.footprint * scale;
+            const float height = terrain_.heightAt(spot);
+            if (!heights.holds(height) || isTaken(spot, radius)) continue;
+            if (course_.clearance(spot) < std::max(fromRoad.low, radius + barrierRoom)) continue;
+            place(versions, atHeight(spot, std::max(height, 0.0f)), yawFor(facing, pose), scale);
+        }
+    }
+
+    std::vector<Scenery::Props> finish() {
+        std::vector<Scenery::Props> all;
+        for (auto& [version, props] : props_) all.push_back(std::move(props));
+        return all;
+    }
+
+private:
+    /// A prop in the colours of a palette, which take turns.
+    struct Versions {
+        const PropKind& kind;
+        std::vector<Color> paints;
+        std::size_t placed = 0;
+    };
+
+    struct Footprint {
+        Vec2 centre;
+        float radius;
+    };
+
+    Versions versionsOf(const Data& rule) const {
+        const PropKind* kind = findProp(rule["prop"].text());
+        if (!kind) rule["prop"].fail("names no prop");
+        if (!palettes_.has(rule["palette"].text())) rule["palette"].fail("names no palette");
+        Versions versions{*kind};
+        for (const Data& paint : palettes_[rule["palette"].text()].items(1)) versions.paints.push_back(paint.color());
+        return versions;
+    }
+
+    float yawFor(Facing facing, const Pose& beside) {
+        const Vec2 spot = onPlan(beside.position);
+        switch (facing) {
+            case Facing::Road: return yawOf(course_.nearest(spot) - beside.position);
+            case Facing::Traffic: return yawOf(-beside.forward());
+            case Facing::Water: return yawOf(atHeight(terrain_.towardsWater(spot), 0));
+            case Facing::Anywhere: break;
+        }
+        return random_.range(0, 360);
+    }
+
+    void place(Versions& versions, Vec3 position, float yaw, float scale) {
+        const Color paint = versions.paints[versions.placed++ % versions.paints.size()];
+        const auto [entry, isNew] = props_.try_emplace({versions.kind.name, paint.r, paint.g, paint.b});
+        if (isNew) entry->second = modelProp(versions.kind, paint);
+        entry->second.placements.push_back({position, yaw, scale});
+        taken_[tileOf(onPlan(position), crowdingTile)].push_back({onPlan(position), versions.kind.footprint * scale});
+    }
+
+    bool isTaken(Vec2 spot, float radius) const {
+        const auto overlaps = [&](const Footprint& other) {
+            return glm::distance(spot, other.centre) < radius + other.radius;
+        };
+        const auto [x, z] = tileOf(spot, crowdingTile);
+        for (int i = 0; i < 9; ++i) {
+            const auto tile = taken_.find({x + i % 3 - 1, z + i / 3 - 1});
+            if (tile != taken_.end() && std::ranges::any_of(tile->second, overlaps)) return true;
+        }
+        return false;
+    }
+
+    const Course& course_;
+    const Terrain& terrain_;
+    const Data palettes_;
+    Random random_;
+    std::map<std::tuple<std::string_view, float, float, float>, Scenery::Props> props_;  ///< By name and paint.
+    std::map<std::pair<int, int>, std::vector<Footprint>> taken_;
+};
+
+}  // namespace
+
+std::vector<Scenery::Props> dressMap(const Course& course, const Terrain& terrain, const Data& map) {
+    Dresser dresser(course, terrain, map);
+    dresser.addGantries(map["road"]["gantries"]);
+    dresser.addCornerBoards(map["road"]["boards"]);
+    for (const Data& landmark : map["props"]["landmarks"].items()) dresser.addLandmark(landmark);
+    for (const Data& rule : map["props"]["scatter"].items()) dresser.scatter(rule);
+    return dresser.finish();
+}
+
+}  // namespace cs

@@ -1,0 +1,36 @@
+#include "content/maps/map_data.h"
+
+#include "content/maps/road.h"
+
+namespace cs {
+namespace {
+
+int readSeconds(const Data& seconds, int atLeast = 1) {
+    return seconds.integer(atLeast, 3599);
+}
+
+MapData::TimeAttack readTimeAttack(const Data& rules) {
+    MapData::TimeAttack result{.targetTime = readSeconds(rules["targetTime"]),
+                               .recordKey = rules["recordKey"].text()};
+    const std::vector<Data> limits = rules["prizeLimits"].items(result.prizeLimits.size());
+    for (std::size_t i = 0; i < result.prizeLimits.size(); ++i) {
+        result.prizeLimits[i] = readSeconds(limits[i], i == 0 ? 1 : result.prizeLimits[i - 1]);
+    }
+    return result;
+}
+
+}  // namespace
+
+MapData::MapData(std::string name, const Data& file)
+    : name(std::move(name)),
+      file(file),
+      course(file["road"]),
+      roadWidth(course.width()),
+      start(gridPose(course)),
+      finish(course.poseAt(course.length())),
+      solo{file["solo"]["targetScore"].integer(0, 1'000'000), readSeconds(file["solo"]["timeLimit"])},
+      timeAttack(readTimeAttack(file["timeAttack"])) {
+    for (const Course::Station& station : course.stations()) centreLine.push_back(station.position);
+}
+
+}  // namespace cs

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "content/maps/course.h"
+
+namespace cs {
+
+/// What the rules and the menu know of a map. It holds no meshes, and is quick to read.
+struct MapData {
+    struct Solo {
+        int targetScore;  ///< On easy.
+        int timeLimit;    ///< Seconds.
+    };
+
+    struct TimeAttack {
+        int targetTime;                  ///< Seconds; a run has to be quicker.
+        std::array<int, 3> prizeLimits;  ///< Seconds, for the best prize first.
+        std::string recordKey;
+    };
+
+    /// Throws a `DataError` if `file` is wrong.
+    MapData(std::string name, const Data& file);
+
+    std::string name;
+    Data file;
+    Course course;
+    /// Points `Course::spacing` apart, from the closed end behind the start to the end of the run-off.
+    std::vector<Vec3> centreLine;
+    float roadWidth;  ///< Metres of asphalt. The barriers stand `course.reach()` from the centre line.
+    Pose start;       ///< On the ground, in the middle of the grid.
+    Pose finish;      ///< On the ground, in the middle of the finish line.
+    Solo solo;
+    TimeAttack timeAttack;
+};
+
+}  // namespace cs

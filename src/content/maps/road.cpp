@@ -1,0 +1,266 @@
+#include "content/maps/road.h"
+
+#include "content/maps/landform.h"
+#include "content/props/prop.h"
+
+
+namespace cs {
+namespace {
+
+using Station = Course::Station;
+
+// Metres.
+constexpr float lineWidth = 0.24f;
+constexpr float kerbWidth = 1.1f;
+constexpr float tyreWidth = 0.3f;
+constexpr float tyreTrack = 1.6f;
+constexpr float chequerSize = 0.75f;
+constexpr float gridSlotWidth = 3.2f;
+constexpr float gridBarToCar = 3;
+constexpr float kerbRadius = 110;  ///< Tighter bends have kerbs.
+constexpr float wallHeight = 3;
+
+constexpr int gridRow = -2;  ///< The station of the grid's bars, counted from the start line.
+constexpr int rowsPerChunk = 8;
+constexpr int rowsPerBarrierPanel = 2;
+
+constexpr std::pair<Detail, float> detailRanges[] = {
+    {Detail::Near, 70}, {Detail::Middle, 130}, {Detail::Far, INFINITY}};
+
+struct RoadStyle {
+    explicit RoadStyle(const Data& road)
+        : asphalt(road["colors"]["asphalt"].color()),
+          rubber(road["colors"]["rubber"].color()),
+          line(road["colors"]["line"].color()),
+          dash(road["colors"]["dash"].color()),
+          kerb(road["colors"]["kerb"].color()),
+          shoulder(road["colors"]["shoulder"].color()) {
+        for (const Data& point : road["barrier"]["profile"].items(2)) barrierProfile.push_back(point.vec2());
+        for (const Data& panel : road["barrier"]["panels"].items(1)) barrierPanels.push_back(panel.color());
+    }
+
+    Color asphalt, rubber, line, dash, kerb, shoulder;
+    std::vector<Vec2> barrierProfile;  ///< (outwards, up), starting on the road's side.
+    std::vector<Color> barrierPanels;
+};
+
+Station between(const Station& from, const Station& to, float share) {
+    return {blend(from.position, to.position, share), blend(from.right, to.right, share), from.curvature};
+}
+
+/// Builds the road row by row. Markings are cut into the surface, never laid on it, so nothing flickers.
+class RoadBuilder {
+public:
+    RoadBuilder(const Course& course, const RoadStyle& style, Detail detail)
+        : course_(course), style_(style), detail_(detail), edge_(course.width() / 2) {}
+
+    Mesh build(int first, int end) {
+        const int stride = detail_ == Detail::Far ? rowsPerBarrierPanel : 1;
+        for (row_ = first; row_ < end; row_ += stride) {
+            from_ = course_.stations()[row_];
+            to_ = course_.stations()[std::min(row_ + stride, end)];
+            addSurface();
+            for (const float side : {-1.0f, 1.0f}) {
+                addVerge(side);
+                addBarrier(from_.point(side * course_.reach()), from_.right * side,
+                           to_.point(side * course_.reach()), to_.right * side, row_ / rowsPerBarrierPanel);
+            }
+        }
+        if (first == 0) addEndBarrier(course_.stations().front(), -1);
+        if (end == course_.lastIndex()) addEndBarrier(course_.stations().back(), 1);
+        return mesh_.build();
+    }
+
+private:
+    void addSurface() {
+        if (detail_ == Detail::Far) return addAsphalt(-edge_, edge_);
+        if (row_ == course_.startIndex() || row_ == course_.finishIndex()) return addChequers();
+        if (row_ == course_.startIndex() + gridRow) return addGrid();
+
+        const bool dashed = row_ % 3 == 0 && row_ > course_.startIndex() + 1;
+        dashed ? addPaint(-lineWidth / 2, lineWidth / 2, style_.dash) : addAsphalt(-lineWidth / 2, lineWidth / 2);
+        for (const float side : {-1.0f, 1.0f}) {
+            addLane(side);
+            addPaint(side * (edge_ - lineWidth), side * edge_, style_.line);
+        }
+    }
+
+    void addLane(float side) {
+        const float inner = side * lineWidth / 2;
+        const float outer = side * (edge_ - lineWidth);
+        if (detail_ != Detail::Near) return addAsphalt(inner, outer);
+
+        // A pair of tyre marks wanders about the lane, and fades in and out.
+        const auto cut = [&](const Station& station, float offset) {
+            const float wander = noiseAt(onPlan(station.point(side * 90)), 45) - 0.5f;
+            return side * (edge_ * (0.5f + 0.45f * wander) + offset);
+        };
+        const auto rubber = [&](const Station& station) {
+            return smoothstep(0.008f, 0.02f, std::abs(station.curvature)) *
+                   smoothstep(0.35f, 0.6f, noiseAt(onPlan(station.point(side * 20)), 26));
+        };
+        Vec2 last(inner);
+        for (const float tyre : {-tyreTrack / 2, tyreTrack / 2}) {
+            const Vec2 mark{cut(from_, tyre), cut(to_, tyre)};
+            addAsphalt(last, mark);
+            last = mark + side * tyreWidth;
+            addAsphalt(mark, last, {rubber(from_), rubber(to_)});
+        }
+        addAsphalt(last, Vec2(outer));
+    }
+
+    void addChequers() {
+        const int columns = roundToInt(course_.width() / chequerSize);
+        const int rows = roundToInt(Course::spacing / chequerSize);
+        const float size = course_.width() / columns;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                addPaint(column * size - edge_, (column + 1) * size - edge_,
+                         (row + column) % 2 ? style_.line : style_.rubber.shaded(0.6f),
+                         Vec2(row, row + 1) / static_cast<float>(rows));
+            }
+        }
+    }
+
+    /// Three slots side by side, each a bracket that opens backwards.
+    void addGrid() {
+        constexpr float bar = 0.88f;
+        float last = lineWidth - edge_;
+        addPaint(-edge_, last, style_.line);
+        for (const float slot : {-1.0f, 0.0f, 1.0f}) {
+            const float left = slot * course_.width() * 0.31f - gridSlotWidth / 2;
+            const float right = left + gridSlotWidth;
+            addAsphalt(last, left);
+            addPaint(left, left + lineWidth / 2, style_.line);
+            addPaint(left + lineWidth / 2, right - lineWidth / 2, asphaltAt(from_.point(left), 0), {0, bar});
+            addPaint(left + lineWidth / 2, right - lineWidth / 2, style_.line, {bar, 1});
+            addPaint(right - lineWidth / 2, right, style_.line);
+            last = right;
+        }
+        addAsphalt(last, edge_ - lineWidth);
+        addPaint(edge_ - lineWidth, edge_, style_.line);
+    }
+
+    void addVerge(float side) {
+        float shoulder = side * edge_;
+        if (std::abs(from_.curvature) * kerbRadius > 1) {
+            shoulder += side * kerbWidth;
+            if (detail_ == Detail::Far) {
+                addPaint(side * edge_, shoulder, blend(style_.kerb, style_.line, 0.5f));
+            } else {
+                addPaint(side * edge_, shoulder, style_.kerb, {0, 0.5f});
+                addPaint(side * edge_, shoulder, style_.line, {0.5f, 1});
+            }
+        }
+        addPaint(shoulder, side * course_.reach(), style_.shoulder.shaded(row_ / 2 % 2 ? 1 : 0.96f));
+    }
+
+    /// Sweeps the barrier's profile between two feet, each with its direction away from the road.
+    void addBarrier(Vec3 from, Vec3 fromOut, Vec3 to, Vec3 toOut, int panel) {
+        if (glm::cross(to - from, fromOut).y < 0) return addBarrier(to, toOut, from, fromOut, panel);
+        const auto at = [](Vec3 foot, Vec3 out, Vec2 point) { return foot + out * point.x + axis::up * point.y; };
+        const Color color = style_.barrierPanels[panel % style_.barrierPanels.size()];
+        for (std::size_t i = 1; i < style_.barrierProfile.size(); ++i) {
+            const Vec2 a = style_.barrierProfile[i - 1];
+            const Vec2 b = style_.barrierProfile[i];
+            mesh_.quad(at(from, fromOut, a), at(to, toOut, a), at(to, toOut, b), at(from, fromOut, b), color);
+        }
+    }
+
+    void addEndBarrier(const Station& station, float direction) {
+        constexpr int panels = 7;
+        const Vec3 out = glm::cross(station.right, axis::up) * direction;
+        const float half = course_.reach() + style_.barrierProfile.back().x;
+        const auto foot = [&](int joint) { return station.point(half * (2.0f * joint / panels - 1)); };
+        for (int panel = 0; panel < panels; ++panel) addBarrier(foot(panel), out, foot(panel + 1), out, panel);
+    }
+
+    /// A rectangle of one colour between two offsets, over the `shares` of the row's length.
+    void addPaint(float a, float b, Color color, Vec2 shares = {0, 1}) {
+        if (a > b) std::swap(a, b);
+        const Station from = between(from_, to_, shares.x);
+        const Station to = between(from_, to_, shares.y);
+        mesh_.quad(from.point(a), to.point(a), to.point(b), from.point(b), color);
+    }
+
+    void addAsphalt(float a, float b) { addAsphalt(Vec2(a), Vec2(b)); }
+
+    /// Each argument holds a value for the row's beginning and one for its end.
+    void addAsphalt(Vec2 a, Vec2 b, Vec2 rubber = {}) {
+        if (a.x > b.x) std::swap(a, b);
+        const auto vertex = [&](Vec3 point, float mark) {
+            return Mesh::Vertex{point, axis::up, asphaltAt(point, mark)};
+        };
+        const Mesh::Vertex first = vertex(from_.point(a.x), rubber.x);
+        const Mesh::Vertex opposite = vertex(to_.point(b.y), rubber.y);
+        mesh_.triangle(first, vertex(to_.point(a.y), rubber.y), opposite);
+        mesh_.triangle(first, opposite, vertex(from_.point(b.x), rubber.x));
+    }
+
+    Color asphaltAt(Vec3 point, float rubber) const {
+        return blend(style_.asphalt.shaded(0.88f + 0.24f * noiseAt(onPlan(point), 17)), style_.rubber, rubber);
+    }
+
+
+
+    const Course& course_;
+    const RoadStyle& style_;
+    const Detail detail_;
+    const float edge_;  ///< Metres from the centre line to the asphalt's edge.
+    MeshBuilder mesh_;
+    int row_ = 0;
+    Station from_{}, to_{};
+};
+
+}  // namespace
+
+Pose gridPose(const Course& course) {
+    return course.poseAt((gridRow + 1) * Course::spacing - gridBarToCar);
+}
+
+std::vector<Scenery::Chunk> buildRoad(const Course& course, const Data& road) {
+    const RoadStyle style(road);
+    std::vector<Scenery::Chunk> chunks;
+    for (int first = 0; first < course.lastIndex(); first += rowsPerChunk) {
+        const int end = std::min(first + rowsPerChunk, course.lastIndex());
+        Scenery::Chunk& chunk = chunks.emplace_back();
+        for (const auto& [detail, range] : detailRanges) {
+            chunk.details.push_back({makeAsset(RoadBuilder(course, style, detail).build(first, end)), range});
+        }
+    }
+    return chunks;
+}
+
+Mesh buildDrivingSurface(const Course& course) {
+    // A sloping bend is twisted: in one wide strip, its diagonals would be felt as bumps.
+    constexpr int strips = 6;
+    const float half = course.reach() + 1;
+    MeshBuilder mesh;
+    for (int row = 0; row < course.lastIndex(); ++row) {
+        const Station& from = course.stations()[row];
+        const Station& to = course.stations()[row + 1];
+        for (int strip = 0; strip < strips; ++strip) {
+            const float left = half * (2.0f * strip / strips - 1);
+            const float right = half * (2.0f * (strip + 1) / strips - 1);
+            mesh.quad(from.point(left), to.point(left), to.point(right), from.point(right), {});
+        }
+    }
+    return mesh.build();
+}
+
+Mesh buildBarrierWalls(const Course& course) {
+    std::vector<Vec3> ring;
+    for (const Station& station : course.stations()) ring.push_back(station.point(course.reach()));
+    for (int i = course.lastIndex(); i >= 0; --i) ring.push_back(course.stations()[i].point(-course.reach()));
+
+    const Vec3 top = axis::up * wallHeight;
+    MeshBuilder mesh;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const Vec3 from = ring[i];
+        const Vec3 to = ring[(i + 1) % ring.size()];
+        mesh.quad(from - axis::up, to - axis::up, to + top, from + top, {});
+    }
+    return mesh.build();
+}
+
+}  // namespace cs

@@ -1,0 +1,110 @@
+#include "content/maps/terrain.h"
+
+#include "platform/core/random.h"
+
+namespace cs {
+namespace {
+
+// Metres.
+constexpr float margin = 580;  ///< Beyond the road: the longest draw distance, and a coarse cell.
+constexpr float finestCell = 7;
+constexpr float coarsestCell = 8 * finestCell;
+constexpr float cellPerClearance = 0.22f;  ///< How cells grow away from the road.
+constexpr float openWater = 30;            ///< From the shore; beyond it no detail shows.
+constexpr float tuck = 0.1f;               ///< The land starts this far below the road's edge.
+constexpr float roadsideGap = 3.5f;        ///< Keeps other points from breaking the road's edge.
+constexpr float lookupTile = 40;
+
+constexpr int roadsideStride = 2;
+
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+}  // namespace
+
+Terrain::Terrain(const Course& course, const Data& terrain) : course_(course), landform_(course, terrain) {
+    std::vector<Vec3> points;
+    addRoadside(points);
+    const int roadsidePoints = static_cast<int>(points.size());
+
+    Bounds road;
+    for (const Vec3 point : points) road.include(point);
+    for (float x = road.min.x - margin; x < road.max.x + margin; x += coarsestCell) {
+        for (float z = road.min.z - margin; z < road.max.z + margin; z += coarsestCell) {
+            addCountry(points, {x, z}, coarsestCell);
+        }
+    }
+
+    std::vector<Vec2> plan;
+    for (const Vec3 point : points) plan.push_back(onPlan(point));
+    for (const auto& [a, b, c] : triangulate(plan)) {
+        const bool underRoad = std::max({a, b, c}) < roadsidePoints &&
+                               course.clearance((plan[a] + plan[b] + plan[c]) / 3.0f) < 0;
+        if (!underRoad) addFacet({points[a], points[b], points[c]});
+    }
+}
+
+float Terrain::heightAt(Vec2 place) const {
+    if (const auto tile = facetsByTile_.find(tileOf(place, lookupTile)); tile != facetsByTile_.end()) {
+        for (const int index : tile->second) {
+            const auto& [a, b, c] = facets_[index];
+            const Vec2 toA = onPlan(a) - place, toB = onPlan(b) - place, toC = onPlan(c) - place;
+            const Vec3 weights{cross(toC, toB), cross(toA, toC), cross(toB, toA)};
+            if (weights.x >= 0 && weights.y >= 0 && weights.z >= 0) {
+                return glm::dot(weights, Vec3(a.y, b.y, c.y)) / (weights.x + weights.y + weights.z);
+            }
+        }
+    }
+    return landform_.heightAt(place);
+}
+
+Vec2 Terrain::towardsWater(Vec2 place) const {
+    const auto fall = [&](Vec2 step) { return landform_.inland(place - step) - landform_.inland(place + step); };
+    return {fall({finestCell, 0}), fall({0, finestCell})};
+}
+
+void Terrain::addRoadside(std::vector<Vec3>& points) const {
+    for (int i = 0; i <= course_.lastIndex(); ++i) {
+        const Course::Station& station = course_.stations()[i];
+        const bool isEnd = i == 0 || i == course_.lastIndex();
+        if (!isEnd && i % roadsideStride != 0) continue;
+        for (const float side : {-1.0f, 1.0f}) points.push_back(station.point(side * course_.reach(), -tuck));
+        if (isEnd) points.push_back(station.point(0, -tuck));
+    }
+}
+
+/// Gives a square one point, somewhere near its middle, or quarters it if that is too few.
+void Terrain::addCountry(std::vector<Vec3>& points, Vec2 centre, float size) const {
+    const float clearance = course_.clearance(centre);
+    if (size > finestCell && size > clearance * cellPerClearance &&
+        (clearance < size || landform_.inland(centre) > -openWater - size / 2)) {
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            addCountry(points, centre + corner * (size / 4), size / 2);
+        }
+        return;
+    }
+    Random random(points.size());
+    const Vec2 place = centre + size * Vec2{random.range(-0.3f, 0.3f), random.range(-0.3f, 0.3f)};
+    if (clearance > size + roadsideGap || course_.clearance(place) > roadsideGap) {
+        points.push_back(atHeight(place, landform_.heightAt(place)));
+    }
+}
+
+void Terrain::addFacet(const std::array<Vec3, 3>& facet) {
+    Bounds bounds;
+    for (const Vec3 corner : facet) bounds.include(corner);
+    // The sheet's rim is closed by long slivers, out of sight.
+    if (glm::length(onPlan(bounds.size())) > 3 * coarsestCell) return;
+
+    const Tile first = tileOf(onPlan(bounds.min), lookupTile);
+    const Tile last = tileOf(onPlan(bounds.max), lookupTile);
+    for (int x = first.first; x <= last.first; ++x) {
+        for (int z = first.second; z <= last.second; ++z) {
+            facetsByTile_[{x, z}].push_back(static_cast<int>(facets_.size()));
+        }
+    }
+    facets_.push_back(facet);
+}
+
+}  // namespace cs
