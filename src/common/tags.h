@@ -17,5 +17,7 @@ inline constexpr std::string_view finish = "FINISH";
 namespace cs::layers {
 
 inline constexpr Layer player{firstGameLayer};
+/// The tall, unseen walls that keep cars on the road. Rays that ask what can be seen leave them out.
+inline constexpr Layer barrier{firstGameLayer + 1};
 
 }  // namespace cs::layers

@@ -61,7 +61,8 @@ public:
             if (std::abs(curvature) * boardRadius < 1) continue;
             const float outside = curvature > 0 ? -1 : 1;
             const Pose pose = course_.poseAt(course_.alongAt(i), outside * (course_.reach() + boardSetback));
-            place(curvature > 0 ? right : left, pose.position, yawOf(-pose.forward()) + outside * boardAngle, 1);
+            place(curvature > 0 ? right : left, pose.position, yawOf(-pose.forward()) + outside * boardAngle,
+                  1);
         }
     }
 
@@ -136,7 +137,8 @@ private:
         if (!kind) rule["prop"].fail("names no prop");
         if (!palettes_.has(rule["palette"].text())) rule["palette"].fail("names no palette");
         Versions versions{*kind};
-        for (const Data& paint : palettes_[rule["palette"].text()].items(1)) versions.paints.push_back(paint.color());
+        for (const Data& paint : palettes_[rule["palette"].text()].items(1))
+            versions.paints.push_back(paint.color());
         return versions;
     }
 
@@ -156,7 +158,8 @@ private:
         const auto [entry, isNew] = props_.try_emplace({versions.kind.name, paint.r, paint.g, paint.b});
         if (isNew) entry->second = modelProp(versions.kind, paint);
         entry->second.placements.push_back({position, yaw, scale});
-        taken_[tileOf(onPlan(position), crowdingTile)].push_back({onPlan(position), versions.kind.footprint * scale});
+        taken_[tileOf(onPlan(position), crowdingTile)].push_back(
+            {onPlan(position), versions.kind.footprint * scale});
     }
 
     bool isTaken(Vec2 spot, float radius) const {
@@ -175,7 +178,8 @@ private:
     const Terrain& terrain_;
     const Data palettes_;
     Random random_;
-    std::map<std::tuple<std::string_view, float, float, float>, Scenery::Props> props_;  ///< By name and paint.
+    std::map<std::tuple<std::string_view, float, float, float>, Scenery::Props>
+        props_;  ///< By name and paint.
     std::map<std::pair<int, int>, std::vector<Footprint>> taken_;
 };
 

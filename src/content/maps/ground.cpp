@@ -1,5 +1,7 @@
 #include "content/maps/ground.h"
 
+#include <utility>
+
 #include "content/modelling/mesh_builder.h"
 
 namespace cs {
@@ -57,9 +59,10 @@ std::vector<Band> readBands(const Data& list) {
         const float bottom = band["from"].number(bands.empty() ? -1000 : bands.back().bottom, 1000);
         if (!bands.empty()) bands.back().top = bottom;
         const std::vector<Data> colors = band["colors"].items(1);
-        const auto shading = band.has("shading")
-                                 ? band["shading"].choice<Material::Shading>({{"water", Water}, {"unlit", Unlit}})
-                                 : Matte;
+        const auto shading =
+            band.has("shading")
+                ? band["shading"].choice<Material::Shading>({{"water", Water}, {"unlit", Unlit}})
+                : Matte;
         bands.push_back({bottom, bottom, colors.front().color(), colors.back().color(), shading});
     }
     return bands;
@@ -85,7 +88,8 @@ public:
         for (const Vec3 corner : facet) rest.push_back({corner, coverAt(corner)});
         for (const Band& band : bands_) {
             const float top = &band == &bands_.back() ? INFINITY : band.top;
-            Piece piece = cutBelow(rest, [](const Corner& corner) { return corner.position.y; }, top);
+            Piece piece = cutBelow(
+                rest, [](const Corner& corner) { return corner.position.y; }, top);
             if (piece.empty()) continue;
 
             mesh.use({.shading = band.shading});
@@ -95,7 +99,8 @@ public:
                 addPiece(mesh, piece, normal, [&](float) { return cliff_.shaded(tone); });
             } else {
                 addPatches(mesh, piece, normal, tone);
-                addPiece(mesh, piece, normal, [&](float height) { return band.colorAt(height).shaded(tone); });
+                addPiece(mesh, piece, normal,
+                         [&](float height) { return band.colorAt(height).shaded(tone); });
             }
         }
     }
@@ -111,7 +116,9 @@ private:
     void addPatches(MeshBuilder& mesh, Piece& piece, Vec3 normal, float tone) const {
         constexpr float ringWidth = 0.12f;
         for (int ring = static_cast<int>(patchColors_.size()) - 1; ring >= 0; --ring) {
-            addPiece(mesh, cutBelow(piece, [](const Corner& corner) { return corner.cover; }, -ring * ringWidth),
+            addPiece(mesh,
+                     cutBelow(
+                         piece, [](const Corner& corner) { return corner.cover; }, -ring * ringWidth),
                      normal, [&](float) { return patchColors_[ring].shaded(tone); });
         }
     }
@@ -140,7 +147,8 @@ std::vector<Scenery::Chunk> buildGround(const Terrain& terrain, const Data& grou
     std::map<std::pair<float, std::pair<int, int>>, MeshBuilder> meshes;
     for (const auto& facet : terrain.facets()) {
         const auto& [a, b, c] = facet;
-        const float size = std::max(glm::distance(a, b), glm::distance(a, c)) > largeFacet ? largeChunk : smallChunk;
+        const float size =
+            std::max(glm::distance(a, b), glm::distance(a, c)) > largeFacet ? largeChunk : smallChunk;
         painter.paint(meshes[{size, tileOf(onPlan(a + b + c) / 3.0f, size)}], facet);
     }
 

@@ -50,7 +50,8 @@ Landform::Landform(const Course& course, const Data& terrain)
         swells_.push_back({swell["height"].number(0, 500), swell["size"].number(1, 2000)});
     }
     for (const Data& hill : terrain["hills"].items()) {
-        hills_.push_back({hill["at"].vec2(), hill["radius"].number(1, 2000), hill["height"].number(-500, 500)});
+        hills_.push_back(
+            {hill["at"].vec2(), hill["radius"].number(1, 2000), hill["height"].number(-500, 500)});
     }
     for (const Data& water : terrain["shore"]["outlines"].items()) {
         std::vector<Vec2> outline;

@@ -3,7 +3,6 @@
 #include "content/maps/landform.h"
 #include "content/props/prop.h"
 
-
 namespace cs {
 namespace {
 
@@ -78,7 +77,8 @@ private:
         if (row_ == course_.startIndex() + gridRow) return addGrid();
 
         const bool dashed = row_ % 3 == 0 && row_ > course_.startIndex() + 1;
-        dashed ? addPaint(-lineWidth / 2, lineWidth / 2, style_.dash) : addAsphalt(-lineWidth / 2, lineWidth / 2);
+        dashed ? addPaint(-lineWidth / 2, lineWidth / 2, style_.dash)
+               : addAsphalt(-lineWidth / 2, lineWidth / 2);
         for (const float side : {-1.0f, 1.0f}) {
             addLane(side);
             addPaint(side * (edge_ - lineWidth), side * edge_, style_.line);
@@ -158,7 +158,9 @@ private:
     /// Sweeps the barrier's profile between two feet, each with its direction away from the road.
     void addBarrier(Vec3 from, Vec3 fromOut, Vec3 to, Vec3 toOut, int panel) {
         if (glm::cross(to - from, fromOut).y < 0) return addBarrier(to, toOut, from, fromOut, panel);
-        const auto at = [](Vec3 foot, Vec3 out, Vec2 point) { return foot + out * point.x + axis::up * point.y; };
+        const auto at = [](Vec3 foot, Vec3 out, Vec2 point) {
+            return foot + out * point.x + axis::up * point.y;
+        };
         const Color color = style_.barrierPanels[panel % style_.barrierPanels.size()];
         for (std::size_t i = 1; i < style_.barrierProfile.size(); ++i) {
             const Vec2 a = style_.barrierProfile[i - 1];
@@ -172,7 +174,8 @@ private:
         const Vec3 out = glm::cross(station.right, axis::up) * direction;
         const float half = course_.reach() + style_.barrierProfile.back().x;
         const auto foot = [&](int joint) { return station.point(half * (2.0f * joint / panels - 1)); };
-        for (int panel = 0; panel < panels; ++panel) addBarrier(foot(panel), out, foot(panel + 1), out, panel);
+        for (int panel = 0; panel < panels; ++panel)
+            addBarrier(foot(panel), out, foot(panel + 1), out, panel);
     }
 
     /// A rectangle of one colour between two offsets, over the `shares` of the row's length.
@@ -198,10 +201,9 @@ private:
     }
 
     Color asphaltAt(Vec3 point, float rubber) const {
-        return blend(style_.asphalt.shaded(0.88f + 0.24f * noiseAt(onPlan(point), 17)), style_.rubber, rubber);
+        return blend(style_.asphalt.shaded(0.88f + 0.24f * noiseAt(onPlan(point), 17)), style_.rubber,
+                     rubber);
     }
-
-
 
     const Course& course_;
     const RoadStyle& style_;

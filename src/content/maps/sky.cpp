@@ -14,7 +14,8 @@ Vec3 skyPoint(Vec2 angles, float distance) {
 /// Paints on the sky. Each shape lies in front of the ones before it.
 class BackdropPainter {
 public:
-    explicit BackdropPainter(const Environment& air, float sunBearing) : haze_(air.horizon), sunBearing_(sunBearing) {
+    explicit BackdropPainter(const Environment& air, float sunBearing)
+        : haze_(air.horizon), sunBearing_(sunBearing) {
         mesh_.use({.shading = Material::Shading::Unlit, .doubleSided = true});
     }
 
@@ -23,10 +24,12 @@ public:
         const Vec2 elevations = clouds["elevations"].vec2();
         for (int i = 0; i < count; ++i) {
             const float share = random_.value();
-            const Vec2 base{360 * (i + random_.range(0, 0.7f)) / count, blend(elevations.x, elevations.y, share * share)};
+            const Vec2 base{360 * (i + random_.range(0, 0.7f)) / count,
+                            blend(elevations.x, elevations.y, share * share)};
             const float clarity = blend(0.55f, 1.0f, share);
             addCloud(base, blend(9.0f, 20.0f, share) * random_.range(0.8f, 1.3f),
-                     blend(haze_, clouds["top"].color(), clarity), blend(haze_, clouds["underside"].color(), clarity));
+                     blend(haze_, clouds["top"].color(), clarity),
+                     blend(haze_, clouds["underside"].color(), clarity));
         }
     }
 
@@ -41,19 +44,24 @@ public:
         const auto crestAt = [&](int step) {
             const float bearing = from + width * step / steps;
             const float taper = std::min(1.0f, 1.6f * std::sin(pi * step / steps));
-            const float relief = 1.3f * perlinNoise(bearing / 13, height + 0.5f) + random_.range(-0.08f, 0.08f);
+            const float relief =
+                1.3f * perlinNoise(bearing / 13, height + 0.5f) + random_.range(-0.08f, 0.08f);
             return Vec2(bearing, height * taper * std::max(0.2f, relief));
         };
         nextLayer();
         Vec2 crest = crestAt(0), spur{from, 0};
         for (int step = 1; step <= steps; ++step) {
             const Vec2 next = crestAt(step);
-            const Vec2 nextSpur{step == steps ? next.x : next.x + width / steps * random_.range(-0.45f, 0.45f), 0};
+            const Vec2 nextSpur{
+                step == steps ? next.x : next.x + width / steps * random_.range(-0.45f, 0.45f), 0};
             const bool facesSun = (next.y > crest.y) == (wrapDegrees(next.x - sunBearing_) > 0);
             const Color face = color.shaded(facesSun ? 1.05f : 0.95f);
-            const auto tone = [&](Vec2 at) { return blend(haze_, face, 0.15f + std::sqrt(std::max(at.y, 0.0f) / height)); };
+            const auto tone = [&](Vec2 at) {
+                return blend(haze_, face, 0.15f + std::sqrt(std::max(at.y, 0.0f) / height));
+            };
             mesh_.triangle(vertex(spur, tone(spur)), vertex(crest, tone(crest)), vertex(next, tone(next)));
-            mesh_.triangle(vertex(spur, tone(spur)), vertex(next, tone(next)), vertex(nextSpur, tone(nextSpur)));
+            mesh_.triangle(vertex(spur, tone(spur)), vertex(next, tone(next)),
+                           vertex(nextSpur, tone(nextSpur)));
             crest = next;
             spur = nextSpur;
         }
@@ -68,7 +76,8 @@ private:
         const float tallest = width * 0.2f;
         for (const float offset : {0.0f, -0.2f, 0.22f, 0.38f, -0.36f}) {
             const Vec2 centre = base + Vec2(offset * width, 0);
-            const Vec2 radii = Vec2(width * 0.2f, tallest * (1 - 1.9f * std::abs(offset))) * random_.range(0.75f, 1.15f);
+            const Vec2 radii =
+                Vec2(width * 0.2f, tallest * (1 - 1.9f * std::abs(offset))) * random_.range(0.75f, 1.15f);
             const auto rim = [&](int side) {
                 const Vec2 out = radii * Vec2(std::cos(pi * side / sides), std::sin(pi * side / sides));
                 return vertex(centre + out, blend(underside, top, 1.6f * out.y / tallest));
@@ -80,7 +89,9 @@ private:
 
     void nextLayer() { distance_ *= 0.98f; }
 
-    Mesh::Vertex vertex(Vec2 angles, Color color) const { return {skyPoint(angles, distance_), axis::up, color}; }
+    Mesh::Vertex vertex(Vec2 angles, Color color) const {
+        return {skyPoint(angles, distance_), axis::up, color};
+    }
 
     const Color haze_;
     const float sunBearing_;

@@ -60,7 +60,9 @@ float Terrain::heightAt(Vec2 place) const {
 }
 
 Vec2 Terrain::towardsWater(Vec2 place) const {
-    const auto fall = [&](Vec2 step) { return landform_.inland(place - step) - landform_.inland(place + step); };
+    const auto fall = [&](Vec2 step) {
+        return landform_.inland(place - step) - landform_.inland(place + step);
+    };
     return {fall({finestCell, 0}), fall({0, finestCell})};
 }
 

@@ -19,7 +19,8 @@ void addStiltedDeck(PropModel& m, Vec2 half, float height, Color color) {
         for (const Vec3 top : {corner, gate}) pole(m, top - axis::up * 0.9f, top, 0.06f, paints::white);
         for (const Vec3 end : {gate, Vec3(corner.x, corner.y, 0)}) pole(m, corner, end, 0.06f, paints::white);
     });
-    const Vec3 head{0.55f, height, half.y}, foot{0.55f, -0.4f, half.y + 1.2f * height + 0.5f}, width{1.1f, 0, 0};
+    const Vec3 head{0.55f, height, half.y}, foot{0.55f, -0.4f, half.y + 1.2f * height + 0.5f},
+        width{1.1f, 0, 0};
     m.use(sheet);
     stripes(m, {foot - width, foot, head, head - width}, m.isNear() ? 9 : 1, color, color.shaded(0.7f));
     m.use({});
@@ -30,7 +31,8 @@ void addWalls(PropModel& m, Vec3 size, Color even, Color odd) {
     for (int wall = 0; wall < 4; ++wall) {
         const MeshBuilder::Transformed turned(m, {{}, euler(0, 90.0f * wall, 0)});
         const float x = (wall % 2 ? size.z : size.x) / 2, z = (wall % 2 ? size.x : size.z) / 2;
-        stripes(m, {{{-x, size.y, z}, {-x, 0, z}, {x, 0, z}, {x, size.y, z}}}, m.byDetail(7, 7, 1), even, odd);
+        stripes(m, {{{-x, size.y, z}, {-x, 0, z}, {x, 0, z}, {x, size.y, z}}}, m.byDetail(7, 7, 1), even,
+                odd);
     }
 }
 
@@ -90,8 +92,11 @@ void beachBar(PropModel& m) {
         lathe(m, 4, {{0.08f, -0.5f, paints::darkTimber}, {0.3f, 0.7f, paints::white}, {0, 0.75f}});
     }
     lathe(m, sides,
-          {{0, 3.2f, thatch.shaded(0.6f)}, {4.2f, 2.6f, thatch.shaded(0.9f)}, {2.3f, 3.9f, thatch.shaded(0.7f)},
-           {2.6f, 3.85f, thatch}, {0, 5.8f}});
+          {{0, 3.2f, thatch.shaded(0.6f)},
+           {4.2f, 2.6f, thatch.shaded(0.9f)},
+           {2.3f, 3.9f, thatch.shaded(0.7f)},
+           {2.6f, 3.85f, thatch},
+           {0, 5.8f}});
 }
 
 void addLounger(PropModel& m, float x) {
@@ -124,12 +129,15 @@ void surfboards(PropModel& m) {
     const Color colors[] = {m.paint, paints::white, Color::hex(0xffc93c)};
     m.use(sheet);
     for (int board = 0; board < 3; ++board) {
-        const MeshBuilder::Transformed stuck(m, {{(board - 1) * 0.85f, -0.2f, 0}, euler(-8, board * 14, 7 - board * 7)});
+        const MeshBuilder::Transformed stuck(
+            m, {{(board - 1) * 0.85f, -0.2f, 0}, euler(-8, board * 14, 7 - board * 7)});
         const Vec3 nose{0, 2.8f - 0.2f * board, 0.1f};
         m.triangle({-0.1f, 0, 0}, {0.1f, 0, 0}, nose, colors[(board + 1) % 3]);
         m.mirrored([&] {
-            m.polygon(std::array<Vec3, 5>{{{0.1f, 0, 0}, {0.22f, 0, 0}, {0.35f, 1.2f, 0}, {0.25f, 2.1f, 0.04f}, nose}},
-                      colors[board]);
+            m.polygon(
+                std::array<Vec3, 5>{
+                    {{0.1f, 0, 0}, {0.22f, 0, 0}, {0.35f, 1.2f, 0}, {0.25f, 2.1f, 0.04f}, nose}},
+                colors[board]);
         });
     }
 }

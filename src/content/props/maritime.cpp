@@ -41,10 +41,16 @@ void lighthouse(PropModel& m) {
     {
         const MeshBuilder::Transformed up(m, {{0, gallery, 0}});
         lathe(m, sides,
-              {{2.1f, -1, paints::white}, {3.4f, 0, paints::charcoal}, {3.4f, 0.35f, paints::charcoal},
-               {1.7f, 0.35f, m.paint}, {1.7f, 1.6f}});
+              {{2.1f, -1, paints::white},
+               {3.4f, 0, paints::charcoal},
+               {3.4f, 0.35f, paints::charcoal},
+               {1.7f, 0.35f, m.paint},
+               {1.7f, 1.6f}});
         lathe(m, sides,
-              {{0, 4, paints::charcoal}, {2.3f, 4, m.paint}, {1.3f, 5.2f, m.paint}, {0.2f, 5.9f, paints::charcoal},
+              {{0, 4, paints::charcoal},
+               {2.3f, 4, m.paint},
+               {1.3f, 5.2f, m.paint},
+               {0.2f, 5.9f, paints::charcoal},
                {0, 7.4f}});
         for (int post = 0; m.isNear() && post < 8; ++post) {
             const Vec3 out = compass(post / 8.0f), rail = axis::up * 1.4f;
@@ -80,14 +86,16 @@ void pier(PropModel& m) {
         }
     });
     const MeshBuilder::Transformed pavilion(m, {{0, deck, length + head}});
-    lathe(m, 4, {{3.4f, 0, paints::white}, {3.4f, 1.2f, paints::glass}, {3.4f, 2.4f, paints::white}, {3.4f, 3.3f}});
+    lathe(m, 4,
+          {{3.4f, 0, paints::white}, {3.4f, 1.2f, paints::glass}, {3.4f, 2.4f, paints::white}, {3.4f, 3.3f}});
     lathe(m, 4, {{0, 3.3f, paints::white}, {7.6f, 3.3f, m.paint}, {2.6f, 5.2f, m.paint}, {0, 7.4f}});
 }
 
 /// `size` is the beam, the height of the deck above the water, and the length.
 void addHull(PropModel& m, Vec3 size, Color color, Color deck) {
     const MeshBuilder::Transformed scaled(m, {}, size);
-    constexpr Vec3 gunwale[] = {{0, 1, -0.5f}, {0.4f, 1, -0.5f}, {0.5f, 1, -0.1f}, {0.36f, 1.1f, 0.25f}, {0, 1.3f, 0.5f}};
+    constexpr Vec3 gunwale[] = {
+        {0, 1, -0.5f}, {0.4f, 1, -0.5f}, {0.5f, 1, -0.1f}, {0.36f, 1.1f, 0.25f}, {0, 1.3f, 0.5f}};
     const auto below = [](Vec3 point, float t) { return blend(point, point * Vec3(0.7f, -0.3f, 0.85f), t); };
     m.mirrored([&] {
         for (std::size_t i = 1; i < std::size(gunwale); ++i) {
@@ -114,8 +122,11 @@ void motorboat(PropModel& m) {
     addHull(m, {2.8f, 1, 7.5f}, m.paint, paints::timber);
     const MeshBuilder::Transformed cabin(m, {{0, 0.9f, 0.1f}}, {1, 1, 1.4f});
     lathe(m, 4,
-          {{1.3f, 0, paints::white}, {1.25f, 0.7f, paints::glass}, {1.1f, 1.35f, paints::white},
-           {1.35f, 1.4f, m.paint}, {0, 1.65f}});
+          {{1.3f, 0, paints::white},
+           {1.25f, 0.7f, paints::glass},
+           {1.1f, 1.35f, paints::white},
+           {1.35f, 1.4f, m.paint},
+           {0, 1.65f}});
 }
 
 void rowingBoat(PropModel& m) {
@@ -129,12 +140,9 @@ void buoy(PropModel& m) {
 }
 
 constexpr PropKind kinds[] = {
-    {"lighthouse", lighthouse, 6, {140, 0, INFINITY}},
-    {"pier", pier, 5, {120, 0, INFINITY}},
-    {"sailboat", sailboat, 9, {INFINITY}, false},
-    {"motorboat", motorboat, 6, {320}, false},
-    {"rowingBoat", rowingBoat, 2.4f, {150}},
-    {"buoy", buoy, 4, {180}, false},
+    {"lighthouse", lighthouse, 6, {140, 0, INFINITY}}, {"pier", pier, 5, {120, 0, INFINITY}},
+    {"sailboat", sailboat, 9, {INFINITY}, false},      {"motorboat", motorboat, 6, {320}, false},
+    {"rowingBoat", rowingBoat, 2.4f, {150}},           {"buoy", buoy, 4, {180}, false},
 };
 
 }  // namespace

@@ -16,7 +16,8 @@ void addLeaf(PropModel& m, Vec3 a, Vec3 b, Vec3 tip, Color color, Color tipColor
 /// A rib that leaves `root` at `lift` (its first slope) and arches down, with leaflets to both sides.
 void addFrond(PropModel& m, Vec3 root, Vec3 out, float length, float lift, Color color) {
     const auto rib = [&](float t) {
-        return root + length * (out * t * (1 - 0.15f * t) + axis::up * t * (lift - (0.5f + 0.35f * lift) * t));
+        return root +
+               length * (out * t * (1 - 0.15f * t) + axis::up * t * (lift - (0.5f + 0.35f * lift) * t));
     };
     const Color tipColor = blend(color, sunlitLeaf, 0.35f);
     const int leaflets = m.byDetail(7, 3, 1);
@@ -29,8 +30,8 @@ void addFrond(PropModel& m, Vec3 root, Vec3 out, float length, float lift, Color
         for (int i = 0; i < leaflets; ++i) {
             const float t = static_cast<float>(i) / leaflets, step = 1.0f / leaflets;
             const float width = 0.21f * std::sin(pi * (0.2f + 0.7f * (t + step / 2)));
-            addLeaf(m, rib(t), rib(std::min(1.0f, t + 1.35f * step)), rib(t + 1.15f * step) + aside * width, color,
-                    tipColor);
+            addLeaf(m, rib(t), rib(std::min(1.0f, t + 1.35f * step)), rib(t + 1.15f * step) + aside * width,
+                    color, tipColor);
         }
     }
 }
@@ -41,8 +42,8 @@ void addCrown(PropModel& m, Vec3 top, float length) {
     for (int i = 0; i < fronds; ++i) {
         constexpr float lifts[] = {0.2f, 1.15f, 0.6f};
         const float lift = lifts[i % 3] + m.random.range(-0.12f, 0.12f);
-        addFrond(m, top, compass((i + m.random.range(-0.2f, 0.2f)) / fronds), length * m.random.range(0.9f, 1.1f),
-                 lift, m.paint.shaded(0.75f + 0.3f * lift));
+        addFrond(m, top, compass((i + m.random.range(-0.2f, 0.2f)) / fronds),
+                 length * m.random.range(0.9f, 1.1f), lift, m.paint.shaded(0.75f + 0.3f * lift));
     }
 }
 
@@ -61,7 +62,8 @@ void addPalm(PropModel& m, Vec3 top, float frondLength) {
              bark.shaded(joint % 2 ? 1 : 0.88f));
     }
     for (int nut = 0; m.isNear() && nut < 3; ++nut) {
-        m.ellipsoid(top + compass(nut / 3.0f) * 0.3f - axis::up * 0.3f, Vec3(0.26f), 4, 2, paints::darkTimber);
+        m.ellipsoid(top + compass(nut / 3.0f) * 0.3f - axis::up * 0.3f, Vec3(0.26f), 4, 2,
+                    paints::darkTimber);
     }
     addCrown(m, top, frondLength);
 }
@@ -76,7 +78,8 @@ void addLump(PropModel& m, Vec3 centre, Vec3 radii, Color color, Color topColor)
     const int sides = m.byDetail(7, 5, 4);
     std::vector<Vec3> foot, shoulder;
     for (int side = 0; side < sides; ++side) {
-        foot.push_back(centre + radii * (compass(1.0f * side / sides) * m.random.range(0.9f, 1.2f) - axis::up * 0.4f));
+        foot.push_back(centre +
+                       radii * (compass(1.0f * side / sides) * m.random.range(0.9f, 1.2f) - axis::up * 0.4f));
         shoulder.push_back(centre + radii * (compass((side + 0.5f) / sides) * m.random.range(0.65f, 0.9f) +
                                              axis::up * m.random.range(0.5f, 0.8f)));
     }
@@ -90,7 +93,8 @@ void addLump(PropModel& m, Vec3 centre, Vec3 radii, Color color, Color topColor)
 
 void rock(PropModel& m) {
     addLump(m, {}, {1.3f, 1.1f, 1}, m.paint, m.paint.shaded(1.1f));
-    if (m.detail != Detail::Far) addLump(m, {1.1f, -0.1f, 0.6f}, {0.7f, 0.6f, 0.8f}, m.paint, m.paint.shaded(1.1f));
+    if (m.detail != Detail::Far)
+        addLump(m, {1.1f, -0.1f, 0.6f}, {0.7f, 0.6f, 0.8f}, m.paint, m.paint.shaded(1.1f));
 }
 
 void bush(PropModel& m) {
@@ -113,7 +117,8 @@ void grassTuft(PropModel& m) {
     for (int blade = 0; blade < blades; ++blade) {
         const Vec3 out = compass(1.0f * blade / blades);
         const Vec3 foot = out * 0.15f - axis::up * 0.1f, aside = glm::cross(axis::up, out) * 0.12f;
-        addLeaf(m, foot - aside, foot + aside, out * m.random.range(0.3f, 0.9f) + axis::up * m.random.range(0.7f, 1.3f),
+        addLeaf(m, foot - aside, foot + aside,
+                out * m.random.range(0.3f, 0.9f) + axis::up * m.random.range(0.7f, 1.3f),
                 m.paint.shaded(0.8f), m.paint.shaded(1.2f));
     }
 }
@@ -121,10 +126,23 @@ void grassTuft(PropModel& m) {
 constexpr std::array palmRanges{60.0f, 130.0f, 420.0f};
 
 constexpr PropKind kinds[] = {
-    {"palm", [](PropModel& m) { addPalm(m, {0, 9.5f, 1.4f}, 4.2f); }, 1.6f, palmRanges},
-    {"leaningPalm", [](PropModel& m) { addPalm(m, {0, 7.6f, 4.2f}, 4); }, 1.6f, palmRanges},
+    {"palm",
+     [](PropModel& m) {
+         addPalm(m, {0, 9.5f, 1.4f}, 4.2f);
+     },
+     1.6f, palmRanges},
+    {"leaningPalm",
+     [](PropModel& m) {
+         addPalm(m, {0, 7.6f, 4.2f}, 4);
+     },
+     1.6f, palmRanges},
     {"twinPalm", twinPalm, 2.2f, palmRanges},
-    {"dwarfPalm", [](PropModel& m) { addCrown(m, {0, 0.5f, 0}, 2.3f); }, 1.5f, {35, 80, 150}},
+    {"dwarfPalm",
+     [](PropModel& m) {
+         addCrown(m, {0, 0.5f, 0}, 2.3f);
+     },
+     1.5f,
+     {35, 80, 150}},
     {"bush", bush, 1.4f, {45, 100, 240}},
     {"floweringBush", floweringBush, 1.4f, {45, 0, 170}},
     {"grassTuft", grassTuft, 0.5f, {75}, false},

@@ -5,15 +5,15 @@ namespace {
 
 /// A letter is strokes between the keys of a number pad: 7 is its top left corner and 3 its bottom right.
 constexpr std::pair<char, std::string_view> letterStrokes[] = {
-    {'A', "1793 46"}, {'C', "9713"},     {'E', "9713 45"}, {'F', "971 46"}, {'H', "71 93 46"}, {'I', "82"},
-    {'N', "1739"},    {'O', "17931"},    {'R', "17964 53"}, {'S', "974631"}, {'T', "79 82"},   {'U', "7139"}};
+    {'A', "1793 46"}, {'C', "9713"},  {'E', "9713 45"},  {'F', "971 46"}, {'H', "71 93 46"}, {'I', "82"},
+    {'N', "1739"},    {'O', "17931"}, {'R', "17964 53"}, {'S', "974631"}, {'T', "79 82"},    {'U', "7139"}};
 
 void stroke(MeshBuilder& mesh, Vec3 from, Vec3 to, float weight, Color color) {
     const Vec3 along = directionOf(to - from) * (weight / 2);
     const Vec3 aside = glm::cross(axis::forward, along);
     const Vec3 overshoot = along.x != 0 && along.y != 0 ? Vec3() : along;
-    mesh.quad(from - overshoot - aside, to + overshoot - aside, to + overshoot + aside, from - overshoot + aside,
-              color);
+    mesh.quad(from - overshoot - aside, to + overshoot - aside, to + overshoot + aside,
+              from - overshoot + aside, color);
 }
 
 }  // namespace
@@ -69,15 +69,18 @@ void lettering(MeshBuilder& mesh, std::string_view text, Vec3 centre, float heig
     for (const char letter : text) {
         const float middle = pen - widthOf(letter) / 2;
         pen -= widthOf(letter);
-        const auto found = std::ranges::find(letterStrokes, letter, [](const auto& row) { return row.first; });
+        const auto found =
+            std::ranges::find(letterStrokes, letter, [](const auto& row) { return row.first; });
         if (found == std::end(letterStrokes)) continue;
 
         const std::string_view keys = found->second;
         const auto at = [&](char key) {
-            return Vec3(middle - ((key - '1') % 3 - 1) * halfWidth, ((key - '1') / 3 - 1) * (1 - weight) / 2, 0);
+            return Vec3(middle - ((key - '1') % 3 - 1) * halfWidth, ((key - '1') / 3 - 1) * (1 - weight) / 2,
+                        0);
         };
         for (std::size_t i = 1; i < keys.size(); ++i) {
-            if (keys[i - 1] != ' ' && keys[i] != ' ') stroke(upright, at(keys[i - 1]), at(keys[i]), weight, color);
+            if (keys[i - 1] != ' ' && keys[i] != ' ')
+                stroke(upright, at(keys[i - 1]), at(keys[i]), weight, color);
         }
     }
 

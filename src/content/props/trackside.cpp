@@ -21,7 +21,8 @@ void addSpectator(PropModel& m, Vec3 feet) {
                                             Vec3(1, 1, 0.7f) * m.random.range(0.92f, 1.1f));
     if (!m.isNear()) return lathe(m, 3, {{0.16f, 0, shirt}, {0.3f, 1.35f, skin}, {0, 1.8f}});
 
-    lathe(m, 4, {{0.14f, 0, skin}, {0.22f, 0.55f, shorts}, {0.25f, 0.9f, shirt}, {0.31f, 1.42f, shirt}, {0, 1.5f}});
+    lathe(m, 4,
+          {{0.14f, 0, skin}, {0.22f, 0.55f, shorts}, {0.25f, 0.9f, shirt}, {0.31f, 1.42f, shirt}, {0, 1.5f}});
     lathe(m, 4, {{0, 1.42f, skin}, {0.19f, 1.66f, paints::darkTimber.shaded(0.6f)}, {0, 1.84f}});
     m.mirrored([&] { tube(m, {0.23f, 1.36f, 0}, {0.42f, cheers ? 2.0f : 0.7f, 0.1f}, 0.09f, 0, 3, skin); });
 }
@@ -36,7 +37,8 @@ void grandstand(PropModel& m) {
     for (int tier = 0; tier < tiers; ++tier) {
         const float floor = 1 + tier * rise;
         const float z = front - (tier + 0.5f) * tread;
-        m.box({0, floor / 2 - 0.5f, z}, {2 * half, floor + 1, tread}, tier % 2 ? paints::steel : paints::white);
+        m.box({0, floor / 2 - 0.5f, z}, {2 * half, floor + 1, tread},
+              tier % 2 ? paints::steel : paints::white);
         for (int seat = 0; seat < seats; ++seat) {
             const float x = (half - 0.7f) * (2.0f * seat / (seats - 1) - 1) + m.random.range(-0.3f, 0.3f);
             if (m.random.chance(0.7f) && m.detail != Detail::Far) addSpectator(m, {x, floor, z});
@@ -87,7 +89,8 @@ void hoarding(PropModel& m) {
 void leftBoard(PropModel& m) {
     constexpr float middle = 1.85f, half = 0.55f, face = 0.09f;
     m.box({0, middle, 0}, {2.5f, 2 * half + 0.2f, 0.08f}, paints::steel);
-    if (m.isNear()) m.mirrored([&] { pole(m, {0.9f, -1, -0.1f}, {0.9f, middle, -0.1f}, 0.07f, paints::steel); });
+    if (m.isNear())
+        m.mirrored([&] { pole(m, {0.9f, -1, -0.1f}, {0.9f, middle, -0.1f}, 0.07f, paints::steel); });
     m.use(signFace);
     panel(m, {0, middle}, {2.5f, 2 * half + 0.2f}, face - 0.02f, m.paint);
     for (const float x : {-0.95f, 0.1f}) {

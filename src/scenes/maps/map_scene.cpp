@@ -1,0 +1,83 @@
+#include "scenes/maps/map_scene.h"
+
+#include "common/tags.h"
+#include "content/maps/map_scenery.h"
+#include "content/maps/road.h"
+#include "content/maps/sky.h"
+#include "content/sounds/sounds.h"
+#include "driving/races/route.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/picture.h"
+
+namespace cs {
+namespace {
+
+constexpr float groundFriction = 0.6f;
+constexpr float barrierFriction = 0.02f;
+constexpr Size postcardSize{768, 432};
+constexpr float postcardFarClip = 500;
+
+Asset<Scenery> sceneryOf(Assets& assets, const MapData& map) {
+    return assets.get<Scenery>("maps/" + map.name, [&] { return buildScenery(map); });
+}
+
+Object& addSolid(Object& root, const std::string& name, const MapData& map, Mesh (*build)(const Course&),
+                 float friction) {
+    const auto shape =
+        root.scene().engine().assets().get<CollisionMesh>("maps/" + map.name + "/" + name, [&] {
+            Mesh mesh = build(map.course);
+            std::vector<Vec3> corners;
+            for (const Mesh::Vertex& vertex : mesh.vertices) corners.push_back(vertex.position);
+            return CollisionMesh(std::move(corners), std::move(mesh.indices));
+        });
+    Object& solid = root.addChild(name);
+    Collider& collider = solid.add<Collider>(shape);
+    collider.fixed = true;
+    collider.friction = friction;
+    return solid;
+}
+
+void addAmbience(Object& root, const Data& name) {
+    AudioSource& source = root.add<AudioSource>();
+    source.clip = sound(root.scene().engine().assets(), name.choice<Sound>({{"surf", Sound::Surf}}));
+    source.loop = true;
+    source.playOnEnable = true;
+}
+
+}  // namespace
+
+Asset<MapData> loadMap(Engine& engine, const std::string& name) {
+    return engine.assets().get<MapData>(
+        "maps/" + name, [&] { return MapData(name, engine.resources().data("maps/" + name)); });
+}
+
+Object& addMap(Scene& scene, const MapData& map) {
+    Object& root = scene.create("map");
+    root.add<SceneryRenderer>(sceneryOf(scene.engine().assets(), map));
+    root.add<Sky>(buildSky(map.file["sky"]));
+    root.add<Route>(map.centreLine, map.roadWidth);
+    addSolid(root, "ground", map, buildDrivingSurface, groundFriction);
+    addSolid(root, "barriers", map, buildBarrierWalls, barrierFriction).layer = layers::barrier;
+    if (map.file.has("ambience")) addAmbience(root, map.file["ambience"]);
+    return root;
+}
+
+Asset<Texture> mapPicture(Engine& engine, const MapData& map) {
+    Assets& assets = engine.assets();
+    return assets.get<Texture>("maps/" + map.name, [&] {
+        const Data postcard = map.file["postcard"];
+        const Vec3 from = postcard["from"].vec3();
+        const View view{.pose = {from, lookRotation(postcard["towards"].vec3() - from)},
+                        .fieldOfView = postcard["fieldOfView"].number(10, 120),
+                        .farClip = postcardFarClip};
+        return *makePicture(postcardSize, [&assets, map, view] {
+            return Picture{
+                .view = view, .environment = buildSky(map.file["sky"]), .scenery = sceneryOf(assets, map)};
+        });
+    });
+}
+
+}  // namespace cs
