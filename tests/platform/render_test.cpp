@@ -26,7 +26,8 @@ Asset<Mesh> card(Color color, float size = 2, Vec3 centre = {}) {
     MeshBuilder builder;
     builder.use(unlit);
     const float h = size / 2;
-    builder.quad(centre + Vec3(-h, -h, 0), centre + Vec3(-h, h, 0), centre + Vec3(h, h, 0), centre + Vec3(h, -h, 0), color);
+    builder.quad(centre + Vec3(-h, -h, 0), centre + Vec3(-h, h, 0), centre + Vec3(h, h, 0),
+                 centre + Vec3(h, -h, 0), color);
     return makeAsset(builder.build());
 }
 
@@ -39,7 +40,8 @@ Asset<Mesh> box(Vec3 size) {
 /// The texture, or plain white, over the whole screen.
 DrawList overlayOf(Asset<Texture> texture, Rect clip = {{}, screen}) {
     DrawList list{.indices = {0, 1, 2, 0, 2, 3}, .batches = {{std::move(texture), clip, 0, 6}}};
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) list.vertices.push_back({uv * Vec2(screen), uv});
+    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+        list.vertices.push_back({uv * Vec2(screen), uv});
     return list;
 }
 
@@ -47,7 +49,8 @@ DrawList overlayOf(Asset<Texture> texture, Rect clip = {{}, screen}) {
 class Rendering : public testing::Test {
 protected:
     Rendering() {
-        game.scene().create("sky").add<Sky>(Environment{.towardsSun = {1, 1, 0}, .zenith = air, .horizon = air, .sunGlow = colors::clear});
+        game.scene().create("sky").add<Sky>(
+            Environment{.towardsSun = {1, 1, 0}, .zenith = air, .horizon = air, .sunGlow = colors::clear});
         renderer.setQuality(0);
     }
 
@@ -121,9 +124,11 @@ TEST_F(Rendering, TheSunCastsShadowsAboveTheLowestQualityAndABlobStandsIn) {
 
 TEST_F(Rendering, SceneryIsCulledAndCoarsensWithDistance) {
     Scenery scenery;
-    scenery.props.push_back({.details = {{box(Vec3(1)), 30}, {card(red), 100}},
-                             .placements = {{{0, 0, 10}}, {{0, 0, 40}}, {{9, 0, 80}}, {{0, 0, 150}}, {{0, 0, -10}}}});
-    for (const float z : {20.0f, -20.0f, 120.0f}) scenery.chunks.push_back({{{card(red, 2, {0, 0, z}), 100}}});
+    scenery.props.push_back(
+        {.details = {{box(Vec3(1)), 30}, {card(red), 100}},
+         .placements = {{{0, 0, 10}}, {{0, 0, 40}}, {{9, 0, 80}}, {{0, 0, 150}}, {{0, 0, -10}}}});
+    for (const float z : {20.0f, -20.0f, 120.0f})
+        scenery.chunks.push_back({{{card(red, 2, {0, 0, z}), 100}}});
     game.scene().create("map").add<SceneryRenderer>(makeAsset(scenery));
 
     renderer.setQuality(2);
@@ -149,8 +154,15 @@ TEST_F(Rendering, SmokeAndMarksLeftBeforeTheFirstDrawShowAndThenFade) {
         trail.emitting = std::abs(x) > 1;
         game.playFrames();
     }
-    ParticleSystem& smoke = game.scene().create("smoke", {{0, 2, 3}}).add<ParticleSystem>(
-        ParticleSettings{.rate = 100, .speed = 0, .startSize = 3, .endSize = 3, .startColor = red, .endColor = red});
+    ParticleSystem& smoke = game.scene()
+                                .create("smoke", {{0, 2, 3}})
+                                .add<ParticleSystem>(ParticleSettings{.shape = SpriteShape::Dot,
+                                                                      .rate = 100,
+                                                                      .speed = 0,
+                                                                      .startSize = 3,
+                                                                      .endSize = 3,
+                                                                      .startColor = red,
+                                                                      .endColor = red});
     smoke.play();
     game.play(0.5);
     smoke.stop();

@@ -24,16 +24,32 @@ Bounds sweptRound(const Bounds& bounds) {
 
 }  // namespace
 
-DrawQueue::DrawQueue(const Shot& shot, Pass pass)
-    : frustum_(pass == Pass::Sun ? shot.sunView().worldToClip(1) : shot.worldToClip()),
+DrawQueue::DrawQueue(const Shot& shot, const Mat4& worldToClip, bool castersOnly)
+    : frustum_(worldToClip),
       eye_(shot.view.pose.position),
       detailRange_(shot.quality.detailRange),
-      castersOnly_(pass == Pass::Sun) {
-    if (pass == Pass::Backdrop) {
-        instances.push_back(instanceOf(Mat4(1)));
-        addSurfaces(shot.environment.backdrop, 0, 0);
-        return;
-    }
+      castersOnly_(castersOnly) {}
+
+DrawQueue DrawQueue::visible(const Shot& shot) {
+    DrawQueue queue(shot, shot.worldToClip(), false);
+    queue.addWorld(shot);
+    return queue;
+}
+
+DrawQueue DrawQueue::casters(const Shot& shot, const View& sun) {
+    DrawQueue queue(shot, sun.worldToClip(1), true);
+    queue.addWorld(shot);
+    return queue;
+}
+
+DrawQueue DrawQueue::backdrop(const Shot& shot) {
+    DrawQueue queue(shot, shot.worldToClip(), false);
+    queue.instances.push_back(instanceOf(Mat4(1)));
+    if (shot.environment.backdrop) queue.addSurfaces(shot.environment.backdrop, 0, 0);
+    return queue;
+}
+
+void DrawQueue::addWorld(const Shot& shot) {
     for (const Shot::Model& model : shot.models) addModel(model);
     for (const Asset<Scenery>& scenery : shot.scenery) {
         for (const Scenery::Chunk& chunk : scenery->chunks) addChunk(chunk);

@@ -8,8 +8,6 @@ namespace cs {
 /// It points into the shot, which has to outlive it.
 class DrawQueue {
 public:
-    enum class Pass { Camera, Sun, Backdrop };
-
     struct Instance {
         glm::mat3x4 rows;  ///< Of its transform.
         Color32 tint;
@@ -25,13 +23,21 @@ public:
         bool mirrored;
     };
 
-    DrawQueue(const Shot& shot, Pass pass);
+    /// What the camera sees.
+    static DrawQueue visible(const Shot& shot);
+    /// What casts a shadow in one of the sun's views, at the detail at which the camera sees it.
+    static DrawQueue casters(const Shot& shot, const View& sun);
+    /// The environment's backdrop, round the origin.
+    static DrawQueue backdrop(const Shot& shot);
 
     std::vector<Instance> instances;
     std::vector<Draw> opaque;   ///< From front to back, so that what is hidden is not shaded.
     std::vector<Draw> blended;  ///< From back to front.
 
 private:
+    DrawQueue(const Shot& shot, const Mat4& worldToClip, bool castersOnly);
+
+    void addWorld(const Shot& shot);
     void addModel(const Shot::Model& model);
     void addChunk(const Scenery::Chunk& chunk);
     void addProps(const Scenery::Props& props);

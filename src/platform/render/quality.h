@@ -9,16 +9,17 @@ namespace cs {
 struct Quality {
     std::string_view name;
     float detailRange;  ///< Scales the distances at which scenery turns coarser and vanishes.
-    int shadowMapSize;  ///< Texels along a side; 0 leaves only the blob shadows.
+    int shadowMapSize;  ///< Texels along a side of each cascade; 0 leaves only the blob shadows.
+    int shadowTaps;     ///< 1, or 4 for softer edges.
     float shadowRange;  ///< Metres ahead of the camera.
     float smokeLayers;  ///< How many times over particles may cover the screen.
     bool antiAliased;
 };
 
 inline constexpr std::array<Quality, 3> qualityLevels{{
-    {"Low", 0.6f, 0, 0, 0.5f, false},
-    {"Medium", 0.8f, 1024, 60, 0.9f, false},
-    {"High", 1, 2048, 100, 1.5f, true},
+    {"Low", 0.6f, 0, 0, 0, 0.5f, false},
+    {"Medium", 0.8f, 1024, 1, 70, 0.9f, false},
+    {"High", 1, 1280, 4, 110, 1.5f, true},
 }};
 
 }  // namespace cs

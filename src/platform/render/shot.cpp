@@ -11,8 +11,7 @@ namespace cs {
 
 namespace {
 
-constexpr float casterReach = 80;  ///< Metres towards the sun from which things still shade the zone.
-constexpr float zoneAhead = 0.7f;  ///< How far the zone's centre is ahead of the camera, in radii.
+constexpr float fineShadowRange = 18;  ///< Metres: enough for the player's car and those beside it.
 
 constexpr float blobSpread = 1.3f;  ///< The quad's size over the patch's: room for the soft edge.
 constexpr Color loneBlob = Color::hex(0x05060c, 0.68f);
@@ -30,34 +29,20 @@ void addBlobShadow(Shot& shot, const Pose& pose, Vec2 size) {
     }
 }
 
-ShadowZone zoneAheadOf(const View& view, float range) {
-    const float radius = range / (1 + zoneAhead);
-    return {view.pose.toWorld(axis::forward * (radius * zoneAhead)), radius};
+void castShadows(Shot& shot, const ShadowZone& fine, const ShadowZone& coarse) {
+    shot.shadows = shadowCascades(shot.environment.towardsSun, fine, coarse, shot.quality.shadowMapSize);
 }
 
-ShadowZone zoneOf(const Picture& picture, const std::vector<Shot::Model>& models) {
+Bounds boundsOf(const std::vector<Shot::Model>& models) {
     Bounds all;
     for (const Shot::Model& model : models) {
         const Bounds bounds = transformed(model.mesh->bounds, model.transform);
-        if (bounds.empty()) continue;
-        all.include(bounds.min);
-        all.include(bounds.max);
+        all = {glm::min(all.min, bounds.min), glm::max(all.max, bounds.max)};
     }
-    if (picture.scenery || all.empty()) return zoneAheadOf(picture.view, picture.view.farClip);
-    return {all.centre(), glm::length(all.size())};
+    return all;
 }
 
 }  // namespace
-
-View Shot::sunView() const {
-    const Quat rotation = lookRotation(-environment.towardsSun);
-    const float texel = 2 * shadows->radius / static_cast<float>(quality.shadowMapSize);
-    const Vec3 centre = glm::round(glm::conjugate(rotation) * shadows->centre / texel) * texel;
-    return {.pose = {rotation * centre, rotation},
-            .orthographicHeight = 2 * shadows->radius,
-            .nearClip = -shadows->radius - casterReach,
-            .farClip = shadows->radius};
-}
 
 Shot shotOf(const Stage& stage, const Camera& camera, const Quality& quality) {
     Shot shot{.size = camera.engine().screenSize(),
@@ -65,7 +50,10 @@ Shot shotOf(const Stage& stage, const Camera& camera, const Quality& quality) {
               .quality = quality,
               .time = camera.clock().now()};
     if (const Sky* sky = stage.latest<Sky>()) shot.environment = sky->environment;
-    if (quality.shadowMapSize > 0) shot.shadows = zoneAheadOf(shot.view, quality.shadowRange);
+    if (quality.shadowMapSize > 0) {
+        castShadows(shot, ShadowZone::aheadOf(shot.view, fineShadowRange),
+                    ShadowZone::aheadOf(shot.view, quality.shadowRange));
+    }
     if (const auto* volume = stage.latest<PostProcessVolume>(); volume && camera.postProcessing) {
         shot.grade = volume->grade;
     }
@@ -105,7 +93,13 @@ Shot shotOf(const Picture& picture, Size size) {
         shot.models.push_back({model.mesh, matrixOf(model.pose, model.scale), model.materials});
         addBlobShadow(shot, model.pose, model.blobShadow);
     }
-    shot.shadows = zoneOf(picture, shot.models);
+
+    const ShadowZone whole = ShadowZone::aheadOf(shot.view, shot.view.farClip);
+    const Bounds subject = boundsOf(shot.models);
+    castShadows(shot,
+                subject.empty() ? ShadowZone::aheadOf(shot.view, shot.view.farClip / 2)
+                                : ShadowZone{subject.centre(), glm::length(subject.size())},
+                whole);
     return shot;
 }
 

@@ -5,15 +5,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"
 #include "platform/render/quality.h"
+#include "platform/render/shadow_cascades.h"
 #include "platform/render/sprite.h"
 
 namespace cs {
-
-/// The ball within which the sun casts shadows.
-struct ShadowZone {
-    Vec3 centre;
-    float radius;
-};
 
 /// Everything that goes into one image of the world, gathered from the stage or from a picture.
 struct Shot {
@@ -30,7 +25,7 @@ struct Shot {
     Environment environment{};
     bool sky = true;
     double time = 0;  ///< Seconds, for what moves by itself.
-    std::optional<ShadowZone> shadows{};
+    std::optional<ShadowCascades> shadows{};
     std::optional<Grade> grade{};
 
     std::vector<Model> models{};
@@ -39,8 +34,6 @@ struct Shot {
     Sprites airSprites{};     ///< Particles, from back to front.
 
     Mat4 worldToClip() const { return view.worldToClip(aspectOf(size)); }
-    /// The sun's view of the shadow zone. It moves by whole texels, so the shadows' edges keep still.
-    View sunView() const;
 };
 
 Shot shotOf(const Stage& stage, const Camera& camera, const Quality& quality);

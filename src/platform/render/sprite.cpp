@@ -17,10 +17,10 @@ Color paintPuff(Vec2 point) {
     const auto noise = [&](float scale) {
         return perlinNoise(point.x * scale + 7.3f, point.y * scale + 2.6f);
     };
-    const float billows = 0.65f * noise(2.1f) + 0.35f * noise(4.7f);
-    const float body = smoothstep(1, 0.1f, glm::length(point));
-    return white(clamp01(body * (3 * billows - 0.45f)))
-        .shaded(blend(0.8f, 1.0f, fraction(0.3f, 0.6f, billows)));
+    const float billows = 0.72f * noise(1.7f) + 0.28f * noise(3.9f);
+    const float radius = glm::length(point);
+    const float density = smoothstep(1, 0.1f, radius + 1.2f * (0.5f - billows)) * smoothstep(1, 0.8f, radius);
+    return white(density).shaded(blend(0.86f, 1.0f, fraction(0.3f, 0.6f, billows)));
 }
 
 Color paint(SpriteShape shape, Vec2 point) {

@@ -6,7 +6,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "platform/core/math.h"
+#include "platform/core/color.h"
 
 namespace cs::gl {
 
@@ -25,6 +25,10 @@ public:
     void set(const char* uniform, int value) const { glUniform1i(locate(uniform), value); }
     void set(const char* uniform, Vec2 value) const { glUniform2fv(locate(uniform), 1, &value.x); }
     void set(const char* uniform, Vec4 value) const { glUniform4fv(locate(uniform), 1, &value.x); }
+
+    void set(const char* uniform, Color value) const {
+        set(uniform, Vec4(value.r, value.g, value.b, value.a));
+    }
 
 private:
     GLint locate(const char* uniform) const { return glGetUniformLocation(name_, uniform); }

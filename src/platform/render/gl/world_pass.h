@@ -6,6 +6,7 @@
 #include "platform/render/gl/objects.h"
 #include "platform/render/gl/program.h"
 #include "platform/render/gl/residents.h"
+#include "platform/render/gl/shot_uniforms.h"
 #include "platform/render/statistics.h"
 
 namespace cs::gl {
@@ -28,8 +29,11 @@ private:
         VertexArray layout;
     };
 
-    /// A queue with the buffers that it is drawn from.
+    /// The buffers that a queue is drawn from.
     struct Layer {
+        void load(const DrawQueue& queue, const ShotUniforms& shot) const;
+        void bindUniforms() const;
+
         Buffer uniforms;
         Buffer instances;
     };
@@ -37,7 +41,8 @@ private:
     void drawShadowMap(const Shot& shot);
     void drawSurfaces(const std::vector<DrawQueue::Draw>& draws, const Layer& layer, int shadowTaps);
     std::size_t submit(const DrawQueue::Draw& draw, const Layer& layer);
-    void drawSky();
+    /// After the solid world, so that only what that leaves open is shaded.
+    void drawBackground(const Shot& shot);
     void drawSprites(const Sprites& sprites);
 
     FrameStatistics& statistics_;

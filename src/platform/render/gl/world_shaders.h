@@ -11,12 +11,15 @@ inline constexpr std::string_view common = R"glsl(
 layout(std140) uniform Shot {
     mat4 worldToClip;
     mat4 clipToDirection;
-    mat4 worldToShadow;
-    vec4 fogPlane;  // Its product with a point is 0 where the fog begins and 1 where it is complete.
+    mat4 worldToShadow;  // To the clip space of the coarse cascade.
+    vec4 coarseToFine;   // An offset, and in z a scale.
+    vec4 fogPlane;       // Its product with a point is 0 where the fog begins and 1 where it is complete.
+    vec3 eye;
+    float time;
+    vec3 towardsSun;
+    float shadowTexel;
+    vec4 sun;
     vec4 sunGlow;
-    vec3 eye;         float time;
-    vec3 towardsSun;  float shadowTexelMetres;
-    vec3 sun;         float shadowTexelUv;
     vec4 skyAmbient;
     vec4 groundAmbient;
     vec4 zenith;
@@ -80,14 +83,12 @@ void main() {
     vec3 ambient = mix(groundAmbient.rgb, skyAmbient.rgb, n.y * 0.5 + 0.5);
     // Thin things, such as leaves and flags, let some of the sun through.
     float towards = dot(n, towardsSun);
-    vec3 direct = paint.rgb * sun * max(towards, -0.5 * doubleSided * towards) * (1.0 - unlit);
+    vec3 direct = paint.rgb * sun.rgb * max(towards, -0.5 * doubleSided * towards) * (1.0 - unlit);
     shaded = vec4(paint.rgb * mix(ambient, vec3(1.0), unlit), paint.a);
     fog = vec4(skyGradient(ray.y * inversesqrt(dot(ray, ray) + 1e-6)), dot(fogPlane, world));
 #if SHADOW_TAPS > 0
     sunlit = direct;
-    // Looking the shadow up a little off the surface keeps a face from shading itself.
-    vec3 off = n * (sign(towards) * 1.8 * shadowTexelMetres);
-    shadowPoint = (worldToShadow * vec4(world.xyz + off, 1.0)).xyz;
+    shadowPoint = (worldToShadow * world).xyz;
 #else
     shaded.rgb += direct;
 #endif
@@ -105,19 +106,23 @@ out vec4 pixel;
 #if SHADOW_TAPS > 0
 uniform sampler2DShadow shadowMap;
 
+float reachOf(vec2 point) { return max(abs(point.x), abs(point.y)); }
+
 float sunShare() {
+    // The map holds the fine cascade in its left half and the coarse one in its right.
+    vec2 fine = shadowPoint.xy * coarseToFine.z + coarseToFine.xy;
+    vec2 across = reachOf(fine) < 0.99 ? fine - vec2(1.0, 0.0) : shadowPoint.xy + vec2(1.0, 0.0);
+    vec3 point = vec3(across, shadowPoint.z) * vec3(0.25, 0.5, 0.5) + 0.5;
 #if SHADOW_TAPS == 1
-    float share = texture(shadowMap, shadowPoint);
+    float share = texture(shadowMap, point);
 #else
-    vec3 a = vec3(0.8, 0.3, 0.0) * shadowTexelUv;
-    vec3 b = vec3(-a.y, a.x, 0.0);
-    float share = 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
-                          texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b));
+    vec3 a = vec3(0.3, 0.6, 0.0) * shadowTexel;
+    vec3 b = vec3(-a.x, a.y, 0.0);
+    float share = 0.25 * (texture(shadowMap, point + a) + texture(shadowMap, point - a) +
+                          texture(shadowMap, point + b) + texture(shadowMap, point - b));
 #endif
-    // Shadows fade out towards the edge of the map, and towards its far end.
-    vec3 outwards = abs(shadowPoint * 2.0 - 1.0);
-    float edge = max(max(outwards.x, outwards.y), outwards.z);
-    return max(share, saturate(edge * 6.0 - 5.0));
+    // Shadows fade out towards the edge of the coarse cascade.
+    return max(share, saturate(max(reachOf(shadowPoint.xy), shadowPoint.z) * 6.0 - 4.95));
 }
 #endif
 
@@ -142,7 +147,7 @@ vec4 finish(vec4 base, float inSun) {
     float mirror = gloss * mix(0.22 * gloss, 0.7, grazing(view, n));
     float toSun = dot(mirrored, towardsSun);
     float highlight = gloss * inSun * (0.8 * lobe(toSun, 20.0 + 160.0 * gloss) + 0.18 * lobe(toSun, 5.0));
-    return vec4(mix(base.rgb, around, mirror) + sun * highlight, mix(base.a, 1.0, mirror));
+    return vec4(mix(base.rgb, around, mirror) + sun.rgb * highlight, mix(base.a, 1.0, mirror));
 }
 #elif defined(WATER)
 // A smooth wave from -1 to 1 with a period of 1.
