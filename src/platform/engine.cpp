@@ -10,23 +10,21 @@
 
 namespace cs {
 
-namespace {
-
-Data loadSettings(Resources& resources, const std::filesystem::path& saveFolder) {
-    const Data defaults = resources.data("settings");
+Data EngineSetup::loadSettings() const {
+    Data settings = Resources(resourceFolder).data("settings");
     const std::filesystem::path own = saveFolder / "settings.toml";
     std::error_code ignored;
-    return !saveFolder.empty() && exists(own, ignored) ? defaults.overlaid(Data::load(own)) : defaults;
+    if (!saveFolder.empty() && exists(own, ignored)) settings = settings.overlaid(Data::load(own));
+    for (const auto& [path, text] : settingOverrides) settings = settings.with(path, text);
+    return settings;
 }
-
-}  // namespace
 
 Engine::Engine(EngineSetup setup)
     : screenSize_(setup.screenSize),
       log_(setup.printLogFrom, std::move(setup.logListener)),
       random_(setup.seed),
       resources_(setup.resourceFolder),
-      settings_(loadSettings(resources_, setup.saveFolder)),
+      settings_(setup.loadSettings()),
       scenes_(std::move(setup.scenes)),
       scene_(std::make_unique<Scene>(*this)),
       application_(std::make_unique<Application>(log_, setup.host)),

@@ -27,12 +27,17 @@ struct EngineSetup {
     std::filesystem::path resourceFolder = Resources::defaultFolder();
     /// Holds the save and the player's own `settings.toml`. If empty, nothing is kept.
     std::filesystem::path saveFolder;
+    /// Texts that replace settings, by path: what the command line asks for.
+    std::map<std::string, std::string> settingOverrides;
     std::uint64_t seed = 1;
     Size screenSize{1280, 720};
     AudioOutput audio = AudioOutput::None;
     Host* host = nullptr;
     LogLevel printLogFrom = LogLevel::Info;
     Log::Listener logListener;
+
+    /// `data/settings.toml`, overlaid with the player's own and then with the overrides.
+    Data loadSettings() const;
 };
 
 /// One whole game: its scene and every service. Nothing is shared, so several can run side by side.
@@ -57,7 +62,6 @@ public:
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
     Resources& resources() { return resources_; }
-    /// `data/settings.toml`, overlaid with the player's own.
     const Data& settings() const { return settings_; }
     Assets& assets() { return assets_; }
     SceneLoader& scenes() { return scenes_; }

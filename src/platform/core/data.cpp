@@ -80,6 +80,18 @@ Data Data::overlaid(const Data& overrides) const {
     return Data(std::move(merged));
 }
 
+Data Data::with(std::string_view path, const std::string& text) const {
+    auto changed = std::make_shared<Node>(*node_);
+    if (path.empty()) {
+        changed->value = text;
+    } else {
+        const std::string_view key = path.substr(0, path.find('.'));
+        const Data child = (*this)[key].with(path.substr(std::min(key.size() + 1, path.size())), text);
+        std::ranges::find(std::get<Node::Table>(changed->value), key, &Node::Table::value_type::first)->second = child;
+    }
+    return Data(std::move(changed));
+}
+
 Data Data::operator[](std::string_view key) const {
     for (const auto& [name, value] : as<Node::Table>("a table")) {
         if (name == key) return value;

@@ -28,6 +28,8 @@ public:
     static Data load(const std::filesystem::path& file);
     /// This table with the values of `overrides` laid over it. Those must exist here, with the same type.
     Data overlaid(const Data& overrides) const;
+    /// This table with the value at `path`, such as "input.touch", replaced by a text.
+    Data with(std::string_view path, const std::string& text) const;
 
     Data operator[](std::string_view key) const;
     bool has(std::string_view key) const;

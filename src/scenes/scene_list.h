@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/scene_loader.h"
+
+namespace cs {
+
+inline constexpr int bootScene = 0;
+inline constexpr int menuScene = 1;
+
+/// Every scene of the game, by build index.
+List<SceneEntry> gameScenes();
+
+}  // namespace cs
