@@ -18,7 +18,8 @@ Window::Options windowOptions(const Data& settings) {
 
 void boot(Engine& engine, bool onTouchScreen) {
     const Data touch = engine.settings()["input"]["touch"];
-    engine.input().setTouchScreen(touch.choice<bool>({{"auto", onTouchScreen}, {"on", true}, {"off", false}}));
+    engine.input().setTouchScreen(
+        touch.choice<bool>({{"auto", onTouchScreen}, {"on", true}, {"off", false}}));
     engine.enterScene(bootScene);
 }
 

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     setup.printLogFrom = cs::LogLevel::Warning;
 
     CLI::App flags("Countersteer, a drift-racing game.");
-    flags.add_option("--data", setup.saveFolder, "Folder for the save and your own settings.toml")->type_name("DIR");
+    flags.add_option("--data", setup.saveFolder, "Folder for the save and your own settings.toml")
+        ->type_name("DIR");
     flags.add_flag_callback(
         "--touch", [&] { setup.settingOverrides["input.touch"] = "on"; }, "Drive by on-screen buttons");
     flags.add_flag_callback(

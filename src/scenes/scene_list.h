@@ -5,7 +5,6 @@
 namespace cs {
 
 inline constexpr int bootScene = 0;
-inline constexpr int menuScene = 1;
 
 /// Every scene of the game, by build index.
 List<SceneEntry> gameScenes();

@@ -55,7 +55,8 @@ void SelectDifficulty::Rank() {
 }
 
 void SelectDifficulty::_offAll() {
-    for (const Ref<Object>& marker : {_selected_easy, _selected_medium, _selected_hard}) marker->setActive(false);
+    for (const Ref<Object>& marker : {_selected_easy, _selected_medium, _selected_hard})
+        marker->setActive(false);
 }
 
 void SelectDifficulty::choose(StoreFlag mode, std::string_view marker) {

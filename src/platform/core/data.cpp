@@ -87,7 +87,8 @@ Data Data::with(std::string_view path, const std::string& text) const {
     } else {
         const std::string_view key = path.substr(0, path.find('.'));
         const Data child = (*this)[key].with(path.substr(std::min(key.size() + 1, path.size())), text);
-        std::ranges::find(std::get<Node::Table>(changed->value), key, &Node::Table::value_type::first)->second = child;
+        std::ranges::find(std::get<Node::Table>(changed->value), key, &Node::Table::value_type::first)
+            ->second = child;
     }
     return Data(std::move(changed));
 }

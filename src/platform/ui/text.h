@@ -14,6 +14,8 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
+    /// Shows a plain decimal integer.
+    void setNumber(int number) { text_ = std::to_string(number); }
 
     void paint(Painter& painter) override;
     float preferredWidth() const override;

@@ -1,0 +1,56 @@
+#include "player.h"
+
+#include "platform/scene/scene.h"
+#include "platform/ui/ui.h"
+
+namespace cs::playtest {
+
+List<Ref<Object>> Player::named(const std::string& name) const {
+    return engine_.scene().findObjects([&](const Object& object) { return object.name == name; },
+                                       Scene::Search::IncludeInactive);
+}
+
+Ref<Object> Player::shown(const std::string& name) const {
+    for (const Ref<Object>& object : named(name)) {
+        if (!object->active()) continue;
+        // Only a widget can be active and yet out of sight.
+        if (!engine_.ui().screenRect(*object) || engine_.ui().isShown(*object)) return object;
+    }
+    return {};
+}
+
+Ref<Object> Player::pressable(const std::string& name) const {
+    for (const Ref<Object>& object : named(name)) {
+        if (object->active() && !engine_.ui().whyNotPressable(*object)) return object;
+    }
+    return {};
+}
+
+void Player::hold(const std::string& name) {
+    if (holding(name)) throw Failure("'{}' is held already", name);
+    const Ref<Object> widget = pressable(name);
+    if (!widget) {
+        const List<Ref<Object>> all = named(name);
+        if (all.empty()) throw Failure("there is no widget '{}'", name);
+        const auto active =
+            std::ranges::find_if(all, [](const Ref<Object>& object) { return object->active(); });
+        throw Failure("'{}' is {}", name,
+                      *engine_.ui().whyNotPressable(active == all.end() ? *all[0] : **active));
+    }
+
+    // There is one mouse; whatever is held besides takes a finger.
+    const bool byMouse = !engine_.input().touchScreen() && held_.empty();
+    const PointerEvent down{PointerEvent::Phase::Down, byMouse ? PointerEvent::mouse : fingersUsed_++,
+                            engine_.ui().screenRect(*widget)->centre()};
+    held_.emplace(name, down);
+    engine_.input().push(down);
+}
+
+void Player::release(const std::string& name) {
+    const auto held = held_.extract(name);
+    if (!held) throw Failure("'{}' is not held", name);
+    engine_.input().push(
+        PointerEvent{PointerEvent::Phase::Up, held.mapped().pointer, held.mapped().position});
+}
+
+}  // namespace cs::playtest

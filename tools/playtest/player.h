@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/scene/object.h"
+
+namespace cs::playtest {
+
+/// A line of a script could not be carried out, or what it expects is not so.
+class Failure : public std::runtime_error {
+public:
+    template <class... Args>
+    explicit Failure(fmt::format_string<Args...> text, Args&&... args)
+        : std::runtime_error(fmt::format(text, std::forward<Args>(args)...)) {}
+};
+
+/// The eyes and hands of a player: finds widgets by name and sends the events that a window would.
+class Player {
+public:
+    explicit Player(Engine& engine) : engine_(engine) {}
+
+    /// Every object of that name, active or not.
+    List<Ref<Object>> named(const std::string& name) const;
+    /// The object of that name that can be seen, or nothing.
+    Ref<Object> shown(const std::string& name) const;
+    /// The widget of that name that can be pressed, or nothing.
+    Ref<Object> pressable(const std::string& name) const;
+
+    /// Puts a pointer down on the widget's centre. Throws `Failure` if that would not press it.
+    void hold(const std::string& name);
+    void release(const std::string& name);
+    bool holding(const std::string& name) const { return held_.contains(name); }
+
+    void key(Key key, bool down) { engine_.input().push(KeyEvent{key, down}); }
+    void type(const std::string& text) { engine_.input().push(TextEvent{text}); }
+
+private:
+    Engine& engine_;
+    std::map<std::string, PointerEvent> held_;
+    int fingersUsed_ = 0;
+};
+
+}  // namespace cs::playtest
