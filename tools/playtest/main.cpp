@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "script.h"
+#include "playtest/script.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "player.h"
+#include "playtest/player.h"
 
 #include "platform/scene/scene.h"
 #include "platform/ui/ui.h"

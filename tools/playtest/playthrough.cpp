@@ -1,4 +1,4 @@
-#include "playthrough.h"
+#include "playtest/playthrough.h"
 
 #include <cstdlib>
 

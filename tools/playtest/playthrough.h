@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "driver.h"
 #include "platform/render/texture.h"
 #include "platform/services/frame_pacer.h"
 #include "platform/services/window.h"
-#include "player.h"
+#include "playtest/driver.h"
+#include "playtest/player.h"
 
 namespace cs::playtest {
 

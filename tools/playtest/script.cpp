@@ -1,4 +1,4 @@
-#include "script.h"
+#include "playtest/script.h"
 
 #include <chrono>
 #include <iomanip>
@@ -6,7 +6,7 @@
 
 #include "platform/store/store.h"
 #include "platform/ui/ui.h"
-#include "words.h"
+#include "playtest/words.h"
 
 namespace cs::playtest {
 
@@ -184,8 +184,9 @@ void Line::type() {
 }
 
 void Line::autopilot() {
-    using enum Driver::Style;
-    game_.driver().setStyle(words_.choice<Driver::Style>({{"on", Drift}, {"grip", Grip}, {"off", Off}}));
+    using enum Autopilot::Style;
+    using Style = std::optional<Autopilot::Style>;
+    game_.driver().setStyle(words_.choice<Style>({{"on", Drift}, {"grip", Grip}, {"off", std::nullopt}}));
 }
 
 void Line::until() {

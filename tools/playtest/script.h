@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "playthrough.h"
+#include "playtest/playthrough.h"
 
 namespace cs::playtest {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <initializer_list>
 
-#include "player.h"
+#include "playtest/player.h"
 
 namespace cs::playtest {
 

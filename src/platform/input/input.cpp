@@ -24,6 +24,10 @@ std::optional<Key> keyNamed(std::string_view name) {
     return std::nullopt;
 }
 
+void Input::push(const InputEvent& event) {
+    queued_.push_back(event);
+}
+
 bool Input::held(Key key) const {
     // While the game is paused, taps pile up unseen by any step. One step's worth of them does no harm.
     return down_[index(key)] || pressed(key);

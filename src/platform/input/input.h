@@ -57,7 +57,7 @@ class Input {
 public:
     explicit Input(const Clock& clock) : clock_(clock) {}
 
-    void push(InputEvent event) { queued_.push_back(std::move(event)); }
+    void push(const InputEvent& event);
     /// This frame's events, in order.
     const std::vector<InputEvent>& events() const { return events_; }
 

@@ -142,7 +142,7 @@ void Window::pumpEvents(Engine& engine) {
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED);
         if (sentToBack) engine.store().save();
         if (event.type == SDL_QUIT) engine.application().quit();
-        if (auto input = native_->translate(event, pixelSize())) engine.input().push(std::move(*input));
+        if (auto input = native_->translate(event, pixelSize())) engine.input().push(*input);
     }
     engine.setScreenSize(pixelSize());
 }
