@@ -11,13 +11,13 @@ namespace {
 constexpr float markerWidth = 3;
 constexpr float markerIconSize = 20;
 
-Widget labelledButton(Widget parent, std::string name, const Words& words, std::optional<Icon> which,
-                      const ImageStyle& surface, const TextStyle& letters = theme::heading) {
+Widget buttonFace(Widget parent, const Words& words, std::optional<Icon> which, const ImageStyle& surface,
+                  const TextStyle& letters = theme::heading) {
     const Widget widget =
         row(parent).on(surface).height(theme::touchSize).padded({theme::wideGap, 0}).aligned(Align::Centre);
     if (which) icon(widget, *which, theme::ink, theme::iconFor(letters));
     label(widget, words, letters);
-    return clickable(widget, std::move(name));
+    return widget;
 }
 
 }  // namespace
@@ -29,16 +29,16 @@ Widget clickable(Widget widget, std::string name) {
 }
 
 Widget primaryButton(Widget parent, std::string name, const Words& words, std::optional<Icon> icon) {
-    return labelledButton(parent, std::move(name), words, icon, theme::hot);
+    return clickable(buttonFace(parent, words, icon, theme::hot), std::move(name));
 }
 
 Widget heroButton(Widget parent, std::string name, const Words& words, Icon icon) {
-    return labelledButton(parent, std::move(name), words, icon, theme::hot, theme::title)
-        .height(theme::largeTouchSize);
+    return clickable(buttonFace(parent, words, icon, theme::hot, theme::title).height(theme::largeTouchSize),
+                     std::move(name));
 }
 
 Widget button(Widget parent, std::string name, const Words& words, std::optional<Icon> icon) {
-    return labelledButton(parent, std::move(name), words, icon, theme::raised);
+    return clickable(buttonFace(parent, words, icon, theme::raised), std::move(name));
 }
 
 Widget iconButton(Widget parent, std::string name, Icon which) {
@@ -61,6 +61,10 @@ Widget card(Widget parent, std::string name) {
     pointer.addEntry(PointerEventKind::Down).bind(shrink, &rectViewLolMap::ButtonDown);
     pointer.addEntry(PointerEventKind::Up).bind(shrink, &rectViewLolMap::ButtonUp);
     return widget;
+}
+
+Widget callToAction(Widget card, const Words& words, Icon icon) {
+    return buttonFace(card, words, icon, theme::hot);
 }
 
 Widget choiceMarker(Widget option) {

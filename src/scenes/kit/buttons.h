@@ -21,6 +21,8 @@ Widget iconButton(Widget parent, std::string name, Icon icon);
 Widget link(Widget parent, std::string name, const Words& words);
 /// A column that is one large button, and gives way under the finger.
 Widget card(Widget parent, std::string name);
+/// Looks like a primary button, and tells what pressing the card round it does.
+Widget callToAction(Widget card, const Words& words, Icon icon);
 
 /// Marks `option` as the chosen one while it is switched on. It is called "<option>-chosen", and starts off.
 Widget choiceMarker(Widget option);

@@ -31,6 +31,7 @@ inline constexpr float icon = 28;
 inline constexpr float largeIcon = 44;
 inline constexpr float menuWidth = 380;
 inline constexpr float dialogWidth = 600;
+inline constexpr float sheetWidth = 820;
 inline constexpr float panelRadius = 20;
 inline constexpr float controlRadius = 14;
 

@@ -1,7 +1,5 @@
 #include "scenes/kit/widget.h"
 
-#include "platform/scene/scene.h"
-
 namespace cs {
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/text.h"

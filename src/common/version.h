@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+namespace cs {
+
+inline constexpr std::string_view gameVersion = "1.4.0";
+
+}  // namespace cs

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cs {
+
+class Scene;
+
+void buildBoot(Scene& scene);
+
+}  // namespace cs

@@ -1,0 +1,67 @@
+#include "scenes/menu/difficulty_choice.h"
+
+#include "driving/races/difficulty.h"
+#include "scenes/kit/kit.h"
+
+namespace cs {
+
+namespace {
+
+struct Option {
+    Difficulty difficulty;
+    const char* name;
+    const char* words;
+    std::optional<int> lockedFrom;  ///< Rating.
+    void (SelectDifficulty::*select)();
+    Ref<Button> SelectDifficulty::*button;
+    Ref<Object> SelectDifficulty::*marker;
+};
+
+using Selector = SelectDifficulty;
+constexpr Option options[] = {
+    {Difficulty::Easy, "easy", "modes.easy", Selector::easyLockedFrom, &Selector::Select_Easy,
+     &Selector::selected_easy, &Selector::_selected_easy},
+    {Difficulty::Medium, "medium", "modes.medium", Selector::mediumLockedFrom, &Selector::Select_Medium,
+     &Selector::selected_medium, &Selector::_selected_medium},
+    {Difficulty::Hard,
+     "hard",
+     "modes.hard",
+     {},
+     &Selector::Select_Hard,
+     &Selector::selected_hard,
+     &Selector::_selected_hard},
+};
+
+void addOption(Widget parent, SelectDifficulty& selector, const Option& option, int baseTarget) {
+    const Widget card =
+        kit::card(parent, option.name).grow().gap(theme::hairGap).onClick(selector, option.select);
+    selector.*option.button = card.button();
+    selector.*option.marker = kit::choiceMarker(card);
+    kit::label(card, option.words, theme::heading);
+
+    const Widget effect =
+        kit::note(card, Icon::Target,
+                  kit::Words("modes.difficulty_target").with(soloTarget(baseTarget, option.difficulty)));
+    if (!option.lockedFrom) return;
+
+    const Widget lock = kit::note(card, Icon::Lock, kit::Words("modes.outgrown").with(*option.lockedFrom))
+                            .named(card.object().name + "-lock")
+                            .hidden();
+    selector.onRefreshed.add(
+        selector, [button = Ref(card.button()), effect = Ref(effect.object()), lock = Ref(lock.object())] {
+            effect->setActive(button->interactable);
+            lock->setActive(!button->interactable);
+        });
+}
+
+}  // namespace
+
+void addDifficultyChoice(Widget parent, int baseTarget) {
+    const Widget panel = kit::panel(parent).padded(theme::gap).gap(theme::tightGap);
+    kit::label(panel, "modes.difficulty", theme::caption);
+    auto& selector = panel.add<SelectDifficulty>();
+    const Widget line = kit::row(panel);
+    for (const Option& option : options) addOption(line, selector, option, baseTarget);
+}
+
+}  // namespace cs

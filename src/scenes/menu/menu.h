@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cs {
+
+class Scene;
+
+void buildMenu(Scene& scene);
+
+}  // namespace cs

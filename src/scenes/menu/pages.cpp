@@ -1,0 +1,40 @@
+#include "scenes/menu/pages.h"
+
+#include "platform/ui/canvas.h"
+#include "scenes/kit/kit.h"
+
+namespace cs {
+
+namespace {
+
+constexpr float slideTime = 0.3f;  // s
+constexpr Insets contentMargin{theme::margin, theme::wideGap + theme::touchSize + theme::gap, theme::margin,
+                               theme::margin};
+
+}  // namespace
+
+MenuPages::MenuPages(Widget screen)
+    : screen_(screen), main_(screen.child("main-menu")), switcher_(screen.add<PanelTurnOnOff>()) {
+    switcher_.Timer = slideTime;
+    switcher_.MainMenuPanel = main_.rect();
+    // The switcher expects a panel at every index.
+    switcher_.Panels.assign(static_cast<int>(MenuPanel::count), screen.child("vacant-panel"));
+}
+
+Widget MenuPages::addPanel(MenuPanel index, std::string name, const kit::Words& title, Widget opener) {
+    const Widget page = screen_.child(std::move(name), Placement::fill().moved(PanelTurnOnOff::Top)).hidden();
+    switcher_.Panels[static_cast<int>(index)] = page;
+    opener.onClick(switcher_, &PanelTurnOnOff::_ActivatePanel, static_cast<int>(index));
+
+    const Widget header = kit::topBar(page);
+    const Widget back = kit::iconButton(header, "back", Icon::Back)
+                            .shortcut(Key::Escape)
+                            .onClick(switcher_, &PanelTurnOnOff::_ActivateMainMenu);
+    kit::label(header, title, theme::title);
+    switcher_.AllButtons.insert(switcher_.AllButtons.end(), {opener.button(), back.button()});
+
+    const Vec2 size = Canvas::leastSize - contentMargin.total();
+    return kit::row(page.child("body").filling(contentMargin)).width(size.x).height(size.y);
+}
+
+}  // namespace cs
