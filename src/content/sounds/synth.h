@@ -37,6 +37,11 @@ inline float sine(float cycles) {
     return std::sin(2 * pi * (cycles - std::floor(cycles)));
 }
 
+/// A sample of other noise for each `stream`. Layers filtered from the same noise cancel where they overlap.
+inline float unrelatedNoise(float noise, int stream) {
+    return sine(1000 * static_cast<float>(stream) * noise);
+}
+
 /// The envelope of something struck at time 0: it rises over `attack`, and falls to 37% in each `decay`.
 inline float struck(float t, float attack, float decay) {
     return t <= 0 ? 0 : smoothstep(0, attack, t) * std::exp(-t / decay);

@@ -64,9 +64,9 @@ Wave surfChannel(float length, float lag, std::uint64_t seed) {
                     0.5f + 0.5f * sine(2 * (cycle - late) + 0.08f * sine(2 * (cycle - late) + 0.25f));
                 return height * height * (0.8f + 0.2f * sine(cycle));
             };
-            return 1.2f * roar.lowPass(noise, 220) +
-                   (0.12f + swell(0)) * breaker.lowPass(noise, 450 + 1300 * swell(0)) +
-                   0.2f * swell(0.08f) * foam.bandPass(noise, 3800, 0.8f);
+            return 0.8f * roar.lowPass(noise, 220) +
+                   (0.12f + swell(0)) * breaker.lowPass(unrelatedNoise(noise, 1), 450 + 1300 * swell(0)) +
+                   0.2f * swell(0.08f) * foam.bandPass(unrelatedNoise(noise, 2), 3800, 0.8f);
         },
         seed);
 }
@@ -76,9 +76,9 @@ Wave surfChannel(float length, float lag, std::uint64_t seed) {
 Wave engineLoop(float length) {
     const std::vector<Firing> firings = unevenFirings(length);
     Echo pipe(0.0042f, -0.4f);
-    // Low, because the whole sound is played up to three times as fast.
-    Body exhaust{{85, 1.6f, 1},  {170, 3, 0.9f}, {330, 4, 1.1f},
-                 {560, 5, 1.1f}, {980, 4, 0.9f}, {1650, 3, 0.5f}};
+    // Low, because it is played up to three times as fast, but with enough above 300 Hz for a phone.
+    Body exhaust{{85, 1.6f, 0.5f},  {170, 3, 0.75f}, {330, 3, 1.3f},
+                 {560, 4, 1.4f}, {980, 4, 1.3f}, {1650, 3, 0.7f}};
     Filter intake, silencer;
     return renderLoop(length, [&](float t, float noise) {
         const float number = std::floor(t * firingsPerSecond);
@@ -96,15 +96,15 @@ Wave screechLoop(float length) {
     Body tread{{820, 22, 1}, {1240, 26, 0.8f}, {1900, 20, 0.4f}};
     return renderLoop(length, [&](float t, float noise) {
         // Rubber sticks and slips: two tyres sing near each other, and neither holds its note.
-        const float jitter = 30 * flutter.lowPass(noise, 45);
+        const float jitter = 2.5f * flutter.lowPass(noise, 45);
         const auto squeal = [&](float hz, float wander) {
             const float phase = hz * t + wander;
             return sine(phase) + 0.4f * sine(2 * phase) + 0.14f * sine(3 * phase);
         };
         const float near = squeal(880, 4 * sine(2 * t / length) + 0.7f * sine(13 * t / length) + jitter);
         const float far = squeal(1050, 3 * sine(3 * t / length) + 0.5f * sine(19 * t / length) - jitter);
-        return (0.2f * near + 0.12f * far) * (1 + 0.35f * jitter) + 3.2f * tread(noise) +
-               0.25f * hiss.bandPass(noise, 2600, 1) + 1.1f * scrub.bandPass(noise, 300, 0.9f);
+        return (0.2f * near + 0.12f * far) * (1 + 4 * jitter) + 1.5f * tread(noise) +
+               0.1f * hiss.bandPass(noise, 2600, 1) + 0.9f * scrub.bandPass(noise, 300, 0.9f);
     });
 }
 
@@ -130,7 +130,7 @@ Wave turbo(float length) {
 
 Wave backfire(float length) {
     constexpr struct { float at, level; } pops[] = {{0, 1}, {0.11f, 0.35f}, {0.19f, 0.55f}, {0.31f, 0.18f}};
-    Body exhaust{{95, 2.5f, 3}, {240, 2, 2}, {900, 1, 0.9f}, {2600, 0.8f, 0.4f}};
+    Body exhaust{{95, 2.5f, 1.6f}, {240, 2, 2}, {900, 1, 1.4f}, {2600, 0.8f, 0.4f}};
     Echo street(0.047f, 0.25f);
     return render(length, [&](float t, float noise) {
         float blast = 0;
@@ -148,13 +148,13 @@ Wave crash(float length) {
     Body glass{{3900, 150, 1}, {5230, 180, 0.8f}, {6870, 200, 0.6f}};
     Random debris(9);
     return render(length, [&](float t, float noise) {
-        const float impact = struck(t, 0.001f, 0.07f) + 0.45f * struck(t - 0.085f, 0.002f, 0.11f);
+        const float impact = struck(t, 0.001f, 0.07f) + 0.45f * struck(t - 0.085f, 0.002f, 0.16f);
         const float crumple = std::abs(22 * buckle.lowPass(noise, 70));
-        const float shard = debris.chance(0.002f * struck(t - 0.04f, 0.05f, 0.25f)) ? noise : 0;
-        return std::tanh(1.3f * thump.sine(48 + 90 * std::exp(-t / 0.03f)) * struck(t, 0.002f, 0.09f) +
+        const float shard = debris.chance(0.004f * struck(t - 0.04f, 0.05f, 0.25f)) ? noise : 0;
+        return std::tanh(0.7f * thump.sine(48 + 90 * std::exp(-t / 0.03f)) * struck(t, 0.002f, 0.09f) +
                          2 * crunch.lowPass(noise, 900 + 4000 * impact) * impact * (0.4f + crumple) +
-                         9 * panels(noise * impact)) +
-               14 * glass(shard);
+                         14 * panels(noise * impact)) +
+               25 * glass(shard);
     });
 }
 
