@@ -31,7 +31,10 @@ Data Data::Node::from(const toml::node& source, const std::shared_ptr<const std:
             entries.emplace_back(childName,
                                  from(child, file, name.empty() ? childName : name + '.' + childName));
         }
-        std::ranges::stable_sort(entries, {}, [](const auto& entry) { return entry.second.node_->line; });
+        std::ranges::stable_sort(entries, {}, [&](const auto& entry) {
+            const toml::source_position start = table->get(entry.first)->source().begin;
+            return std::pair(start.line, start.column);
+        });
         node->value = std::move(entries);
     } else if (const toml::array* array = source.as_array()) {
         Array items;

@@ -35,7 +35,9 @@ Object& Scene::instantiate(const Template& recipe, const Pose& localPose, Object
 Object& Scene::copy(const Object& original, const Pose& localPose, Object* parent) {
     if (!original.origin_) throw SceneError(fmt::format("'{}' was not made by a template", original.path()));
     Object& object = reserve(*original.origin_, localPose, parent);
-    object.setActive(original.activeSelf());
+    if (!original.activeSelf()) return object;
+    object.setActive(true);
+    object.setActive(true);  // The template may have switched it off.
     return object;
 }
 
@@ -50,7 +52,11 @@ Object& Scene::reserve(const Template& recipe, const Pose& localPose, Object* pa
 
 void Scene::furnish(Object& object) {
     try {
-        build([&] { object.origin_->build(object); });
+        build([&] {
+            object.underConstruction_ = true;
+            underConstruction_.push_back(&object);
+            object.origin_->build(object);
+        });
     } catch (...) {
         object.activeSelf_ = false;
         object.destroy();
@@ -230,10 +236,7 @@ void Scene::free(const std::vector<Object*>& objects, const std::vector<Componen
 }
 
 void Scene::replace(const std::function<void(Scene&)>& buildNext) {
-    for (Object* root : roots_) {
-        if (!root->keptAcrossScenes_) root->destroy();
-    }
-    destroyDoomed();
+    destroyRoots([](const Object* root) { return !root->keptAcrossScenes_; });
 
     build([&] { buildNext(*this); });
     broadcast(&Component::onSceneLoaded);
@@ -242,8 +245,17 @@ void Scene::replace(const std::function<void(Scene&)>& buildNext) {
 }
 
 void Scene::clear() {
-    for (Object* root : roots_) root->destroy();
-    destroyDoomed();
+    destroyRoots([](const Object*) { return true; });
+}
+
+void Scene::destroyRoots(bool (*goes)(const Object*)) {
+    // Parting callbacks may make new objects, and those go too.
+    do {
+        for (Object* root : roots_) {
+            if (goes(root)) root->destroy();
+        }
+        destroyDoomed();
+    } while (std::ranges::any_of(roots_, goes));
 }
 
 }  // namespace cs

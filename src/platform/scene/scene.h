@@ -77,6 +77,7 @@ private:
     void furnish(Object& object);
     /// Brings the trees' active state up to date and tells their components.
     void settle(const std::vector<Object*>& trees);
+    void destroyRoots(bool (*goes)(const Object*));
     void startNewcomers();
     void runPass(Component::Pass pass, void (Component::*callback)());
     void broadcast(void (Component::*callback)());

@@ -65,8 +65,8 @@ void Scheduler::fireTimers() {
     for (Timer* timer : firing_) {
         Component* owner = timer->owner.get();
         if (!owner) continue;
-        runningDue_ = timer->due;
-        timer->due += timer->period;
+        runningDue_ = withinFrame(timer->due);
+        timer->due = *runningDue_ + timer->period;
         if (timer->period == 0) timer->owner = nullptr;
         owner->guarded(timer->call);
     }
@@ -80,9 +80,9 @@ void Scheduler::resumeRoutines() {
             std::optional<bool> holds;
             owner->guarded([&] { holds = fiber.suspension.until(); });
             if (!holds) fiber.owner = nullptr;
-            if (holds != true) continue;
+            if (holds != true || !fiber.owner) continue;
         }
-        runningDue_ = fiber.suspension.seconds > 0 ? fiber.due : clock_.now();
+        runningDue_ = fiber.suspension.seconds > 0 ? withinFrame(fiber.due) : clock_.now();
         resume(fiber);
     }
 }
@@ -101,6 +101,11 @@ bool Scheduler::isDue(double time) const {
     // Frame lengths do not add up exactly: sixty of 1/60 s have to count as a second.
     constexpr double roundingSlack = 1e-4;
     return time <= clock_.now() + roundingSlack;
+}
+
+// What repeats faster than the frames would otherwise fall ever further behind, and all that it arms with it.
+double Scheduler::withinFrame(double due) const {
+    return std::max(due, clock_.now() - clock_.delta());
 }
 
 double Scheduler::now() const {

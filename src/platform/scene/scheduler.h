@@ -56,6 +56,7 @@ private:
     void resumeRoutines();
     void resume(Fiber& fiber);
     bool isDue(double time) const;
+    double withinFrame(double due) const;
     double now() const;
 
     const Clock& clock_;
