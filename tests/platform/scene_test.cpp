@@ -36,8 +36,8 @@ TEST_F(Scenes, AFrameCallsComponentsInTheOrderOfAttachment) {
     });
     EXPECT_THAT(taken(), ElementsAre("a create", "b create", "a enable", "b enable"));
     playStep();
-    EXPECT_THAT(taken(), ElementsAre("a start", "b start", "a step", "b step", "a update", "b update", "timer",
-                                     "a late", "b late", "a disable", "a destroy"));
+    EXPECT_THAT(taken(), ElementsAre("a start", "b start", "a step", "b step", "a update", "b update",
+                                     "timer", "a late", "b late", "a disable", "a destroy"));
 }
 
 TEST_F(Scenes, AnInactiveObjectWakesWhenFirstSwitchedOnAndStartsOnce) {
@@ -50,8 +50,8 @@ TEST_F(Scenes, AnInactiveObjectWakesWhenFirstSwitchedOnAndStartsOnce) {
 
     panel.setActive(true);
     playStep();
-    EXPECT_THAT(taken(), ElementsAre("a create", "disabled create", "a enable", "a start", "a step", "a update",
-                                     "a late"));
+    EXPECT_THAT(taken(), ElementsAre("a create", "disabled create", "a enable", "a start", "a step",
+                                     "a update", "a late"));
     panel.setActive(false);
     panel.setActive(true);
     playStep();
@@ -130,7 +130,8 @@ void expectOrderlyLife(const Journal& journal, const std::string& name) {
     for (const std::string& entry : journal) {
         if (entry.starts_with(name + ' ')) life += entry.substr(name.size());
     }
-    EXPECT_THAT(life, testing::MatchesRegex("( create( enable( start| step| update| late)* disable)* destroy)?"))
+    EXPECT_THAT(life,
+                testing::MatchesRegex("( create( enable( start| step| update| late)* disable)* destroy)?"))
         << name;
 }
 
@@ -140,15 +141,19 @@ TEST_F(Scenes, AnyCallbackMayRearrangeTheScene) {
         {"switch itself off", [&] { self->setActive(false); }},
         {"switch its sibling off", [&] { sibling->setActive(false); }},
         {"flick its parent", [&] { parent->setActive(false), parent->setActive(true); }},
-        {"flick its own switch", [&] { self->get<Probe>()->setEnabled(false), self->get<Probe>()->setEnabled(true); }},
+        {"flick its own switch",
+         [&] { self->get<Probe>()->setEnabled(false), self->get<Probe>()->setEnabled(true); }},
         {"destroy its parent", [&] { parent->destroy(); }},
         {"destroy its sibling's component", [&] { sibling->get<Probe>()->destroy(); }},
         {"leave its parent", [&] { self->setParent(nullptr); }},
         {"adopt a stranger", [&] { probe("new").object().setParent(self.get()); }},
         {"add a component", [&] { self->add<Probe>(journal, "new"); }},
-        {"leave wreckage", [&] { scene.instantiate({"new", [&](Object& made) { probe(made); }}); }}};
+        {"leave wreckage", [&] {
+             scene.instantiate({"new", [&](Object& made) { probe(made); }});
+         }}};
 
-    for (const char* callback : {"create", "enable", "start", "step", "update", "late", "disable", "destroy"}) {
+    for (const char* callback :
+         {"create", "enable", "start", "step", "update", "late", "disable", "destroy"}) {
         for (const auto& [what, deed] : deeds) {
             SCOPED_TRACE(fmt::format("in {}: {}", callback, what));
             bool done = false;

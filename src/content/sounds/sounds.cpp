@@ -16,7 +16,7 @@ struct Recipe {
 
 constexpr Recipe recipes[] = {
     {Sound::Engine, synth::engineLoop, 3, 0.34f},
-    {Sound::Screech, synth::screechLoop, 3, 0.34f},
+    {Sound::Screech, synth::screechLoop, 3, 0.22f},
     {Sound::Surf, synth::surfLoop, 13, 0.12f, true},
     {Sound::Turbo, synth::turbo, 1.5f, 0.11f},
     {Sound::Backfire, synth::backfire, 0.6f, 0.45f},

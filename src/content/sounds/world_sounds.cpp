@@ -77,8 +77,8 @@ Wave engineLoop(float length) {
     const std::vector<Firing> firings = unevenFirings(length);
     Echo pipe(0.0042f, -0.4f);
     // Low, because it is played up to three times as fast, but with enough above 300 Hz for a phone.
-    Body exhaust{{85, 1.6f, 0.5f},  {170, 3, 0.75f}, {330, 3, 1.3f},
-                 {560, 4, 1.4f}, {980, 4, 1.3f}, {1650, 3, 0.7f}};
+    Body exhaust{{85, 1.6f, 0.5f}, {170, 3, 0.75f}, {330, 3, 1.3f},
+                 {560, 4, 1.4f},   {980, 4, 1.3f},  {1650, 3, 0.7f}};
     Filter intake, silencer;
     return renderLoop(length, [&](float t, float noise) {
         const float number = std::floor(t * firingsPerSecond);
