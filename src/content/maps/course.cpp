@@ -87,12 +87,12 @@ Course::Course(const Data& road)
 }
 
 Pose Course::poseAt(float along, float across) const {
-    const float index = std::clamp<float>(along / spacing + startIndex_, 0, lastIndex());
-    const int before = std::min(static_cast<int>(index), lastIndex() - 1);
-    const Station& from = stations_[before];
-    const Station& to = stations_[before + 1];
-    return {blend(from.point(across), to.point(across), index - before),
-            lookRotation(glm::cross(blend(from.right, to.right, index - before), axis::up))};
+    const float index = along / spacing + startIndex_;
+    const float onRoad = std::clamp<float>(index, 0, lastIndex());
+    const int before = std::min(static_cast<int>(onRoad), lastIndex() - 1);
+    const Station station = between(stations_[before], stations_[before + 1], onRoad - before);
+    return {station.point(across) + station.forward() * ((index - onRoad) * spacing),
+            lookRotation(station.forward())};
 }
 
 Vec3 Course::nearest(Vec2 place) const {

@@ -18,6 +18,7 @@ public:
         Vec3 right;
         float curvature;  ///< One over the radius; positive in a right-hand bend.
 
+        Vec3 forward() const { return glm::cross(right, axis::up); }
         Vec3 point(float across, float up = 0) const { return position + right * across + axis::up * up; }
     };
 
@@ -36,7 +37,7 @@ public:
     /// Metres from the centre line to the barriers.
     float reach() const { return width_ / 2 + shoulder_; }
 
-    /// Upright, at the road's height and facing the way it runs.
+    /// Upright, at the road's height and facing the way it runs. Past an end, it carries straight on.
     Pose poseAt(float along, float across = 0) const;
     /// The point of the centre line that is nearest to `place` on the plan.
     Vec3 nearest(Vec2 place) const;
@@ -50,6 +51,10 @@ private:
     float width_;
     float shoulder_;
 };
+
+inline Course::Station between(const Course::Station& from, const Course::Station& to, float share) {
+    return {blend(from.position, to.position, share), blend(from.right, to.right, share), from.curvature};
+}
 
 /// A point seen from above: (x, z).
 inline Vec2 onPlan(Vec3 point) {

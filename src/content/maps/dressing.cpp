@@ -10,6 +10,7 @@ constexpr float gantryReach = 9;   ///< The `Course::reach` that gantries are mo
 constexpr float boardRadius = 62;  ///< Tighter bends have corner boards.
 constexpr float boardSetback = 1.9f;
 constexpr float barrierRoom = 0.7f;
+constexpr float pastEnds = 40;  ///< How far props are scattered beyond the ends of the road.
 constexpr float crowdingTile = 24;
 
 constexpr int stationsPerBoard = 4;
@@ -47,10 +48,17 @@ public:
         : course_(course), terrain_(terrain), palettes_(map["palettes"]) {}
 
     void addGantries(const Data& gantries) {
-        for (const auto& [end, along] : {std::pair{"start", 0.0f}, {"finish", course_.length()}}) {
-            Versions versions = versionsOf(gantries[end]);
-            const Pose line = course_.poseAt(along + Course::spacing / 2);
-            place(versions, line.position, yawOf(-line.forward()), course_.reach() / gantryReach);
+        const auto span = [&](Versions& versions, float along) {
+            const Pose pose = course_.poseAt(along);
+            place(versions, pose.position, yawOf(-pose.forward()), course_.reach() / gantryReach);
+        };
+        Versions start = versionsOf(gantries["start"]), finish = versionsOf(gantries["finish"]);
+        span(start, Course::spacing / 2);
+        span(finish, course_.length() + Course::spacing / 2);
+        for (const Data& other : gantries["others"].items()) {
+            Versions versions = versionsOf(other);
+            for (const Data& along : other["along"].items())
+                span(versions, along.number(0, course_.length()));
         }
     }
 
@@ -84,7 +92,7 @@ public:
     }
 
     void scatter(const Data& rule) {
-        const Range wholeRoad{course_.alongAt(0), course_.alongAt(course_.lastIndex())};
+        const Range wholeRoad{course_.alongAt(0) - pastEnds, course_.alongAt(course_.lastIndex()) + pastEnds};
         const auto rangeOr = [&](std::string_view key, Range fallback, Range limits) {
             return rule.has(key) ? readRange(rule[key], limits) : fallback;
         };
@@ -180,7 +188,7 @@ private:
     Random random_;
     std::map<std::tuple<std::string_view, float, float, float>, Scenery::Props>
         props_;  ///< By name and paint.
-    std::map<std::pair<int, int>, std::vector<Footprint>> taken_;
+    std::map<Tile, std::vector<Footprint>> taken_;
 };
 
 }  // namespace

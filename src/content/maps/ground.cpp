@@ -1,5 +1,6 @@
 #include "content/maps/ground.h"
 
+#include <optional>
 #include <utility>
 
 #include "content/modelling/mesh_builder.h"
@@ -8,22 +9,32 @@ namespace cs {
 namespace {
 
 // Metres. Large facets are gathered in large chunks, so that every chunk is worth its draw call.
-constexpr float smallChunk = 56;
-constexpr float largeChunk = 168;
+constexpr float smallChunk = 60;
+constexpr float largeChunk = 150;
 constexpr float largeFacet = 32;
+constexpr float crispRange = 95;  ///< Further off, colours are blended and not cut out.
 constexpr float toneSize = 5.3f;
+constexpr float shallowest = 0.2f;  ///< Keeps the foam's colour from smearing over distant water.
 
-/// A corner of a piece of ground, with the value by which covers are cut.
+constexpr float ringWidth = 0.12f;  ///< Of a patch's rings of colour, in units of cover.
+
 struct Corner {
     Vec3 position;
-    float cover;
+    float cover;  ///< Below 0 in a patch.
 };
+
+float heightOf(const Corner& corner) {
+    return corner.position.y;
+}
+
+float coverOf(const Corner& corner) {
+    return corner.cover;
+}
 
 using Piece = std::vector<Corner>;
 
 /// Takes from `piece` the part where `field` is below `level`, and returns it.
-template <class Field>
-Piece cutBelow(Piece& piece, Field field, float level) {
+Piece cutBelow(Piece& piece, float (*field)(const Corner&), float level) {
     const auto isBelow = [&](const Corner& corner) { return field(corner) < level; };
     if (std::ranges::none_of(piece, isBelow)) return {};
     if (std::ranges::all_of(piece, isBelow)) return std::exchange(piece, {});
@@ -43,12 +54,34 @@ Piece cutBelow(Piece& piece, Field field, float level) {
     return below;
 }
 
+/// A facet while it is being painted.
+struct Face {
+    Piece piece;  ///< What is left of it.
+    Vec3 normal;
+    float tone;
+    std::optional<Color> bare;  ///< The colour of a facet that is too steep for anything to lie on it.
+
+    /// A part below height 0 is lifted, and so becomes the surface of the water.
+    template <class ColorAt>
+    void add(MeshBuilder& mesh, const Piece& part, ColorAt colorAt) const {
+        const bool isWater =
+            std::ranges::any_of(part, [](const Corner& corner) { return heightOf(corner) < -1e-3f; });
+        const auto vertex = [&](const Corner& corner) -> Mesh::Vertex {
+            if (isWater) return {atHeight(onPlan(corner.position), 0), axis::up, colorAt(corner)};
+            return {corner.position, normal, bare.value_or(colorAt(corner)).shaded(tone)};
+        };
+        for (std::size_t i = 2; i < part.size(); ++i)
+            mesh.triangle(vertex(part[0]), vertex(part[i - 1]), vertex(part[i]));
+    }
+};
+
 /// The ground between two heights, shading from one colour to the other.
 struct Band {
     float bottom, top;
     Color low, high;
     Material::Shading shading;
 
+    bool isLand() const { return bottom >= 0; }
     Color colorAt(float height) const { return blend(low, high, fraction(bottom, top, height)); }
 };
 
@@ -63,7 +96,7 @@ std::vector<Band> readBands(const Data& list) {
             band.has("shading")
                 ? band["shading"].choice<Material::Shading>({{"water", Water}, {"unlit", Unlit}})
                 : Matte;
-        bands.push_back({bottom, bottom, colors.front().color(), colors.back().color(), shading});
+        bands.push_back({bottom, INFINITY, colors.front().color(), colors.back().color(), shading});
     }
     return bands;
 }
@@ -76,60 +109,60 @@ public:
           cliffCosine_(std::cos(radians(ground["cliffs"]["from"].number(0, 90)))),
           patchSize_(ground["patches"]["size"].number(1, 1000)),
           patchHeights_(ground["patches"]["heights"].vec2()) {
-        for (const Data& color : ground["patches"]["colors"].items()) patchColors_.push_back(color.color());
+        for (const Data& color : ground["patches"]["colors"].items(1)) patchColors_.push_back(color.color());
     }
 
-    void paint(MeshBuilder& mesh, const std::array<Vec3, 3>& facet) const {
-        const Vec3 normal = directionOf(glm::cross(facet[1] - facet[0], facet[2] - facet[0]));
-        const float tone = 0.95f + 0.1f * noiseAt(onPlan(facet[0] + facet[1] + facet[2]), toneSize);
-        const bool isCliff = normal.y < cliffCosine_;
-
-        Piece rest;
-        for (const Vec3 corner : facet) rest.push_back({corner, coverAt(corner)});
+    /// Cuts the facet along the edges of bands and patches.
+    void paintCrisply(MeshBuilder& mesh, const Facet& corners) const {
+        Face face = faceOf(corners);
         for (const Band& band : bands_) {
-            const float top = &band == &bands_.back() ? INFINITY : band.top;
-            Piece piece = cutBelow(
-                rest, [](const Corner& corner) { return corner.position.y; }, top);
+            Piece piece = cutBelow(face.piece, heightOf, band.top);
             if (piece.empty()) continue;
-
             mesh.use({.shading = band.shading});
-            if (top <= 0) {
-                addPiece(mesh, piece, axis::up, [&](float height) { return band.colorAt(height); });
-            } else if (isCliff) {
-                addPiece(mesh, piece, normal, [&](float) { return cliff_.shaded(tone); });
-            } else {
-                addPatches(mesh, piece, normal, tone);
-                addPiece(mesh, piece, normal,
-                         [&](float height) { return band.colorAt(height).shaded(tone); });
+            for (int ring = band.isLand() ? std::ssize(patchColors_) : 0; ring-- > 0;) {
+                face.add(mesh, cutBelow(piece, coverOf, -ring * ringWidth),
+                         [&](const Corner&) { return patchColors_[ring]; });
             }
+            face.add(mesh, piece, [&](const Corner& corner) { return band.colorAt(heightOf(corner)); });
         }
+    }
+
+    /// Cuts the facet at the waterline alone.
+    void paintSoftly(MeshBuilder& mesh, const Facet& corners) const {
+        Face face = faceOf(corners);
+        const auto colorAt = [&](const Corner& corner) { return softColorAt(corner); };
+        mesh.use({.shading = bands_.front().shading});
+        face.add(mesh, cutBelow(face.piece, heightOf, 0), [&](Corner corner) {
+            corner.position.y = std::min(corner.position.y, -shallowest);
+            return colorAt(corner);
+        });
+        mesh.use({});
+        face.add(mesh, face.piece, [&](Corner corner) {
+            corner.position.y = std::max(corner.position.y, 0.0f);
+            return colorAt(corner);
+        });
     }
 
 private:
-    /// Below 0 in a patch. Patches begin at the lower of their heights, and have joined up at the upper.
-    float coverAt(Vec3 point) const {
-        return noiseAt(onPlan(point), patchSize_) -
-               std::sqrt(fraction(patchHeights_.x, patchHeights_.y, point.y));
-    }
-
-    /// Takes the patches out of `piece`: rings of colour, from their middles outwards.
-    void addPatches(MeshBuilder& mesh, Piece& piece, Vec3 normal, float tone) const {
-        constexpr float ringWidth = 0.12f;
-        for (int ring = static_cast<int>(patchColors_.size()) - 1; ring >= 0; --ring) {
-            addPiece(mesh,
-                     cutBelow(
-                         piece, [](const Corner& corner) { return corner.cover; }, -ring * ringWidth),
-                     normal, [&](float) { return patchColors_[ring].shaded(tone); });
+    Face faceOf(const Facet& corners) const {
+        const auto& [a, b, c] = corners;
+        Face face{.normal = directionOf(glm::cross(b - a, c - a)),
+                  .tone = 0.95f + 0.1f * noiseAt(onPlan(a + b + c), toneSize)};
+        if (face.normal.y < cliffCosine_) face.bare = cliff_;
+        for (const Vec3 corner : corners) {
+            const float spread = std::sqrt(fraction(patchHeights_.x, patchHeights_.y, corner.y));
+            face.piece.push_back({corner, noiseAt(onPlan(corner), patchSize_) - spread});
         }
+        return face;
     }
 
-    template <class ColorAt>
-    static void addPiece(MeshBuilder& mesh, const Piece& piece, Vec3 normal, ColorAt colorAt) {
-        const auto vertex = [&](std::size_t i) {
-            const Vec3 point = piece[i].position;
-            return Mesh::Vertex{{point.x, std::max(point.y, 0.0f), point.z}, normal, colorAt(point.y)};
-        };
-        for (std::size_t i = 2; i < piece.size(); ++i) mesh.triangle(vertex(0), vertex(i - 1), vertex(i));
+    Color softColorAt(const Corner& corner) const {
+        if (corner.cover < 0) {
+            const auto ring = static_cast<std::size_t>(-corner.cover / ringWidth);
+            return patchColors_[std::min(ring, patchColors_.size() - 1)];
+        }
+        const float height = heightOf(corner);
+        return std::ranges::upper_bound(bands_, height, {}, &Band::top)->colorAt(height);
     }
 
     std::vector<Band> bands_;
@@ -144,16 +177,23 @@ private:
 
 std::vector<Scenery::Chunk> buildGround(const Terrain& terrain, const Data& ground) {
     const GroundPainter painter(ground);
-    std::map<std::pair<float, std::pair<int, int>>, MeshBuilder> meshes;
-    for (const auto& facet : terrain.facets()) {
+    std::map<std::pair<float, Tile>, std::vector<Facet>> groups;
+    for (const Facet& facet : terrain.facets()) {
         const auto& [a, b, c] = facet;
         const float size =
             std::max(glm::distance(a, b), glm::distance(a, c)) > largeFacet ? largeChunk : smallChunk;
-        painter.paint(meshes[{size, tileOf(onPlan(a + b + c) / 3.0f, size)}], facet);
+        groups[{size, tileOf(onPlan(a + b + c) / 3.0f, size)}].push_back(facet);
     }
 
     std::vector<Scenery::Chunk> chunks;
-    for (const auto& [tile, mesh] : meshes) chunks.push_back({{{makeAsset(mesh.build())}}});
+    for (const auto& [tile, facets] : groups) {
+        MeshBuilder crisp, soft;
+        for (const Facet& facet : facets) {
+            painter.paintCrisply(crisp, facet);
+            painter.paintSoftly(soft, facet);
+        }
+        chunks.push_back({{{makeAsset(crisp.build()), crispRange}, {makeAsset(soft.build())}}});
+    }
     return chunks;
 }
 

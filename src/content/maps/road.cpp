@@ -22,9 +22,10 @@ constexpr float wallHeight = 3;
 constexpr int gridRow = -2;  ///< The station of the grid's bars, counted from the start line.
 constexpr int rowsPerChunk = 8;
 constexpr int rowsPerBarrierPanel = 2;
+constexpr int rowsPerFarRow = 4;
 
 constexpr std::pair<Detail, float> detailRanges[] = {
-    {Detail::Near, 70}, {Detail::Middle, 130}, {Detail::Far, INFINITY}};
+    {Detail::Near, 55}, {Detail::Middle, 100}, {Detail::Far, INFINITY}};
 
 struct RoadStyle {
     explicit RoadStyle(const Data& road)
@@ -43,10 +44,6 @@ struct RoadStyle {
     std::vector<Color> barrierPanels;
 };
 
-Station between(const Station& from, const Station& to, float share) {
-    return {blend(from.position, to.position, share), blend(from.right, to.right, share), from.curvature};
-}
-
 /// Builds the road row by row. Markings are cut into the surface, never laid on it, so nothing flickers.
 class RoadBuilder {
 public:
@@ -54,7 +51,7 @@ public:
         : course_(course), style_(style), detail_(detail), edge_(course.width() / 2) {}
 
     Mesh build(int first, int end) {
-        const int stride = detail_ == Detail::Far ? rowsPerBarrierPanel : 1;
+        const int stride = detail_ == Detail::Far ? rowsPerFarRow : 1;
         for (row_ = first; row_ < end; row_ += stride) {
             from_ = course_.stations()[row_];
             to_ = course_.stations()[std::min(row_ + stride, end)];
@@ -171,7 +168,7 @@ private:
 
     void addEndBarrier(const Station& station, float direction) {
         constexpr int panels = 7;
-        const Vec3 out = glm::cross(station.right, axis::up) * direction;
+        const Vec3 out = station.forward() * direction;
         const float half = course_.reach() + style_.barrierProfile.back().x;
         const auto foot = [&](int joint) { return station.point(half * (2.0f * joint / panels - 1)); };
         for (int panel = 0; panel < panels; ++panel)
@@ -201,7 +198,7 @@ private:
     }
 
     Color asphaltAt(Vec3 point, float rubber) const {
-        return blend(style_.asphalt.shaded(0.88f + 0.24f * noiseAt(onPlan(point), 17)), style_.rubber,
+        return blend(style_.asphalt.shaded(0.84f + 0.32f * noiseAt(onPlan(point), 11)), style_.rubber,
                      rubber);
     }
 

@@ -6,6 +6,9 @@
 namespace cs {
 namespace {
 
+/// Degrees below the horizon over which a ridge fades out, down to where the fog ends the land.
+constexpr float ridgeSkirt = 1.1f;
+
 /// The point of the backdrop at a compass bearing and an elevation, in degrees.
 Vec3 skyPoint(Vec2 angles, float distance) {
     return euler(-angles.y, angles.x, 0) * axis::forward * distance;
@@ -39,7 +42,7 @@ public:
         const float width = ridge["to"].number(from + 1, from + 360) - from;
         const float height = ridge["height"].number(0, 45);
         const Color color = ridge["color"].color();
-        const int steps = std::max(6, roundToInt(width / 3.5f));
+        const int steps = std::max(6, roundToInt(width / 4.5f));
 
         const auto crestAt = [&](int step) {
             const float bearing = from + width * step / steps;
@@ -55,13 +58,15 @@ public:
             const Vec2 nextSpur{
                 step == steps ? next.x : next.x + width / steps * random_.range(-0.45f, 0.45f), 0};
             const bool facesSun = (next.y > crest.y) == (wrapDegrees(next.x - sunBearing_) > 0);
-            const Color face = color.shaded(facesSun ? 1.05f : 0.95f);
-            const auto tone = [&](Vec2 at) {
-                return blend(haze_, face, 0.15f + std::sqrt(std::max(at.y, 0.0f) / height));
+            const Color face = color.shaded(facesSun ? 1.04f : 0.96f);
+            const auto on = [&](Vec2 at, Color tone) {
+                return vertex(at, blend(haze_, tone, 0.6f + 0.5f * at.y / height));
             };
-            mesh_.triangle(vertex(spur, tone(spur)), vertex(crest, tone(crest)), vertex(next, tone(next)));
-            mesh_.triangle(vertex(spur, tone(spur)), vertex(next, tone(next)),
-                           vertex(nextSpur, tone(nextSpur)));
+            const auto below = [&](Vec2 at) { return vertex({at.x, -ridgeSkirt}, haze_); };
+            mesh_.triangle(on(spur, color), on(crest, face), on(next, face));
+            mesh_.triangle(on(spur, color), on(next, face), on(nextSpur, color));
+            mesh_.triangle(below(spur), on(spur, color), on(nextSpur, color));
+            mesh_.triangle(below(spur), on(nextSpur, color), below(nextSpur));
             crest = next;
             spur = nextSpur;
         }
@@ -70,14 +75,17 @@ public:
     Mesh build() const { return mesh_.build(); }
 
 private:
-    /// Domes on a flat base, the highest in the middle.
+    /// Domes on a flat base, lower towards its ends.
     void addCloud(Vec2 base, float width, Color top, Color underside) {
-        constexpr int sides = 5;
-        const float tallest = width * 0.2f;
-        for (const float offset : {0.0f, -0.2f, 0.22f, 0.38f, -0.36f}) {
+        constexpr int sides = 6;
+        const int domes = random_.integer(3, 6);
+        const float tallest = width * random_.range(0.12f, 0.22f);
+        const float summit = random_.range(-0.25f, 0.25f);
+        for (int dome = 0; dome < domes; ++dome) {
+            const float offset = (dome + 0.5f) / domes - 0.5f;
             const Vec2 centre = base + Vec2(offset * width, 0);
-            const Vec2 radii =
-                Vec2(width * 0.2f, tallest * (1 - 1.9f * std::abs(offset))) * random_.range(0.75f, 1.15f);
+            const Vec2 radii{width / domes * random_.range(0.8f, 1.1f),
+                             tallest * (1 - 1.3f * std::abs(offset - summit)) * random_.range(0.65f, 1.15f)};
             const auto rim = [&](int side) {
                 const Vec2 out = radii * Vec2(std::cos(pi * side / sides), std::sin(pi * side / sides));
                 return vertex(centre + out, blend(underside, top, 1.6f * out.y / tallest));

@@ -7,12 +7,12 @@ namespace {
 
 // Metres.
 constexpr float margin = 580;  ///< Beyond the road: the longest draw distance, and a coarse cell.
-constexpr float finestCell = 7;
+constexpr float finestCell = 9;
 constexpr float coarsestCell = 8 * finestCell;
-constexpr float cellPerClearance = 0.22f;  ///< How cells grow away from the road.
+constexpr float cellPerClearance = 0.42f;  ///< How cells grow away from the road.
 constexpr float openWater = 30;            ///< From the shore; beyond it no detail shows.
 constexpr float tuck = 0.1f;               ///< The land starts this far below the road's edge.
-constexpr float roadsideGap = 3.5f;        ///< Keeps other points from breaking the road's edge.
+constexpr float roadsideGap = 4;           ///< Keeps other points from breaking the road's edge.
 constexpr float lookupTile = 40;
 
 constexpr int roadsideStride = 2;
@@ -93,7 +93,7 @@ void Terrain::addCountry(std::vector<Vec3>& points, Vec2 centre, float size) con
     }
 }
 
-void Terrain::addFacet(const std::array<Vec3, 3>& facet) {
+void Terrain::addFacet(const Facet& facet) {
     Bounds bounds;
     for (const Vec3 corner : facet) bounds.include(corner);
     // The sheet's rim is closed by long slivers, out of sight.

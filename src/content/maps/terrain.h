@@ -8,6 +8,9 @@
 
 namespace cs {
 
+using Facet = std::array<Vec3, 3>;
+using Tile = std::pair<int, int>;
+
 /// A map's land as one sheet of triangles: fine beside the road, whose edges it follows, and coarse far away.
 /// It reaches further than any camera sees.
 class Terrain {
@@ -15,27 +18,25 @@ public:
     Terrain(const Course& course, const Data& terrain);
 
     /// Everything but what the road covers, clockwise from above.
-    const std::vector<std::array<Vec3, 3>>& facets() const { return facets_; }
+    const std::vector<Facet>& facets() const { return facets_; }
     /// The height of the sheet itself, on which props stand. Negative under water.
     float heightAt(Vec2 place) const;
     /// The direction on the plan in which the nearest water lies.
     Vec2 towardsWater(Vec2 place) const;
 
 private:
-    using Tile = std::pair<int, int>;
-
     void addRoadside(std::vector<Vec3>& points) const;
     void addCountry(std::vector<Vec3>& points, Vec2 centre, float size) const;
-    void addFacet(const std::array<Vec3, 3>& facet);
+    void addFacet(const Facet& facet);
 
     const Course& course_;
     Landform landform_;
-    std::vector<std::array<Vec3, 3>> facets_;
+    std::vector<Facet> facets_;
     std::map<Tile, std::vector<int>> facetsByTile_;
 };
 
 /// The square of a grid that `place` lies in.
-inline std::pair<int, int> tileOf(Vec2 place, float size) {
+inline Tile tileOf(Vec2 place, float size) {
     return {roundToInt(place.x / size), roundToInt(place.y / size)};
 }
 

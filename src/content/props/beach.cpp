@@ -143,10 +143,10 @@ void surfboards(PropModel& m) {
 }
 
 constexpr PropKind kinds[] = {
-    {"hut", hut, 3, {70, 150, INFINITY}},
+    {"hut", hut, 3, {65, 120, 400}},
     {"lifeguardTower", lifeguardTower, 3.5f, {80, 0, INFINITY}},
     {"beachBar", beachBar, 4.4f, {80, 0, INFINITY}},
-    {"parasol", parasol, 2.1f, {60, 110, 260}},
+    {"parasol", parasol, 2.1f, {50, 90, 220}},
     {"surfboards", surfboards, 1.4f, {140}},
 };
 

@@ -140,7 +140,7 @@ void buoy(PropModel& m) {
 }
 
 constexpr PropKind kinds[] = {
-    {"lighthouse", lighthouse, 6, {140, 0, INFINITY}}, {"pier", pier, 5, {120, 0, INFINITY}},
+    {"lighthouse", lighthouse, 6, {140, 0, INFINITY}}, {"pier", pier, 5, {100, 0, 420}},
     {"sailboat", sailboat, 9, {INFINITY}, false},      {"motorboat", motorboat, 6, {320}, false},
     {"rowingBoat", rowingBoat, 2.4f, {150}},           {"buoy", buoy, 4, {180}, false},
 };

@@ -20,7 +20,7 @@ void addFrond(PropModel& m, Vec3 root, Vec3 out, float length, float lift, Color
                length * (out * t * (1 - 0.15f * t) + axis::up * t * (lift - (0.5f + 0.35f * lift) * t));
     };
     const Color tipColor = blend(color, sunlitLeaf, 0.35f);
-    const int leaflets = m.byDetail(7, 3, 1);
+    const int leaflets = m.byDetail(6, 3, 1);
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 aside = (glm::cross(axis::up, out) * side - axis::up * 0.55f) * length;
         if (leaflets == 1) {
@@ -38,7 +38,7 @@ void addFrond(PropModel& m, Vec3 root, Vec3 out, float length, float lift, Color
 
 void addCrown(PropModel& m, Vec3 top, float length) {
     m.use(sheet);
-    const int fronds = m.byDetail(13, 10, 7);
+    const int fronds = m.byDetail(12, 8, 7);
     for (int i = 0; i < fronds; ++i) {
         constexpr float lifts[] = {0.2f, 1.15f, 0.6f};
         const float lift = lifts[i % 3] + m.random.range(-0.12f, 0.12f);
@@ -49,7 +49,7 @@ void addCrown(PropModel& m, Vec3 top, float length) {
 
 /// The trunk leaves the ground aslant and straightens towards `top`.
 void addPalm(PropModel& m, Vec3 top, float frondLength) {
-    const int joints = m.byDetail(7, 3, 2);
+    const int joints = m.byDetail(6, 3, 2);
     const auto trunk = [&](int joint) {
         const float t = static_cast<float>(joint) / joints;
         return Vec3(top.x * t * (2 - t), blend(-0.5f, top.y, t), top.z * t * (2 - t));
@@ -61,10 +61,7 @@ void addPalm(PropModel& m, Vec3 top, float frondLength) {
              radius(joint + 1) * m.byDetail(1.2f, 1.1f, 1.1f), m.byDetail(5, 3, 3),
              bark.shaded(joint % 2 ? 1 : 0.88f));
     }
-    for (int nut = 0; m.isNear() && nut < 3; ++nut) {
-        m.ellipsoid(top + compass(nut / 3.0f) * 0.3f - axis::up * 0.3f, Vec3(0.26f), 4, 2,
-                    paints::darkTimber);
-    }
+    if (m.isNear()) m.ellipsoid(top - axis::up * 0.25f, Vec3(0.48f), 4, 2, paints::darkTimber);
     addCrown(m, top, frondLength);
 }
 
@@ -106,9 +103,14 @@ void bush(PropModel& m) {
 
 void floweringBush(PropModel& m) {
     constexpr Color leaves = Color::hex(0x4c9645);
-    addLump(m, {0, 0.2f, 0}, {1.1f, 1, 1.1f}, blend(leaves, m.paint, 0.85f), m.paint.shaded(1.1f));
-    addLump(m, {0.9f, 0, 0.5f}, {0.9f, 0.7f, 0.9f}, leaves, leaves);
-    if (m.isNear()) addLump(m, {-0.8f, 0, -0.4f}, {0.9f, 0.6f, 0.9f}, leaves, leaves.shaded(1.1f));
+    addLump(m, {0, 0.2f, 0}, {1.15f, 1, 1.15f}, leaves, leaves.shaded(1.15f));
+    const int blossoms = m.byDetail(14, 0, 4);
+    for (int i = 0; i < blossoms; ++i) {
+        constexpr float goldenTurn = 0.382f;
+        const Vec3 out = directionOf(compass(i * goldenTurn) + axis::up * (0.1f + 1.6f * i / blossoms));
+        const Vec3 middle = out * 1.05f + axis::up * 0.2f;
+        tube(m, middle, middle + out * 0.2f, m.byDetail(0.22f, 0.0f, 0.4f), 0, 4, m.paint);
+    }
 }
 
 void grassTuft(PropModel& m) {
@@ -123,7 +125,7 @@ void grassTuft(PropModel& m) {
     }
 }
 
-constexpr std::array palmRanges{60.0f, 130.0f, 420.0f};
+constexpr std::array palmRanges{55.0f, 110.0f, 330.0f};
 
 constexpr PropKind kinds[] = {
     {"palm",
@@ -142,11 +144,11 @@ constexpr PropKind kinds[] = {
          addCrown(m, {0, 0.5f, 0}, 2.3f);
      },
      1.5f,
-     {35, 80, 150}},
-    {"bush", bush, 1.4f, {45, 100, 240}},
-    {"floweringBush", floweringBush, 1.4f, {45, 0, 170}},
-    {"grassTuft", grassTuft, 0.5f, {75}, false},
-    {"rock", rock, 1, {60, 140, 380}},
+     {30, 60, 110}},
+    {"bush", bush, 1.4f, {45, 90, 200}},
+    {"floweringBush", floweringBush, 1.4f, {55, 0, 130}},
+    {"grassTuft", grassTuft, 0.5f, {70}, false},
+    {"rock", rock, 1, {60, 120, 300}},
 };
 
 }  // namespace

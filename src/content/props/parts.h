@@ -42,7 +42,7 @@ void lathe(MeshBuilder& mesh, int sides, std::initializer_list<LatheRing> rings)
 void panel(MeshBuilder& mesh, Vec2 centre, Vec2 size, float z, Color color);
 /// Fills the quad a, b, c, d with `count` stripes that run like its side from a to b.
 void stripes(MeshBuilder& mesh, const std::array<Vec3, 4>& corners, int count, Color even, Color odd);
-/// Slanted capitals, read from +z. Letters that no sign uses are left blank.
-void lettering(MeshBuilder& mesh, std::string_view text, Vec3 centre, float height, Color color);
+/// Slanted capitals, read from +z.
+void signText(MeshBuilder& mesh, std::string_view text, Vec3 centre, float height, Color color);
 
 }  // namespace cs

@@ -82,7 +82,7 @@ void hoarding(PropModel& m) {
     m.box({0, 1.75f, 0}, {9, 1.3f, 0.12f}, m.paint);
     m.mirrored([&] { pole(m, {3.8f, -1, -0.12f}, {3.8f, 2.2f, -0.12f}, 0.09f, paints::steel); });
     m.use(signFace);
-    if (m.isNear()) lettering(m, "COUNTERSTEER", {0, 1.75f, 0.1f}, 0.66f, paints::white);
+    if (m.isNear()) signText(m, "COUNTERSTEER", {0, 1.75f, 0.1f}, 0.62f, paints::white);
 }
 
 /// Its chevrons point along +x: to the left of a driver who faces it.
@@ -136,7 +136,7 @@ void addGantry(PropModel& m, std::string_view word) {
         const MeshBuilder::Transformed side(m, {{0, middle, 0}, euler(0, yaw, 0)});
         const float face = depth / 2 + 0.05f;
         panel(m, {}, {20 * square, height}, face, m.paint);
-        lettering(m, word, {0, 0, face + 0.08f}, 1.25f, paints::white);
+        signText(m, word, {0, 0, face + 0.08f}, 1.1f, paints::white);
         m.mirrored([&] {
             for (int cell = 0; cell < 3 * 8; cell += 2) {
                 panel(m, Vec2(10.5f + cell / 3, cell % 3 - 1) * square, Vec2(square), face, paints::white);
@@ -145,15 +145,32 @@ void addGantry(PropModel& m, std::string_view word) {
     }
 }
 
+/// A line of pennants that sags across the road.
+void bunting(PropModel& m) {
+    constexpr int pennants = 22;
+    constexpr float half = 10.2f, top = 7.2f, sag = 1.3f;
+    const auto line = [&](float pennant) {
+        const float x = 2 * pennant / pennants - 1;
+        return Vec3(half * x, top - sag * (1 - x * x), 0);
+    };
+    m.mirrored([&] { pole(m, {half, -1.5f, 0}, {half, top + 0.2f, 0}, 0.11f, paints::white); });
+    m.use(sheet);
+    for (int i = 0; i < pennants; ++i) {
+        m.triangle(line(i), line(i + 1), line(i + 0.5f) + Vec3(0, -0.9f, m.random.range(-0.3f, 0.3f)),
+                   i % 2 ? m.paint : anyOf(shirts, m.random));
+    }
+}
+
 constexpr PropKind kinds[] = {
+    {"bunting", bunting, 12, {220}},
     {"startGantry", [](PropModel& m) { addGantry(m, "START"); }, 12, {90, 0, INFINITY}},
     {"finishGantry", [](PropModel& m) { addGantry(m, "FINISH"); }, 12, {90, 0, INFINITY}},
-    {"leftBoard", leftBoard, 1.3f, {90, 0, 220}},
-    {"rightBoard", rightBoard, 1.3f, {90, 0, 220}},
+    {"leftBoard", leftBoard, 1.3f, {70, 0, 200}},
+    {"rightBoard", rightBoard, 1.3f, {70, 0, 200}},
     {"hoarding", hoarding, 3, {110, 0, 260}},
     {"flag", flag, 0.8f, {240}},
     {"tent", tent, 3, {70, 0, 280}},
-    {"grandstand", grandstand, 7, {45, 170, INFINITY}},
+    {"grandstand", grandstand, 7, {36, 150, INFINITY}},
     {"crowd", crowd, 2, {50, 150}},
 };
 
