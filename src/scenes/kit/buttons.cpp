@@ -58,7 +58,10 @@ Widget card(Widget parent, std::string name) {
     auto& shrink = widget.add<rectViewLolMap>();
     shrink.changeScaleOnPressed = true;
     auto& pointer = widget.add<EventTrigger>();
-    pointer.addEntry(PointerEventKind::Down).bind(shrink, &rectViewLolMap::ButtonDown);
+    pointer.addEntry(PointerEventKind::Down)
+        .add(shrink, [&shrink, button = Ref(widget.button())](const PointerEventData&) {
+            if (button->interactable) shrink.ButtonDown();
+        });
     pointer.addEntry(PointerEventKind::Up).bind(shrink, &rectViewLolMap::ButtonUp);
     return widget;
 }

@@ -45,7 +45,7 @@ Widget controlsGuide(Widget parent) {
     for (const Binding& binding : bindings) addBinding(table, binding);
 
     const Widget tip = row(guide).on(theme::inset).padded(theme::gap);
-    icon(tip, Icon::Drift, theme::accent, theme::largeIcon);
+    badge(tip, Icon::Drift);
     const Widget words = column(tip).gap(theme::hairGap).grow();
     label(words, "controls.drift_title", theme::strong);
     label(words, "controls.drift");

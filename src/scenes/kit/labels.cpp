@@ -29,7 +29,7 @@ Words Words::with(std::string value) const {
 }
 
 Phrase Words::read(Engine& engine) const {
-    const auto* name = std::get_if<const char*>(&words_);
+    const auto* name = std::get_if<std::string>(&words_);
     Phrase result = name ? phrase(engine.resources(), *name) : std::get<Phrase>(words_);
     for (const std::string& value : values_) result = result.with(value);
     return result;
@@ -86,6 +86,14 @@ Widget icon(Widget parent, Icon icon, Color tint, float size) {
     const Widget widget = parent.child("icon", Placement::sized(Vec2(size)));
     widget.add<IconGraphic>(icon, size, tint);
     return widget;
+}
+
+Widget badge(Widget parent, Icon which) {
+    const Widget tile =
+        parent.child("badge", Placement::sized(Vec2(theme::badgeSize)))
+            .on({.color = theme::accent.withAlpha(0.16f), .cornerRadius = theme::controlRadius});
+    icon(tile, which, theme::accentLight, theme::largeIcon);
+    return tile;
 }
 
 }  // namespace cs::kit

@@ -11,7 +11,8 @@ namespace cs::kit {
 /// What a label says: a phrase, or the name of one in `data/text/`, such as "menu.settings".
 class Words {
 public:
-    Words(const char* name) : words_(name) {}
+    Words(const char* name) : Words(std::string(name)) {}
+    Words(std::string name) : words_(std::move(name)) {}
     Words(Phrase phrase) : words_(std::move(phrase)) {}
 
     /// These words with `value` in place of their "{}".
@@ -21,7 +22,7 @@ public:
     Phrase read(Engine& engine) const;
 
 private:
-    std::variant<const char*, Phrase> words_;
+    std::variant<std::string, Phrase> words_;
     std::vector<std::string> values_;
 };
 
@@ -45,5 +46,7 @@ Widget figure(Widget parent, std::string name, Icon icon, Color tint,
 Widget fact(Widget parent, std::string name, Icon icon, const Words& words, Color tint = theme::ink);
 
 Widget icon(Widget parent, Icon icon, Color tint = theme::ink, float size = theme::icon);
+/// A large icon on a tile, for what a card is about.
+Widget badge(Widget parent, Icon icon);
 
 }  // namespace cs::kit

@@ -7,7 +7,7 @@ namespace cs::kit {
 
 namespace {
 
-/// Two tapering tyre marks that swing across its rectangle and cross, as those of a drifting car do.
+/// Two tapering tyre marks that swing across its rectangle, as a drifting car leaves them.
 class TyreMarks : public Graphic {
 public:
     void paint(Painter& painter) override {

@@ -3,6 +3,7 @@
 #include "content/sounds/sounds.h"
 #include "platform/engine.h"
 #include "platform/ui/canvas.h"
+#include "scenes/kit/backdrop.h"
 #include "scenes/kit/click_sound.h"
 #include "scenes/kit/containers.h"
 #include "scenes/kit/labels.h"
@@ -13,10 +14,9 @@ namespace {
 
 constexpr int frontmost = 1000;
 
-/// Covers the screen to its very edges, which on the widest screens lie outside the canvas.
-Widget veil(Widget parent, std::string name, const ImageStyle& surface) {
+Widget veil(Widget parent, std::string name, Color color, Asset<Texture> picture = {}) {
     const Widget root = parent.child(std::move(name)).filling().hidden();
-    root.child("veil").filling({-Canvas::greatestWidth, 0}).on(surface);
+    root.add<Backdrop>(color, std::move(picture)).blocksPointer = true;
     return root;
 }
 
@@ -48,7 +48,7 @@ Widget screen(Scene& scene, std::string name, int sortOrder) {
 }
 
 Overlay modal(Widget parent, std::string name) {
-    const Widget root = veil(parent, std::move(name), {.color = theme::night.withAlpha(0.55f)});
+    const Widget root = veil(parent, std::move(name), theme::dimmed);
     return {root, panel(root)
                       .padded(theme::margin)
                       .width(theme::dialogWidth)
@@ -56,9 +56,9 @@ Overlay modal(Widget parent, std::string name) {
                       .entering(theme::fromBelow)};
 }
 
-Overlay loadingScreen(Scene& scene, std::string name) {
+Overlay loadingScreen(Scene& scene, std::string name, const Asset<Texture>& picture) {
     const Widget root = veil(screen(scene, "loading-screen", frontmost), std::move(name),
-                             {.color = Color::hex(0x171b2a), .gradientTo = theme::night});
+                             picture ? theme::dimmed : theme::night, picture);
     const Widget status = row(root).at(anchor::bottomRight);
     label(status, "kit.loading", theme::heading);
     status.child("spinner", Placement::sized(Vec2(Spinner::diameter))).add<Spinner>();

@@ -15,7 +15,7 @@ struct Overlay {
 
 /// A panel over the dimmed screen.
 Overlay modal(Widget parent, std::string name);
-/// Hides every other screen while the next scene is on its way.
-Overlay loadingScreen(Scene& scene, std::string name = "loading");
+/// Hides every other screen while the next scene is on its way. It may show a picture of where that is.
+Overlay loadingScreen(Scene& scene, std::string name = "loading", const Asset<Texture>& picture = {});
 
 }  // namespace cs::kit

@@ -10,6 +10,7 @@ namespace cs::theme {
 inline constexpr Color ink = Color::hex(0xf5f7fb);
 inline constexpr Color muted = Color::hex(0xa9b2c4);
 inline constexpr Color night = Color::hex(0x0b0e16);
+inline constexpr Color dimmed = night.withAlpha(0.6f);  ///< Over whatever has to step back.
 inline constexpr Color hairline = colors::white.withAlpha(0.13f);
 inline constexpr Color accent = Color::hex(0xff5a2e);
 inline constexpr Color accentLight = Color::hex(0xff8a3a);
@@ -28,7 +29,8 @@ inline constexpr float margin = 32;  ///< From the screen's edges.
 inline constexpr float touchSize = 66;  ///< The least height and width of anything that is pressed.
 inline constexpr float largeTouchSize = 92;
 inline constexpr float icon = 28;
-inline constexpr float largeIcon = 44;
+inline constexpr float largeIcon = 40;
+inline constexpr float badgeSize = 60;
 inline constexpr float menuWidth = 380;
 inline constexpr float dialogWidth = 600;
 inline constexpr float sheetWidth = 820;

@@ -11,52 +11,56 @@ namespace {
 
 constexpr Vec2 pictureSize{448, 252};
 
-/// A course seen from above, from the start line to the finish.
+/// A course seen from above, from the start line to the finish, with its longer side across.
 class RouteOutline : public Graphic {
 public:
     explicit RouteOutline(const Course& course) {
-        for (int index = course.startIndex(); index <= course.finishIndex(); ++index)
-            plan_.include(course.stations()[index].position);
-        const Vec3 size = plan_.size();
-        for (int index = course.startIndex(); index <= course.finishIndex(); ++index) {
-            const Vec2 place = onPlan(course.stations()[index].position - plan_.centre());
-            // The longer side lies across, whichever way the course runs.
-            points_.push_back(size.x >= size.z ? Vec2(place.x, -place.y) : Vec2(place.y, place.x));
+        const auto raced =
+            std::span(course.stations()).first(course.finishIndex() + 1).subspan(course.startIndex());
+        Bounds bounds;
+        for (const Course::Station& station : raced) bounds.include(station.position);
+
+        const Vec2 plan = onPlan(bounds.size());
+        const bool turned = plan.y > plan.x;
+        extent_ = glm::max(turned ? Vec2(plan.y, plan.x) : plan, Vec2(1));
+        for (const Course::Station& station : raced) {
+            const Vec2 place = onPlan(station.position - bounds.centre());
+            points_.push_back(turned ? Vec2(place.y, place.x) : Vec2(place.x, -place.y));
         }
     }
 
     void paint(Painter& painter) override {
         constexpr float lineWidth = 5;
         constexpr float dotRadius = 9;
-        const Vec2 room = painter.size() - 2 * dotRadius;
-        const Vec3 size = plan_.size();
-        const float scale = std::min(room.x / std::max({size.x, size.z, 1.0f}),
-                                     room.y / std::max(std::min(size.x, size.z), 1.0f));
+        const Vec2 fit = (painter.size() - 2 * dotRadius) / extent_;
 
         std::vector<Vec2> line;
-        for (const Vec2 point : points_) line.push_back(painter.rect().centre() + point * scale);
+        for (const Vec2 point : points_)
+            line.push_back(painter.rect().centre() + point * std::min(fit.x, fit.y));
         painter.polyline(line, lineWidth, theme::ink);
         painter.disc(line.front(), dotRadius, theme::money);
         painter.disc(line.back(), dotRadius, theme::accent);
     }
 
 private:
-    Bounds plan_;
-    std::vector<Vec2> points_;  ///< Metres from the middle, as they lie on the screen.
+    // In metres, as they lie on the screen.
+    std::vector<Vec2> points_;  ///< From the middle.
+    Vec2 extent_{};
 };
 
 }  // namespace
 
+kit::Words mapTitle(const MapData& map) {
+    return "maps." + map.name;
+}
+
 Widget addMapCard(Widget parent, const MapData& map) {
-    Engine& engine = parent.engine();
     const Widget card = kit::panel(parent).named("map-card").padded(theme::gap);
     card.child("picture", Placement::sized(pictureSize))
-        .on({.cornerRadius = theme::controlRadius, .sprite = {mapPicture(engine, map)}});
+        .on({.cornerRadius = theme::controlRadius, .sprite = {mapPicture(parent.engine(), map)}});
 
     const Widget caption = kit::row(card);
-    kit::label(caption, phrase(engine.resources(), "maps." + map.name), theme::heading)
-        .named("map-name")
-        .grow();
+    kit::label(caption, mapTitle(map), theme::heading).named("map-name").grow();
     kit::note(caption, Icon::Route, kit::Words("modes.length").with(roundToInt(map.course.length())));
 
     kit::column(card)

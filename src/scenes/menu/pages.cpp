@@ -1,6 +1,7 @@
 #include "scenes/menu/pages.h"
 
 #include "platform/ui/canvas.h"
+#include "scenes/kit/backdrop.h"
 #include "scenes/kit/kit.h"
 
 namespace cs {
@@ -11,10 +12,25 @@ constexpr float slideTime = 0.3f;  // s
 constexpr Insets contentMargin{theme::margin, theme::wideGap + theme::touchSize + theme::gap, theme::margin,
                                theme::margin};
 
+/// Dims the garage by as much as the main page has slid away.
+class GarageDimmer : public Backdrop {
+public:
+    explicit GarageDimmer(Ref<RectTransform> mainPage) : Backdrop(colors::clear), mainPage_(mainPage) {}
+
+private:
+    void onLateUpdate() override {
+        const float away = fraction(0, PanelTurnOnOff::Down.x, mainPage_->anchoredPosition.x);
+        color = theme::dimmed.withAlpha(theme::dimmed.a * away);
+    }
+
+    Ref<RectTransform> mainPage_;
+};
+
 }  // namespace
 
 MenuPages::MenuPages(Widget screen)
     : screen_(screen), main_(screen.child("main-menu")), switcher_(screen.add<PanelTurnOnOff>()) {
+    screen.child("dimmer").add<GarageDimmer>(main_.rect());
     switcher_.Timer = slideTime;
     switcher_.MainMenuPanel = main_.rect();
     // The switcher expects a panel at every index.

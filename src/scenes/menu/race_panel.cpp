@@ -54,9 +54,21 @@ constexpr Mode modes[] = {
      listTimeAttackGoals},
 };
 
-void addModeCard(Widget parent, const Mode& mode, const Asset<MapData>& map, Widget loadingScreen) {
+/// Tells the player where they are going, and how to drive there.
+Widget addLoadingScreen(Scene& scene, const Mode& mode, const MapData& map) {
+    const kit::Overlay loading = kit::loadingScreen(scene, "loading", mapPicture(scene.engine(), map));
+    const Widget titles = kit::column(loading.content.width(theme::sheetWidth)).gap(0);
+    kit::label(titles, mode.title, theme::display);
+    kit::label(titles, mapTitle(map), theme::tagline).centred();
+    kit::controlsGuide(loading.content);
+    return loading.root;
+}
+
+void addModeCard(Widget parent, const Mode& mode, const Asset<MapData>& map) {
     const Widget card = kit::card(parent, mode.name).grow().padded(theme::wideGap);
-    kit::heading(card, mode.icon, mode.title);
+    const Widget header = kit::row(card);
+    kit::badge(header, mode.icon);
+    kit::label(header, mode.title, theme::heading).grow().text().wrap = true;
     kit::label(card, mode.about);
     kit::divider(card);
     mode.listGoals(kit::column(card).gap(theme::tightGap).grow(), map);
@@ -64,23 +76,20 @@ void addModeCard(Widget parent, const Mode& mode, const Asset<MapData>& map, Wid
 
     auto& loader = card.add<OpenInvShop>();
     loader._index = parent.engine().scenes().indexOf(mode.scenePrefix + map->name);
-    loader._lool = loadingScreen;
+    loader._lool = addLoadingScreen(parent.object().scene(), mode, *map);
     card.onClick(loader, &OpenInvShop::_LoadScene);
 }
 
 }  // namespace
 
 void fillRacePanel(Widget content) {
-    const kit::Overlay loading = kit::loadingScreen(content.object().scene());
-    kit::controlsGuide(loading.content.width(theme::sheetWidth));
-
     const Asset<MapData> map = loadMap(content.engine(), "beach");
     addMapCard(content, *map);
 
     const Widget choices = kit::column(content).grow();
     addDifficultyChoice(choices, map->solo.targetScore);
     const Widget cards = kit::row(choices).grow();
-    for (const Mode& mode : modes) addModeCard(cards, mode, map, loading.root);
+    for (const Mode& mode : modes) addModeCard(cards, mode, map);
 }
 
 }  // namespace cs

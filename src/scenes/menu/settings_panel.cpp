@@ -34,12 +34,12 @@ private:
 };
 
 void addLanguageChoice(Widget parent) {
-    const Widget panel = kit::panel(parent);
-    kit::heading(panel, Icon::Language, "languages.title");
+    const Widget panel = kit::row(parent).on(theme::panel).padded({theme::wideGap, theme::gap});
+    kit::heading(panel, Icon::Language, "languages.title").grow();
 
     auto& reload = parent.object().scene().create("menu-reload").add<MenuReload>();
     const std::vector<Widget> buttons = addLanguageButtons(panel);
-    for (const Widget button : buttons) button.onClick(reload, &MenuReload::begin);
+    for (const Widget button : buttons) button.grow().onClick(reload, &MenuReload::begin);
 
     const Language current = languageOf(parent.engine().store());
     kit::choiceMarker(buttons[static_cast<int>(current)]).object().setActive(true);
@@ -48,9 +48,9 @@ void addLanguageChoice(Widget parent) {
 }  // namespace
 
 void fillSettingsPanel(Widget content) {
-    content.aligned(Align::Start, Align::Start);
-    addLanguageChoice(kit::column(content).width(theme::menuWidth));
-    kit::controlsGuide(content).grow();
+    const Widget sheet = kit::column(content.aligned(Align::Centre)).width(theme::sheetWidth);
+    addLanguageChoice(sheet);
+    kit::controlsGuide(sheet).grow();
 }
 
 }  // namespace cs
