@@ -17,6 +17,7 @@ constexpr float dragThreshold = 10;  ///< Units that a pointer may wander withou
 
 void InputRouter::routeEvents() {
     if (!focus_ || !focus_->usable()) setFocus(nullptr);
+    shortcutUsed_ = false;
     for (const InputEvent& event : engine_.input().events()) {
         std::visit([this](const auto& each) { route(each); }, event);
     }
@@ -69,7 +70,7 @@ void InputRouter::route(const ScrollEvent& event) {
 void InputRouter::route(const KeyEvent& event) {
     if (Control* control = focus()) {
         control->guarded([&] { control->onKey(event); });
-    } else if (event.down && engine_.input().pressed(event.key)) {
+    } else if (event.down && engine_.input().pressed(event.key) && !shortcutUsed_) {
         clickShortcut(event.key);
     }
     screen_.reset();
@@ -136,12 +137,13 @@ void InputRouter::send(const Target& target, PointerEventKind kind, const Pointe
                                 target.surface.size};
     for (const Ref<Control>& control : target.controls) {
         if (!control) continue;
+        const bool wasPressed = control->pressed();
         control->pointersOver_ += (kind == Enter) - (kind == Exit);
         control->pointersDown_ += (kind == Down) - (kind == Up);
-        // Of two fingers on one control, only the last to lift lets go of it.
-        const bool stillHeld = control->pressed() && (kind == Up || kind == Click);
+        // Several fingers on one control make one press, from the first down to the last up.
+        const bool midPress = wasPressed && control->pressed() && (kind == Down || kind == Up || kind == Click);
         const bool lapsed = !control->usable() && (kind == Click || kind == Drag);
-        if (!stillHeld && !lapsed) control->guarded([&] { control->onPointer(kind, data); });
+        if (!midPress && !lapsed) control->guarded([&] { control->onPointer(kind, data); });
     }
 }
 
@@ -154,6 +156,7 @@ void InputRouter::clickShortcut(Key key) {
                 frontmost = button;
         }
     }
+    shortcutUsed_ = frontmost != nullptr;
     if (frontmost) frontmost->onClick();
 }
 

@@ -58,6 +58,7 @@ private:
     std::optional<Screen> screen_;  ///< Kept from one event to the next until one may have changed it.
     std::map<int, Pointer> pointers_;
     Ref<Control> focus_;
+    bool shortcutUsed_ = false;  ///< In this frame, where a key's repeats cannot be told from its press.
 };
 
 }  // namespace cs
