@@ -82,7 +82,8 @@ TEST_F(UiControls, AFieldsRulesHoldForPastedText) {
     const struct {
         TextRules rules;
         const char *pasted, *kept;
-    } cases[] = {{{.integerOnly = true}, "-1a2-.5", "-125"}, {{.maxLength = 3}, "Ёжики", "Ёжи"}, {{}, "a\r\nb", "ab"}};
+    } cases[] = {
+        {{.integerOnly = true}, "-1a2-.5", "-125"}, {{.maxLength = 3}, "Ёжики", "Ёжи"}, {{}, "a\r\nb", "ab"}};
     for (const auto& [rules, pasted, kept] : cases) {
         field.rules = rules;
         engine().application().setClipboard(pasted);
@@ -99,7 +100,10 @@ TEST_F(UiControls, AFieldKeepsTheKeyboardUntilEditingEnds) {
     listenTo(field.onEndEdit, "end ");
 
     const std::function<void()> endings[] = {[&] { press({Key::Enter}); }, [&] { press({Key::Escape}); },
-                                             [&] { click({900, 500}); }, [&] { field.object().setActive(false); }};
+                                             [&] {
+                                                 click({900, 500});
+                                             },
+                                             [&] { field.object().setActive(false); }};
     for (const auto& end : endings) {
         field.focus();
         EXPECT_TRUE(engine().input().typing());

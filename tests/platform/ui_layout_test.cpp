@@ -18,11 +18,12 @@ TEST(UiLayout, AnchorsFollowTheScreenAndASlidPanelIsOutOfSight) {
     const struct {
         Size screen;
         float scale, right;
-    } cases[] = {{{960, 540}, 0.75f, 960}, {{1024, 768}, 0.8f, 1024}, {{3360, 1440}, 2, 3360}, {{2560, 720}, 1, 2280}};
+    } cases[] = {
+        {{960, 540}, 0.75f, 960}, {{1024, 768}, 0.8f, 1024}, {{3360, 1440}, 2, 3360}, {{2560, 720}, 1, 2280}};
     for (const auto& [screen, scale, right] : cases) {
         game.engine().setScreenSize(screen);
-        EXPECT_THAT(game.rectOf(corner),
-                    Spans(right - 120 * scale, screen.y - 60 * scale, right - 20 * scale, screen.y - 10 * scale));
+        EXPECT_THAT(game.rectOf(corner), Spans(right - 120 * scale, screen.y - 60 * scale, right - 20 * scale,
+                                               screen.y - 10 * scale));
         EXPECT_FALSE(game.ui().isShown(panel));
     }
 }
@@ -55,7 +56,8 @@ TEST(UiLayout, AColumnGrowsWithItsGridAndItsWrappedText) {
     Object& grid = addRect(column, "grid");
     grid.add<Grid>(GridStyle{.columns = 2, .cellHeight = 50, .spacing = {10, 10}});
     for (const char* name : {"a", "b", "c"}) addRect(grid, name);
-    Text& text = addRect(column, "text").add<Text>("Short", TextStyle{.size = 20, .wrap = true, .lineHeight = 1});
+    Text& text =
+        addRect(column, "text").add<Text>("Short", TextStyle{.size = 20, .wrap = true, .lineHeight = 1});
 
     EXPECT_THAT(game.rectOf(*grid.findChild("c")), Spans(0, 60, 100, 110));
     EXPECT_THAT(game.rectOf(column), Spans(0, 0, 210, 130));

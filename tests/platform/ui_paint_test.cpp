@@ -12,7 +12,8 @@ constexpr std::size_t cornersOfAGlyph = 4;
 TEST(Utf8, KeepsWhatIsWellFormedAndReplacesTheRest) {
     EXPECT_EQ(decodeUtf8("aЖ€🏁"), U"aЖ€🏁");
     EXPECT_EQ(encodeUtf8(U"aЖ€🏁"), "aЖ€🏁");
-    for (const std::string_view broken : {"\xd0", "\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff"}) {
+    for (const std::string_view broken :
+         {"\xd0", "\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff"}) {
         EXPECT_EQ(decodeUtf8(broken), std::u32string(broken.size(), U'\ufffd'));
     }
     EXPECT_EQ(decodeUtf8("\xe2z"), U"\ufffdz");
@@ -25,7 +26,8 @@ TEST(UiPaint, LongTextShrinksIntoItsRectangleWithNoLetterLost) {
                          TextStyle{.size = 36, .wrap = wrap});
         const DrawList& list = game.ui().paint();
         EXPECT_EQ(list.vertices.size(), 30 * cornersOfAGlyph);
-        for (const auto& vertex : list.vertices) EXPECT_TRUE((Rect{{98, 98}, {302, 162}}.contains(vertex.position)));
+        for (const auto& vertex : list.vertices)
+            EXPECT_TRUE((Rect{{98, 98}, {302, 162}}.contains(vertex.position)));
     }
 }
 
@@ -59,9 +61,10 @@ TEST(UiPaint, APictureAppearsWhenItsAtlasIsSupplied) {
     EXPECT_TRUE(game.ui().paint().indices.empty());
 
     const Asset<Texture> texture = makeAsset(Texture{Bitmap({4, 4})});
-    game.ui().onAtlasRequested.add(game.listener, [&](const std::string& tag, const Ui::AtlasCallback& answer) {
-        answer(makeAsset(SpriteAtlas{tag, {{"coupe", {texture}}}}));
-    });
+    game.ui().onAtlasRequested.add(game.listener,
+                                   [&](const std::string& tag, const Ui::AtlasCallback& answer) {
+                                       answer(makeAsset(SpriteAtlas{tag, {{"coupe", {texture}}}}));
+                                   });
     EXPECT_EQ(game.ui().paint().batches.at(0).texture, texture);
 }
 

@@ -25,8 +25,12 @@ protected:
     }
     Object& addPedal(const std::string& name, Vec2 corner) {
         auto& trigger = place<EventTrigger>(name, corner, {100, 100});
-        trigger.addEntry(PointerEventKind::Down).add(listener, [=, this](auto&) { heard.push_back("+" + name); });
-        trigger.addEntry(PointerEventKind::Up).add(listener, [=, this](auto&) { heard.push_back("-" + name); });
+        trigger.addEntry(PointerEventKind::Down).add(listener, [=, this](auto&) {
+            heard.push_back("+" + name);
+        });
+        trigger.addEntry(PointerEventKind::Up).add(listener, [=, this](auto&) {
+            heard.push_back("-" + name);
+        });
         return trigger.object();
     }
 };
@@ -54,7 +58,8 @@ TEST_F(UiPointer, NeitherPointerNorKeyReachesAButtonThatCannotBePressed) {
     } cases[] = {
         {"locked", [](Button& button) { button.interactable = false; }},
         {"hidden", [](Button& button) { button.object().setActive(false); }},
-        {"off screen", [](Button& button) { button.object().get<RectTransform>()->anchoredPosition.x = -2000; }},
+        {"off screen",
+         [](Button& button) { button.object().get<RectTransform>()->anchoredPosition.x = -2000; }},
         {"covered by veil", [&](Button&) { addCanvas(scene(), "veil", 1).add<Image>(); }},
     };
     for (const auto& [reason, spoil] : cases) {

@@ -30,7 +30,9 @@ public:
         engine().input().push(event);
         playFrames();
     }
-    void point(Phase phase, Vec2 pixel, int pointer = PointerEvent::mouse) { send(PointerEvent{phase, pointer, pixel}); }
+    void point(Phase phase, Vec2 pixel, int pointer = PointerEvent::mouse) {
+        send(PointerEvent{phase, pointer, pixel});
+    }
     void click(Vec2 pixel) {
         point(Phase::Down, pixel);
         point(Phase::Up, pixel);

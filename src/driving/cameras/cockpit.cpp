@@ -1,8 +1,7 @@
 #include "driving/cameras/cockpit.h"
 
-#include <charconv>
-
 #include "frontend/helpers/pointer_listener.h"
+#include "platform/core/parse.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
 #include "platform/ui/event_trigger.h"
@@ -11,19 +10,6 @@
 namespace cs {
 
 namespace {
-
-/// The integer in `text`, which may have a sign and white space round it.
-std::optional<int> parseInteger(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    text = text.substr(0, text.find_last_not_of(blanks) + 1);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 void turnTowards(Object& part, Quat localRotation, float t) {
     part.setLocalRotation(slerp(part.localRotation(), localRotation, t));

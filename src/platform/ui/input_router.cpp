@@ -141,7 +141,8 @@ void InputRouter::send(const Target& target, PointerEventKind kind, const Pointe
         control->pointersOver_ += (kind == Enter) - (kind == Exit);
         control->pointersDown_ += (kind == Down) - (kind == Up);
         // Several fingers on one control make one press, from the first down to the last up.
-        const bool midPress = wasPressed && control->pressed() && (kind == Down || kind == Up || kind == Click);
+        const bool midPress =
+            wasPressed && control->pressed() && (kind == Down || kind == Up || kind == Click);
         const bool lapsed = !control->usable() && (kind == Click || kind == Drag);
         if (!midPress && !lapsed) control->guarded([&] { control->onPointer(kind, data); });
     }

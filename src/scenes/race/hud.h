@@ -1,0 +1,42 @@
+#pragma once
+
+#include "content/maps/map_data.h"
+#include "scenes/kit/widget.h"
+#include "scenes/race/minimap.h"
+
+// A race's widgets all go on one `kit::screen`, from back to front: the HUD, the touch controls, the start
+// overlay and the banners, the pause menu, the result panels. The rules write plain integers to their labels.
+
+namespace cs {
+
+/// What every race shows. The functions below add what only some do.
+struct Hud {
+    Widget root;
+    Widget scoreBoard;
+    Widget clockSlot, mapSlot;
+    Ref<Text> score;
+    Ref<Text> speed;  ///< Km/h.
+    Widget pause, view, resetCar;
+};
+
+/// With `touch`, it keeps clear of the touch controls.
+Hud addHud(Widget screen, bool touch);
+
+/// Returns the label for the score to reach. A bar shows how near the score is.
+Text& addTargetScore(const Hud& hud);
+
+struct CountdownFace {
+    Widget root;
+    Ref<Text> minutes, seconds;
+};
+CountdownFace addCountdownFace(const Hud& hud);
+
+struct StopwatchFace {
+    Widget root;
+    Ref<Text> time;  ///< Starts as "0:00".
+};
+StopwatchFace addStopwatchFace(const Hud& hud, std::string timeToBeat);
+
+Minimap& addMinimap(const Hud& hud, const MapData& map, Ref<Object> player);
+
+}  // namespace cs

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "scenes/kit/labels.h"
+
+namespace cs {
+
+enum class Verdict { Win, Lose };
+
+/// A line of a result panel: {"time", Icon::Clock, "race.your_time", "race.seconds"}.
+struct ResultFigure {
+    std::string name;  ///< Its label is called "win-<name>" or "lose-<name>".
+    Icon icon;
+    kit::Words words;
+    std::optional<kit::Words> unit;
+};
+
+struct ResultPanel {
+    Widget root;              ///< `win` or `lose`. It starts switched off.
+    List<Ref<Text>> figures;  ///< In the order given.
+    Widget prizeRow;
+    Ref<Text> prize;  ///< "0" until something is paid.
+    Widget retry, toMenu;
+};
+
+/// Once it is switched on it covers the race at once, and comes into sight with its jingle after `delay`
+/// seconds. Give it `bannerTime` if a banner is switched on with it.
+ResultPanel addResultPanel(Widget screen, Verdict verdict, const std::vector<ResultFigure>& figures,
+                           float delay = 0);
+
+}  // namespace cs

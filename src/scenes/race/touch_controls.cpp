@@ -1,0 +1,61 @@
+#include "scenes/race/touch_controls.h"
+
+#include "platform/ui/event_trigger.h"
+#include "scenes/kit/kit.h"
+#include "scenes/race/race_theme.h"
+
+namespace cs {
+
+namespace {
+
+constexpr Vec2 steeringSize{168, 168};
+constexpr Vec2 brakeSize{156, 140};
+constexpr Vec2 throttleSize{168, 2 * brakeSize.y};
+constexpr float iconSize = 76;
+constexpr float faceInset = 7;  ///< The buttons touch, so that no press falls between two of them.
+constexpr float faceRadius = 30;
+
+/// The look of a button that is held rather than clicked.
+class HoldFace : public Graphic {
+public:
+    HoldFace(Ref<Control> control, Color rim) : control_(control), rim_(rim) {}
+
+    void paint(Painter& painter) override {
+        const Rect face = Insets(faceInset).inside(painter.rect());
+        painter.fillRect(face,
+                         control_->pressed() ? theme::accent.withAlpha(0.75f) : theme::night.withAlpha(0.42f),
+                         faceRadius);
+        painter.strokeRect(face, rim_, 2, faceRadius);
+    }
+
+private:
+    Ref<Control> control_;
+    Color rim_;
+};
+
+Widget holdButton(Widget parent, std::string name, Icon icon, Vec2 size,
+                  Color rim = theme::ink.withAlpha(0.4f)) {
+    const Widget button = parent.child(std::move(name), Placement::sized(size));
+    button.add<HoldFace>(button.add<EventTrigger>(), rim);
+    kit::icon(button, icon, theme::ink, iconSize);
+    return button;
+}
+
+}  // namespace
+
+TouchControls addTouchControls(Widget screen) {
+    const Widget root = screen.child("touch-controls");
+    const Widget steering = kit::row(root).gap(0).at(anchor::bottomLeft, theme::hudMargin - faceInset);
+    const Widget pedals = kit::row(root).gap(0).at(anchor::bottomRight, theme::hudMargin - faceInset);
+    // Both brakes lie along the throttle, a roll of the thumb away.
+    const Widget brakes = kit::column(pedals).gap(0);
+    const Widget handbrake = holdButton(brakes, "handbrake", Icon::Handbrake, brakeSize, theme::accent);
+    return {.root = root,
+            .left = holdButton(steering, "left", Icon::Left, steeringSize),
+            .right = holdButton(steering, "right", Icon::Right, steeringSize),
+            .reverse = holdButton(brakes, "reverse", Icon::Brake, brakeSize),
+            .handbrake = handbrake,
+            .throttle = holdButton(pedals, "throttle", Icon::Throttle, throttleSize)};
+}
+
+}  // namespace cs
