@@ -1,5 +1,6 @@
 #include "content/cars/body_parts.h"
 
+#include "content/modelling/lettering.h"
 #include "content/modelling/solids.h"
 
 namespace cs {
@@ -35,6 +36,10 @@ void addMirror(MeshBuilder& mesh, const Panels& panels, const Finish& paint) {
     mesh.cylinder(foot, head + Vec3(-0.04f, -0.03f, 0.035f), 0.035f, 0.022f, 4, finishes::trim.color);
 }
 
+bool isOnBonnet(const BodyKit::Scoop& scoop, const Panels& panels) {
+    return scoop.z > panels.rail.front().z;
+}
+
 void addScoop(MeshBuilder& mesh, const BodyKit::Scoop& scoop, const Panels& panels, const Finish& paint) {
     const float half = scoop.size.x / 2, tailZ = scoop.z - scoop.size.z;
     const Vec3 mouth{0, heightAt(panels, {half, scoop.z}) - 0.005f, scoop.z};
@@ -58,10 +63,10 @@ void addWing(MeshBuilder& mesh, const BodyKit::Wing& wing, const Panels& panels,
     addPlate(
         mesh,
         placed(
-            {{-0.5f, 0.13f}, {-0.15f, 0.04f}, {0.35f, 0.02f}, {0.5f, -0.04f}, {0, -0.08f}, {-0.5f, 0.06f}}),
-        0, wing.halfSpan, finishes::carbon);
+            {{-0.5f, 0.14f}, {0.35f, 0.02f}, {0.5f, -0.05f}, {0, -0.1f}, {-0.48f, 0.02f}}),
+        0, wing.halfSpan, paint);
     addPlate(mesh, placed({{-0.66f, 0.28f}, {0.1f, 0.2f}, {0.6f, -0.02f}, {0.5f, -0.22f}, {-0.42f, -0.22f}}),
-             wing.halfSpan, wing.halfSpan + 0.02f, paint);
+             wing.halfSpan, wing.halfSpan + 0.02f, finishes::carbon);
 
     const float x = wing.halfSpan * 0.62f, footZ = wing.at.x + wing.chord * 0.4f;
     const float footY = heightAt(panels, {x, footZ}) - 0.02f;
@@ -107,10 +112,13 @@ void addDiffuser(MeshBuilder& mesh, int fins, const Panels& panels) {
     }
 }
 
+Vec3 tailPoint(const Panels& panels, Vec2 at) {
+    return {at, panels.walls.pointAt(CarView::Rear, at).value_or(panels.hem.back()).z};
+}
+
 /// At the pipe's mouth, facing backwards.
 Pose mouthOf(const BodyKit::Exhaust& exhaust, const Panels& panels) {
-    const float z = panels.walls.pointAt(CarView::Rear, exhaust.at).value_or(panels.hem.back()).z;
-    return {{exhaust.at, z - 0.07f}, euler(0, 180, 0)};
+    return {tailPoint(panels, exhaust.at) - Vec3(0, 0, 0.07f), euler(0, 180, 0)};
 }
 
 void addExhaust(MeshBuilder& mesh, const BodyKit::Exhaust& exhaust, const Panels& panels) {
@@ -125,22 +133,35 @@ void addExhaust(MeshBuilder& mesh, const BodyKit::Exhaust& exhaust, const Panels
 
 }  // namespace
 
-void addUpperParts(MeshBuilder& mesh, const CarModel& model, const Panels& panels) {
+void addPartsInView(MeshBuilder& mesh, const CarModel& model, const Panels& panels) {
     const Finish paint = finishes::paint(model.paint);
     addMirror(mesh, panels, paint);
-    for (const BodyKit::Scoop& scoop : model.kit.scoops) addScoop(mesh, scoop, panels, paint);
-    if (model.kit.wing) addWing(mesh, *model.kit.wing, panels, paint);
+    for (const BodyKit::Scoop& scoop : model.kit.scoops) {
+        if (isOnBonnet(scoop, panels)) addScoop(mesh, scoop, panels, paint);
+    }
 }
 
-void addLowerParts(MeshBuilder& mesh, const CarModel& model, const Panels& panels) {
+void addPartsOutOfView(MeshBuilder& mesh, const CarModel& model, const Panels& panels) {
+    const Finish paint = finishes::paint(model.paint);
+    for (const BodyKit::Scoop& scoop : model.kit.scoops) {
+        if (!isOnBonnet(scoop, panels)) addScoop(mesh, scoop, panels, paint);
+    }
+    if (model.kit.wing) addWing(mesh, *model.kit.wing, panels, paint);
     if (model.kit.splitter > 0) addSplitterAndSkirt(mesh, model, panels);
     addDiffuser(mesh, model.kit.diffuserFins, panels);
     for (const BodyKit::Exhaust& exhaust : model.kit.exhausts) addExhaust(mesh, exhaust, panels);
 }
 
+void addNumberPlate(MeshBuilder& mesh, const BodyKit::Plate& plate, const Panels& panels) {
+    const MeshBuilder::Transformed onTail(mesh, {tailPoint(panels, {0, plate.y}) - Vec3(0, 0, 0.02f)});
+    mesh.use(finishes::trim.material);
+    mesh.box({0, 0, 0.02f}, {0.44f, 0.125f, 0.03f}, colors::white);
+    for (const Stroke& stroke : lettering(plate.text, {}, 0.07f)) addStroke(mesh, stroke, 0.016f, finishes::trim.color);
+}
+
 void addFlames(MeshBuilder& mesh, const BodyKit& kit, const Panels& panels) {
-    constexpr Color core = Color::hex(0xfff4c0), fire = Color::hex(0xff8a1c, 0.75f),
-                    tip = Color::hex(0xff4010, 0.6f);
+    constexpr Color core = Color::hex(0xfff4c0), fire = Color::hex(0xffa030, 0.9f),
+                    tip = Color::hex(0xff6a14, 0.85f);
     for (const BodyKit::Exhaust& exhaust : kit.exhausts) {
         const MeshBuilder::Transformed atMouth(mesh, mouthOf(exhaust, panels));
         const float radius = exhaust.radius;

@@ -2,14 +2,15 @@
 
 #include "content/cars/panels.h"
 
-// The solid parts that are bolted to the bodywork. Each function adds the right half.
+// The solid parts that are bolted to the bodywork. All but the plate come as their right half.
 
 namespace cs {
 
-/// The mirror, the scoops and the wing.
-void addUpperParts(MeshBuilder& mesh, const CarModel& model, const Panels& panels);
-/// The splitter, the skirt, the diffuser and the exhausts.
-void addLowerParts(MeshBuilder& mesh, const CarModel& model, const Panels& panels);
+/// What the driver can see: the mirror and the scoops on the bonnet.
+void addPartsInView(MeshBuilder& mesh, const CarModel& model, const Panels& panels);
+/// The other scoops, the wing, the splitter, the skirt, the diffuser and the exhausts.
+void addPartsOutOfView(MeshBuilder& mesh, const CarModel& model, const Panels& panels);
+void addNumberPlate(MeshBuilder& mesh, const BodyKit::Plate& plate, const Panels& panels);
 /// A backfire from each exhaust.
 void addFlames(MeshBuilder& mesh, const BodyKit& kit, const Panels& panels);
 

@@ -12,7 +12,8 @@ constexpr float decalLift = 0.004f;  ///< Metres between layers: enough for the 
 constexpr int archSegments = 8;
 constexpr float flareBreadth = 0.085f;
 constexpr float wellWall = 0.5f;  ///< The x of a wheel well's inner wall.
-constexpr Finish brakeLamp{finishes::lit, Color::hex(0xff5a48)};
+constexpr Finish brakeLamp{finishes::lit, Color::hex(0xff4434)};
+constexpr Color deepGlass = Color::hex(0x020408), skyInGlass = Color::hex(0x2c4a6c);
 
 /// An arch of `radius` over an axle, from the front to the back, with legs down to the body's floor.
 Outline archOutline(const BodyShape& body, float axleZ, float radius) {
@@ -75,8 +76,9 @@ Rect boundsOf(const Decal& decal) {
     return bounds;
 }
 
-/// Projects the decals onto `surface`, each a layer above the earlier ones that it overlaps.
-void projectDecals(const std::vector<Decal>& decals, const Shell& surface,
+/// Projects the decals, each a layer above the earlier ones that it overlaps. From the front and the rear they
+/// reach only `ends`, so that a lamp does not show up on the cabin behind it too.
+void projectDecals(const std::vector<Decal>& decals, const Shell& whole, const Shell& ends,
                    const std::function<void(const Shell&, const Finish&)>& add) {
     std::vector<int> layers;
     for (const Decal& decal : decals) {
@@ -86,6 +88,7 @@ void projectDecals(const std::vector<Decal>& decals, const Shell& surface,
             if (decals[i].view == decal.view && overlaps) layer = std::max(layer, layers[i] + 1);
         }
         layers.push_back(layer);
+const Shell& surface = decal.view == CarView::Front || decal.view == CarView::Rear ? ends : whole;
         for (const Outline& outline : decal.outlines) {
             add(surface.within(decal.view, outline, layer * decalLift), decal.finish);
         }
@@ -93,21 +96,23 @@ void projectDecals(const std::vector<Decal>& decals, const Shell& surface,
 }
 
 void addGlazing(MeshBuilder& mesh, const CabinShape& cabin, const Panels& panels) {
-    panels.screens.addTo(mesh, finishes::glass);
+    Shell glass = panels.screens;
     panels.screenFrames.addTo(mesh, finishes::hollow);
     for (const Outline& window : cabin.windows) {
-        panels.cabinSide.within(CarView::Side, window, decalLift / 2).addTo(mesh, finishes::glass);
+        glass += panels.cabinSide.within(CarView::Side, window, decalLift / 2);
     }
+    const float sill = cabin.roof.front().y, top = std::ranges::max(cabin.roof, {}, &Vec2::y).y;
+    glass.addTo(mesh, finishes::glass.material, [&](float y) { return blend(deepGlass, skyInGlass, fraction(sill, top, y)); });
 }
 
-/// A mesh that starts with the paint's slot, and holds what `addHalf` adds on both sides.
-Mesh wholeOf(const Finish& first, const std::function<void(MeshBuilder&)>& addHalf) {
+/// What `addHalf` adds, on both sides. The first slot is that of `first`.
+MeshBuilder wholeOf(const Finish& first, const std::function<void(MeshBuilder&)>& addHalf) {
     MeshBuilder half, whole;
     half.use(first.material);
     addHalf(half);
     whole.use(first.material);
     whole.mirrored([&, mesh = half.build()] { whole.append(mesh); });
-    return whole.build();
+    return whole;
 }
 
 }  // namespace
@@ -128,31 +133,32 @@ CarBody buildCarBody(const CarModel& model) {
         for (const float axleZ : {chassis::halfWheelbase, -chassis::halfWheelbase}) {
             addArch(mesh, model, panels, axleZ);
         }
-        projectDecals(model.kit.decals, painted, [&](const Shell& patch, const Finish& finish) {
+        projectDecals(model.kit.decals, painted, panels.walls, [&](const Shell& patch, const Finish& finish) {
             patch.addTo(mesh, finish);
             if (finish == finishes::tailLamp) tailLamps += patch;
         });
-        addUpperParts(mesh, model, panels);
-        addLowerParts(mesh, model, panels);
+        addPartsInView(mesh, model, panels);
+        addPartsOutOfView(mesh, model, panels);
     };
     const auto addBonnet = [&](MeshBuilder& mesh) {
-        const float cowl = panels.rail.front().z - 0.1f;
+        const float cowl = model.cabin.roof.front().x - 0.09f;
         const Shell bonnet = panels.deck.within(CarView::Top, {{0, cowl}, {2, cowl}, {2, 5}, {0, 5}}, 0);
         bonnet.addTo(mesh, paint);
-        projectDecals(model.kit.decals, bonnet,
+        projectDecals(model.kit.decals, bonnet, {},
                       [&](const Shell& patch, const Finish& finish) { patch.addTo(mesh, finish); });
-        addUpperParts(mesh, model, panels);
+        addPartsInView(mesh, model, panels);
     };
     const auto addBrakeLights = [&](MeshBuilder& mesh) {
         const MeshBuilder::Transformed raised(mesh, {{decalLift / 2, 0, -decalLift / 2}});
         tailLamps.addTo(mesh, brakeLamp);
     };
-    // In this order: the outside finds the tail lamps.
-    return {
-        .outside = wholeOf(paint, addOutside),
-        .bonnet = wholeOf(paint, addBonnet),
-        .brakeLights = wholeOf(brakeLamp, addBrakeLights),
-        .exhaustFlash = wholeOf(brakeLamp, [&](MeshBuilder& mesh) { addFlames(mesh, model.kit, panels); })};
+    
+    MeshBuilder outside = wholeOf(paint, addOutside);
+    if (model.kit.plate) addNumberPlate(outside, *model.kit.plate, panels);
+    return {.outside = outside.build(),
+        .bonnet = wholeOf(paint, addBonnet).build(),
+        .brakeLights = wholeOf(brakeLamp, addBrakeLights).build(),
+        .exhaustFlash = wholeOf(brakeLamp, [&](MeshBuilder& mesh) { addFlames(mesh, model.kit, panels); }).build()};
 }
 
 float tyreEdge(const BodyShape& body, float axleZ) {

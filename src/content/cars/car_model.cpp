@@ -8,7 +8,7 @@ namespace cs {
 namespace {
 
 constexpr float reach = 4;  ///< Metres from the origin within which every part of a car lies.
-constexpr float seamWidth = 0.012f;
+constexpr float seamWidth = 0.014f;
 constexpr int discSides = 10;
 
 template <std::size_t count>
@@ -128,7 +128,7 @@ Finish readFinish(const Data& data, Color paint) {
     return data.choice<Finish>({{"paint", finishes::paint(paint)},
                                 {"trim", trim},
                                 {"hollow", hollow},
-                                {"plate", plate},
+                                {"seam", finishes::paint(paint, 0.45f)},
                                 {"carbon", carbon},
                                 {"chrome", chrome},
                                 {"glass", glass},
@@ -154,7 +154,8 @@ BodyKit readKit(const Data& data, Color paint) {
         kit.wing = {readPoint(wing["at"]), wing["half_span"].number(0.3f, 1.2f),
                     wing["chord"].number(0.1f, 0.6f)};
     }
-    if (data.has("splitter")) kit.splitter = data["splitter"].number(0, 0.3f);
+    if (data.has("plate")) kit.plate = {data["plate"]["y"].number(0, reach), data["plate"]["text"].text()};
+if (data.has("splitter")) kit.splitter = data["splitter"].number(0, 0.3f);
     if (data.has("diffuser_fins")) kit.diffuserFins = data["diffuser_fins"].integer(0, 4);
 
     constexpr std::pair<std::string_view, CarView> views[] = {

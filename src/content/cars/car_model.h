@@ -81,8 +81,14 @@ struct BodyKit {
         float radius;
     };
 
+    struct Plate {
+        float y;  ///< On the tail.
+        std::string text;
+    };
+
     std::vector<Decal> decals;  ///< Later ones lie on top.
     std::optional<Wing> wing;
+std::optional<Plate> plate;
     std::vector<Scoop> scoops;
     std::vector<Exhaust> exhausts;
     float splitter = 0;  ///< How far it juts from the nose.
@@ -91,11 +97,11 @@ struct BodyKit {
 
 struct WheelStyle {
     float width = 0.25f;
-    float rimRadius = 0.25f;
+    float rimRadius = 0.262f;
     float dish = 0.04f;  ///< How far the hub lies behind the rim's lip.
     int spokes = 6;
-    float spokeWidth = 0.045f;
-    Color color = Color::hex(0xf1f1ec);
+    float spokeWidth = 0.056f;
+    Color color = Color::hex(0xffffff);
 };
 
 struct CarModel {

@@ -20,7 +20,7 @@ constexpr float eyeBehindCowl = 1.24f;
 constexpr float doorX = 0.74f;
 constexpr float floorY = -0.95f;
 constexpr float dialSpacing = 0.074f;  ///< From the middle of the binnacle.
-const Pose binnacle{{driverX, -0.228f, 0.67f}, euler(17, 0, 0)};
+const Pose binnacle{{driverX, -0.24f, 0.67f}, euler(17, 0, 0)};
 
 constexpr Color plastic = Color::hex(0x2c2f36);
 constexpr Color recess = Color::hex(0x0b0c0f);
@@ -35,7 +35,7 @@ struct InteriorStyle {
 };
 
 constexpr InteriorStyle interiorStyles[] = {
-    {Color::hex(0x33373f), Color::hex(0x40454f), alloy, Color::hex(0x565b66), Color::hex(0x38c4ff), false},
+    {Color::hex(0x22252c), Color::hex(0x565c68), alloy, Color::hex(0x767c88), Color::hex(0x38c4ff), false},
     {Color::hex(0x3d312b), Color::hex(0xb98d5c), Color::hex(0x7a3d1c), Color::hex(0xb5a68c),
      Color::hex(0xffb347), false},
     {Color::hex(0x24262b), Color::hex(0x2c2e34), Color::hex(0xd8281e), Color::hex(0x2c2e34),
@@ -43,7 +43,7 @@ constexpr InteriorStyle interiorStyles[] = {
 };
 
 constexpr SteeringWheelStyle steeringWheelStyles[] = {
-    {Color::hex(0x454952), alloy, Color::hex(0xff5a1f), 0.115f, 0.04f, 0.16f},
+    {Color::hex(0x3a3d45), alloy.shaded(0.75f), Color::hex(0xff5a1f), 0.115f, 0.04f, 0.16f},
     {Color::hex(0x96532a), Color::hex(0xd5dae0), Color::hex(0x5a2c14), 0.074f, 0.028f, 0},
     {Color::hex(0x34363c), Color::hex(0xd8281e), Color::hex(0xffd21f), 0.074f, 0.036f, 0.3f},
 };
@@ -61,12 +61,12 @@ constexpr SeatStyle seatStyles[] = {
 
 void addDashboard(MeshBuilder& mesh, const InteriorStyle& style) {
     addExtrusion(mesh,
-                 {{0.7f, -0.335f}, {0.715f, -0.295f}, {0.82f, -0.268f}, {1.16f, -0.272f}, {1.16f, -0.335f}},
+                 {{0.7f, -0.335f}, {0.715f, -0.295f}, {0.82f, -0.275f}, {1.16f, -0.275f}, {1.16f, -0.335f}},
                  -doorX, doorX, style.upper);
     addExtrusion(mesh, {{0.73f, -0.335f}, {1.16f, -0.335f}, {1.16f, floorY}, {0.8f, -0.62f}, {0.7f, -0.45f}},
                  -doorX, doorX, style.lower);
     addBeam(mesh, {-doorX, -0.432f, 0.7f}, {doorX, -0.432f, 0.7f}, {0.02f, 0.02f}, style.inlay);
-    mesh.mirrored([&] { mesh.box({0.3f, -0.27f, 1.06f}, {0.4f, 0.003f, 0.035f}, recess); });
+    mesh.mirrored([&] { mesh.box({0.3f, -0.275f, 1.02f}, {0.4f, 0.003f, 0.035f}, recess); });
 
     for (const float x : {-0.63f, -0.02f, 0.1f, 0.63f}) {
         const MeshBuilder::Transformed vent(mesh, {{x, -0.378f, 0.705f}, euler(-10, 180, 0)});
@@ -85,7 +85,7 @@ void addDashboard(MeshBuilder& mesh, const InteriorStyle& style) {
 
 /// The screen in the middle of the dashboard, which shows a bar chart.
 void addDisplay(MeshBuilder& mesh, const InteriorStyle& style) {
-    const MeshBuilder::Transformed turned(mesh, {{0.05f, -0.262f, 0.73f}, euler(12, 14, 0)});
+    const MeshBuilder::Transformed turned(mesh, {{0.05f, -0.268f, 0.68f}, euler(12, 14, 0)});
     addBevelledBox(mesh, {0, 0, 0.016f}, {0.22f, 0.115f, 0.03f}, 0.007f, plastic);
     mesh.use(finishes::lit);
     addStroke(mesh, {{-0.097f, 0}, {0.097f, 0}}, 0.092f, Color::hex(0x070c14));
@@ -137,6 +137,8 @@ void addCanopy(MeshBuilder& mesh, const InteriorStyle& style, const std::vector<
         mesh.quad(rail[i - 1], middle(rail[i - 1]), middle(rail[i]), rail[i], style.lining);
     }
     addBeam(mesh, rail[1], middle(rail[1]), {0.07f, 0.035f}, style.lining);
+    // A wide body has a ledge between the door and the glass.
+    mesh.box({(doorX + rail[0].x) / 2 + 0.03f, -0.33f, 0.1f}, {std::abs(rail[0].x - doorX) + 0.06f, 0.06f, 2.1f}, style.upper);
     const Vec3 pillarTop{rail[1].x, rail[1].y + 0.03f, -0.15f};
     addBeam(mesh, {doorX, -0.3f, -0.1f}, pillarTop, {0.05f, 0.1f}, style.lining);
     if (!style.rollCage) return;
@@ -149,13 +151,13 @@ void addCanopy(MeshBuilder& mesh, const InteriorStyle& style, const std::vector<
 }
 
 void addRearViewMirror(MeshBuilder& mesh, Vec3 header) {
-    const Vec3 centre{0.02f, header.y - 0.025f, header.z + 0.2f};
-    mesh.cylinder(centre + Vec3(0, 0, 0.02f), {0, header.y + 0.03f, header.z + 0.06f}, 0.007f, 0.01f, 6,
+    const Vec3 centre{0.02f, header.y - 0.005f, header.z + 0.2f};
+    mesh.cylinder(centre + Vec3(0.005f, 0.024f, 0.018f), {0, header.y + 0.03f, header.z + 0.06f}, 0.007f, 0.01f, 6,
                   plastic);
     const MeshBuilder::Transformed turned(mesh, {centre, euler(-4, 16, 0)});
     addBevelledBox(mesh, {0, 0, 0.016f}, {0.19f, 0.058f, 0.03f}, 0.008f, plastic);
     mesh.use(finishes::lit);
-    addStroke(mesh, {{-0.085f, 0}, {0.085f, 0}}, 0.04f, Color::hex(0x8fa6ba), Color::hex(0x46586a));
+    addStroke(mesh, {{-0.066f, 0}, {0.066f, 0}}, 0.04f, Color::hex(0x8fa6ba), Color::hex(0x5c7084));
     mesh.use({});
 }
 
@@ -219,7 +221,7 @@ CockpitMeshes buildCockpit(const CarModel& model) {
 
     CockpitMeshes cockpit{.needle = buildNeedle(),
                           .eye = frame * Pose{{driverX, 0, 0}, euler(7, 0, 0)},
-                          .steeringColumn = frame * Pose{{driverX, -0.272f, 0.5f}, euler(20, 0, 0)},
+                          .steeringColumn = frame * Pose{{driverX, -0.266f, 0.5f}, euler(20, 0, 0)},
                           .tachometer = frame * binnacle * Pose{{-dialSpacing, 0, 0}},
                           .speedometer = frame * binnacle * Pose{{dialSpacing, 0, 0}}};
     for (std::size_t i = 0; i < cockpit.interiors.size(); ++i) {

@@ -52,7 +52,7 @@ void addDial(MeshBuilder& mesh, const Scale& scale) {
         if (half % (2 * scale.numberEvery) != 0) continue;
         const std::string number = std::to_string(half / 2 * scale.perDivision);
         for (const Stroke& stroke : lettering(number, at(division, 0.6f), 0.0125f)) {
-            addStroke(mesh, stroke, 0.0018f, color);
+            addStroke(mesh, stroke, 0.0022f, color);
         }
     }
 }

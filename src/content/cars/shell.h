@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,7 +35,9 @@ public:
     /// The point of the shell that `view` sees at `at`.
     std::optional<Vec3> pointAt(CarView view, Vec2 at) const;
 
+    /// Unless the finish glows, it darkens towards the road, which hides the sky from it.
     void addTo(MeshBuilder& mesh, const Finish& finish) const;
+    void addTo(MeshBuilder& mesh, const Material& material, const std::function<Color(float y)>& colorAt) const;
 
 private:
     struct Corner {

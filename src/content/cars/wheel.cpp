@@ -27,7 +27,7 @@ void addBarrel(MeshBuilder& mesh, const WheelStyle& style) {
     addLathe(mesh,
              {{style.rimRadius - lipWidth, 0},
               {style.rimRadius * 0.7f, depth, finishes::hollow.color},
-              {0, depth, Color::hex(0x585c64)}},
+              {0, depth, Color::hex(0x3c4048)}},
              sides);
 }
 
@@ -37,7 +37,7 @@ void addSpoke(MeshBuilder& mesh, const WheelStyle& style) {
             {-half - 0.008f, y, z - 0.035f}, {-half, y, z}, {half, y, z}, {half + 0.008f, y, z - 0.035f}};
     };
     const Ring hub = section(hubRadius * 0.6f, -style.dish, style.spokeWidth / 2);
-    const Ring rim = section(style.rimRadius - lipWidth / 2, -0.004f, style.spokeWidth * 0.38f);
+    const Ring rim = section(style.rimRadius - lipWidth / 2, -0.004f, style.spokeWidth * 0.42f);
     for (std::size_t i = 1; i < hub.size(); ++i) {
         mesh.quad(hub[i - 1], hub[i], rim[i], rim[i - 1], style.color.shaded(i == 2 ? 1 : 0.7f));
     }

@@ -1,5 +1,7 @@
 #include "content/modelling/lettering.h"
 
+#include "content/modelling/solids.h"
+
 namespace cs {
 namespace {
 
@@ -33,6 +35,10 @@ constexpr std::pair<char, std::string_view> glyphs[] = {
     {'U', "080110304148"},
 };
 
+Mesh::Vertex flatVertex(Vec2 at, Color color) {
+    return {{at, 0}, -axis::forward, color};
+}
+
 /// From each point of `stroke` to the left edge of a band one metre wide, mitred at the corners.
 std::vector<Vec2> leftEdge(const Stroke& stroke) {
     const auto leftOf = [&](std::size_t end) {
@@ -50,18 +56,26 @@ std::vector<Vec2> leftEdge(const Stroke& stroke) {
     return edge;
 }
 
-/// The part of a band between two offsets to the left of `stroke`, in metres across the whole band.
+/// The part of a band between two offsets to the left of `stroke`. An offset is twice its distance in metres.
 void addBand(MeshBuilder& mesh, const Stroke& stroke, float right, float left, Color rightColor,
              Color leftColor) {
     const std::vector<Vec2> edge = leftEdge(stroke);
     const auto vertex = [&](std::size_t i, float offset, Color color) {
-        return Mesh::Vertex{{stroke[i] + edge[i] * offset, 0}, -axis::forward, color};
+        return flatVertex(stroke[i] + edge[i] * offset, color);
     };
     for (std::size_t i = 1; i < stroke.size(); ++i) {
         const Mesh::Vertex start = vertex(i - 1, right, rightColor), end = vertex(i, left, leftColor);
         mesh.triangle(start, vertex(i - 1, left, leftColor), end);
         mesh.triangle(start, end, vertex(i, right, rightColor));
     }
+}
+
+/// Rounds off a band that comes from `before` and stops at `end`.
+void addTip(MeshBuilder& mesh, Vec2 before, Vec2 end, float width, Color middle, Color edge) {
+    constexpr int step = 60;  // Degrees.
+    const float heading = degrees(std::atan2(end.y - before.y, end.x - before.x));
+    const auto onEdge = [&](int turn) { return flatVertex(end + around(heading + turn) * (width / 2), edge); };
+    for (int turn = 90; turn > -90; turn -= step) mesh.triangle(flatVertex(end, middle), onEdge(turn), onEdge(turn - step));
 }
 
 }  // namespace
@@ -89,6 +103,9 @@ std::vector<Stroke> lettering(std::string_view text, Vec2 centre, float height) 
 void addStroke(MeshBuilder& mesh, const Stroke& stroke, float width, Color middle, Color edge) {
     addBand(mesh, stroke, -width, 0, edge, middle);
     addBand(mesh, stroke, 0, width, middle, edge);
+    if (stroke.front() == stroke.back()) return;
+    addTip(mesh, stroke[1], stroke.front(), width, middle, edge);
+    addTip(mesh, stroke.end()[-2], stroke.back(), width, middle, edge);
 }
 
 void addStroke(MeshBuilder& mesh, const Stroke& stroke, float width, Color color) {

@@ -15,8 +15,9 @@ using Stroke = std::vector<Vec2>;
 /// anything else leaves a gap.
 std::vector<Stroke> lettering(std::string_view text, Vec2 centre, float height);
 
-/// A band along `stroke` whose colour runs from `middle` to `edge`.
+/// A band along `stroke` with rounded ends, whose colour runs from `middle` to `edge`.
 void addStroke(MeshBuilder& mesh, const Stroke& stroke, float width, Color middle, Color edge);
+/// A plain band with square ends.
 void addStroke(MeshBuilder& mesh, const Stroke& stroke, float width, Color color);
 
 }  // namespace cs

@@ -50,7 +50,7 @@ Asset<Mesh> stockWheel(Assets& assets) {
 
 Vec2 footprintOf(const CarBody& body) {
     const Vec3 size = body.outside.bounds.size();
-    return Vec2(size.x, size.z) + 0.4f;
+    return {size.x, size.z};
 }
 
 /// A child that shows `mesh` and casts no shadow.
@@ -96,7 +96,7 @@ Asset<Texture> carPicture(Engine& engine, const CarModel& model, Size size) {
         const Bounds& bounds = body->outside.bounds;
         const Quat gaze = euler(9, 232, 0);
         const Vec3 target = bounds.centre() + Vec3(0, -0.17f, 0.17f);
-        Picture picture{.view = {.pose = {target - gaze * axis::forward * (2.1f * bounds.size().z), gaze},
+        Picture picture{.view = {.pose = {target - gaze * axis::forward * (2.2f * bounds.size().z), gaze},
                                  .fieldOfView = 18},
                         .environment = {.towardsSun = {0.5f, 0.8f, 0.35f}},
                         .models = {{.mesh = partOf(body, body->outside), .blobShadow = footprintOf(*body)}},
