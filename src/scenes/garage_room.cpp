@@ -52,7 +52,8 @@ private:
 
     static void mirror(const MeshRenderer& original, MeshRenderer& image) {
         const auto [position, rotation] = original.object().pose();
-        image.object().setPose({position * upsideDown, Quat(rotation.w, -rotation.x, rotation.y, -rotation.z)});
+        image.object().setPose(
+            {position * upsideDown, Quat(rotation.w, -rotation.x, rotation.y, -rotation.z)});
         image.object().setLocalScale(original.object().scale() * upsideDown);
         image.mesh = original.mesh;
         image.materials = original.materials;

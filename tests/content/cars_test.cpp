@@ -19,8 +19,10 @@ void expectSound(const Mesh& mesh, std::size_t mostTriangles) {
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto corner = [&](int n) { return mesh.vertices.at(mesh.indices[i + n]); };
         const Vec3 a = corner(0).position;
-        ASSERT_GT(glm::length(glm::cross(corner(1).position - a, corner(2).position - a)), 0) << "triangle " << i / 3;
-        for (int n = 0; n < 3; ++n) ASSERT_NEAR(glm::length(corner(n).normal), 1, 1e-3) << "triangle " << i / 3;
+        ASSERT_GT(glm::length(glm::cross(corner(1).position - a, corner(2).position - a)), 0)
+            << "triangle " << i / 3;
+        for (int n = 0; n < 3; ++n)
+            ASSERT_NEAR(glm::length(corner(n).normal), 1, 1e-3) << "triangle " << i / 3;
     }
 }
 
@@ -33,7 +35,8 @@ TEST(CarMeshes, EveryModelIsSoundAndWithinItsBudget) {
         const CarModel model = readCarModel(file, resources.data(file));
         const CarBody body = buildCarBody(model);
         expectSound(body.outside, 2500);
-        for (const Mesh* part : {&body.bonnet, &body.brakeLights, &body.exhaustFlash}) expectSound(*part, 500);
+        for (const Mesh* part : {&body.bonnet, &body.brakeLights, &body.exhaustFlash})
+            expectSound(*part, 500);
         EXPECT_GT(body.outside.bounds.min.y, 0.05f) << "it would scrape the road";
         for (const Mesh* painted : {&body.outside, &body.bonnet}) {
             EXPECT_EQ(painted->surfaces[paintSlot].material.tint, model.paint);
@@ -72,9 +75,11 @@ TEST(CarData, AMistakeIsReportedWithItsFileAndLine) {
         const std::size_t at = text.find(right);
         ASSERT_NE(at, std::string::npos) << right;
         std::ofstream(file) << text.replace(at, right.size(), wrong);
-        const auto place = fmt::format("{}:{}:", file.string(), 1 + std::count(text.begin(), text.begin() + at, '\n'));
+        const auto place =
+            fmt::format("{}:{}:", file.string(), 1 + std::count(text.begin(), text.begin() + at, '\n'));
         EXPECT_THAT([&] { readCarModel("broken", Data::load(file)); },
-                    testing::ThrowsMessage<DataError>(testing::AllOf(testing::HasSubstr(place), testing::HasSubstr(problem))));
+                    testing::ThrowsMessage<DataError>(
+                        testing::AllOf(testing::HasSubstr(place), testing::HasSubstr(problem))));
     }
     std::filesystem::remove(file);
 }

@@ -30,9 +30,10 @@ TEST(GarageRoom, TheFloorMirrorsWhicheverCarIsOnShow) {
     game.build([&](Scene& scene) { room = addGarageRoom(scene); });
     const auto meshesBelowFloor = [&] {
         game.playFrames(2);
-        return std::ranges::count_if(game.scene().findAll<MeshRenderer>(), [](const Ref<MeshRenderer>& renderer) {
-            return renderer->mesh && renderer->object().scale().y < 0;
-        });
+        return std::ranges::count_if(game.scene().findAll<MeshRenderer>(),
+                                     [](const Ref<MeshRenderer>& renderer) {
+                                         return renderer->mesh && renderer->object().scale().y < 0;
+                                     });
     };
     const auto roomAlone = meshesBelowFloor();
 

@@ -31,7 +31,7 @@ void addMirror(MeshBuilder& mesh, const Panels& panels, const Finish& paint) {
     mesh.use(finishes::glass.material);
     Ring glass = bevelledRing(head - Vec3(0, 0, 0.003f), {0.155f, 0.08f}, 0.02f);
     std::ranges::reverse(glass);
-    mesh.polygon(glass, Color::hex(0x51657a));
+    mesh.polygon(glass, Color::hex(0xa8c4e0));
     mesh.use(finishes::trim.material);
     mesh.cylinder(foot, head + Vec3(-0.04f, -0.03f, 0.035f), 0.035f, 0.022f, 4, finishes::trim.color);
 }
@@ -60,11 +60,8 @@ void addWing(MeshBuilder& mesh, const BodyKit::Wing& wing, const Panels& panels,
         for (Vec2& point : outline) point = wing.at + point * wing.chord;
         return outline;
     };
-    addPlate(
-        mesh,
-        placed(
-            {{-0.5f, 0.14f}, {0.35f, 0.02f}, {0.5f, -0.05f}, {0, -0.1f}, {-0.48f, 0.02f}}),
-        0, wing.halfSpan, paint);
+    addPlate(mesh, placed({{-0.5f, 0.14f}, {0.35f, 0.02f}, {0.5f, -0.05f}, {0, -0.1f}, {-0.48f, 0.02f}}), 0,
+             wing.halfSpan, paint);
     addPlate(mesh, placed({{-0.66f, 0.28f}, {0.1f, 0.2f}, {0.6f, -0.02f}, {0.5f, -0.22f}, {-0.42f, -0.22f}}),
              wing.halfSpan, wing.halfSpan + 0.02f, finishes::carbon);
 
@@ -156,7 +153,8 @@ void addNumberPlate(MeshBuilder& mesh, const BodyKit::Plate& plate, const Panels
     const MeshBuilder::Transformed onTail(mesh, {tailPoint(panels, {0, plate.y}) - Vec3(0, 0, 0.02f)});
     mesh.use(finishes::trim.material);
     mesh.box({0, 0, 0.02f}, {0.44f, 0.125f, 0.03f}, colors::white);
-    for (const Stroke& stroke : lettering(plate.text, {}, 0.07f)) addStroke(mesh, stroke, 0.016f, finishes::trim.color);
+    for (const Stroke& stroke : lettering(plate.text, {}, 0.07f))
+        addStroke(mesh, stroke, 0.016f, finishes::trim.color);
 }
 
 void addFlames(MeshBuilder& mesh, const BodyKit& kit, const Panels& panels) {

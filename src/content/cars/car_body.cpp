@@ -76,8 +76,8 @@ Rect boundsOf(const Decal& decal) {
     return bounds;
 }
 
-/// Projects the decals, each a layer above the earlier ones that it overlaps. From the front and the rear they
-/// reach only `ends`, so that a lamp does not show up on the cabin behind it too.
+/// Projects the decals, each a layer above the earlier ones that it overlaps. From the front and the rear
+/// they reach only `ends`, so that a lamp does not show up on the cabin behind it too.
 void projectDecals(const std::vector<Decal>& decals, const Shell& whole, const Shell& ends,
                    const std::function<void(const Shell&, const Finish&)>& add) {
     std::vector<int> layers;
@@ -88,7 +88,7 @@ void projectDecals(const std::vector<Decal>& decals, const Shell& whole, const S
             if (decals[i].view == decal.view && overlaps) layer = std::max(layer, layers[i] + 1);
         }
         layers.push_back(layer);
-const Shell& surface = decal.view == CarView::Front || decal.view == CarView::Rear ? ends : whole;
+        const Shell& surface = decal.view == CarView::Front || decal.view == CarView::Rear ? ends : whole;
         for (const Outline& outline : decal.outlines) {
             add(surface.within(decal.view, outline, layer * decalLift), decal.finish);
         }
@@ -102,7 +102,8 @@ void addGlazing(MeshBuilder& mesh, const CabinShape& cabin, const Panels& panels
         glass += panels.cabinSide.within(CarView::Side, window, decalLift / 2);
     }
     const float sill = cabin.roof.front().y, top = std::ranges::max(cabin.roof, {}, &Vec2::y).y;
-    glass.addTo(mesh, finishes::glass.material, [&](float y) { return blend(deepGlass, skyInGlass, fraction(sill, top, y)); });
+    glass.addTo(mesh, finishes::glass.material,
+                [&](float y) { return blend(deepGlass, skyInGlass, fraction(sill, top, y)); });
 }
 
 /// What `addHalf` adds, on both sides. The first slot is that of `first`.
@@ -152,13 +153,14 @@ CarBody buildCarBody(const CarModel& model) {
         const MeshBuilder::Transformed raised(mesh, {{decalLift / 2, 0, -decalLift / 2}});
         tailLamps.addTo(mesh, brakeLamp);
     };
-    
+
     MeshBuilder outside = wholeOf(paint, addOutside);
     if (model.kit.plate) addNumberPlate(outside, *model.kit.plate, panels);
     return {.outside = outside.build(),
-        .bonnet = wholeOf(paint, addBonnet).build(),
-        .brakeLights = wholeOf(brakeLamp, addBrakeLights).build(),
-        .exhaustFlash = wholeOf(brakeLamp, [&](MeshBuilder& mesh) { addFlames(mesh, model.kit, panels); }).build()};
+            .bonnet = wholeOf(paint, addBonnet).build(),
+            .brakeLights = wholeOf(brakeLamp, addBrakeLights).build(),
+            .exhaustFlash =
+                wholeOf(brakeLamp, [&](MeshBuilder& mesh) { addFlames(mesh, model.kit, panels); }).build()};
 }
 
 float tyreEdge(const BodyShape& body, float axleZ) {

@@ -155,7 +155,7 @@ BodyKit readKit(const Data& data, Color paint) {
                     wing["chord"].number(0.1f, 0.6f)};
     }
     if (data.has("plate")) kit.plate = {data["plate"]["y"].number(0, reach), data["plate"]["text"].text()};
-if (data.has("splitter")) kit.splitter = data["splitter"].number(0, 0.3f);
+    if (data.has("splitter")) kit.splitter = data["splitter"].number(0, 0.3f);
     if (data.has("diffuser_fins")) kit.diffuserFins = data["diffuser_fins"].integer(0, 4);
 
     constexpr std::pair<std::string_view, CarView> views[] = {

@@ -88,7 +88,7 @@ struct BodyKit {
 
     std::vector<Decal> decals;  ///< Later ones lie on top.
     std::optional<Wing> wing;
-std::optional<Plate> plate;
+    std::optional<Plate> plate;
     std::vector<Scoop> scoops;
     std::vector<Exhaust> exhausts;
     float splitter = 0;  ///< How far it juts from the nose.

@@ -138,7 +138,8 @@ void addCanopy(MeshBuilder& mesh, const InteriorStyle& style, const std::vector<
     }
     addBeam(mesh, rail[1], middle(rail[1]), {0.07f, 0.035f}, style.lining);
     // A wide body has a ledge between the door and the glass.
-    mesh.box({(doorX + rail[0].x) / 2 + 0.03f, -0.33f, 0.1f}, {std::abs(rail[0].x - doorX) + 0.06f, 0.06f, 2.1f}, style.upper);
+    mesh.box({(doorX + rail[0].x) / 2 + 0.03f, -0.33f, 0.1f},
+             {std::abs(rail[0].x - doorX) + 0.06f, 0.06f, 2.1f}, style.upper);
     const Vec3 pillarTop{rail[1].x, rail[1].y + 0.03f, -0.15f};
     addBeam(mesh, {doorX, -0.3f, -0.1f}, pillarTop, {0.05f, 0.1f}, style.lining);
     if (!style.rollCage) return;
@@ -152,8 +153,8 @@ void addCanopy(MeshBuilder& mesh, const InteriorStyle& style, const std::vector<
 
 void addRearViewMirror(MeshBuilder& mesh, Vec3 header) {
     const Vec3 centre{0.02f, header.y - 0.005f, header.z + 0.2f};
-    mesh.cylinder(centre + Vec3(0.005f, 0.024f, 0.018f), {0, header.y + 0.03f, header.z + 0.06f}, 0.007f, 0.01f, 6,
-                  plastic);
+    mesh.cylinder(centre + Vec3(0.005f, 0.024f, 0.018f), {0, header.y + 0.03f, header.z + 0.06f}, 0.007f,
+                  0.01f, 6, plastic);
     const MeshBuilder::Transformed turned(mesh, {centre, euler(-4, 16, 0)});
     addBevelledBox(mesh, {0, 0, 0.016f}, {0.19f, 0.058f, 0.03f}, 0.008f, plastic);
     mesh.use(finishes::lit);

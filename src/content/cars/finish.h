@@ -28,7 +28,8 @@ inline constexpr Finish indicator{lit, Color::hex(0xffa424)};
 
 /// The colour is the material's tint, so that one car's can be changed without a new mesh.
 constexpr Finish paint(Color color, float shade = 1) {
-    return {{.shading = Material::Shading::Glossy, .tint = color, .gloss = 0.62f}, colors::white.shaded(shade)};
+    return {{.shading = Material::Shading::Glossy, .tint = color, .gloss = 0.62f},
+            colors::white.shaded(shade)};
 }
 
 }  // namespace finishes

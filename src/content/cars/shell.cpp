@@ -64,8 +64,6 @@ Vec3 smoothNormal(const Shell::Grid& grid, std::size_t i, std::size_t j, Vec3 fa
     return directionOf(sum);
 }
 
-
-
 }  // namespace
 
 Shell::Shell(const Grid& grid) {
@@ -131,11 +129,16 @@ std::optional<Vec3> Shell::pointAt(CarView view, Vec2 at) const {
 
 void Shell::addTo(MeshBuilder& mesh, const Finish& finish) const {
     const bool glows = finish.material.shading == Material::Shading::Unlit;
-    addTo(mesh, finish.material, [&](float y) { return finish.color.shaded(glows ? 1 : blend(0.7f, 1.0f, fraction(0.1f, 0.75f, y))); });
+    addTo(mesh, finish.material, [&](float y) {
+        return finish.color.shaded(glows ? 1 : blend(0.7f, 1.0f, fraction(0.1f, 0.75f, y)));
+    });
 }
 
-void Shell::addTo(MeshBuilder& mesh, const Material& material, const std::function<Color(float y)>& colorAt) const {
-    const auto vertex = [&](const Corner& corner) { return Mesh::Vertex{corner.position, corner.normal, colorAt(corner.position.y)}; };
+void Shell::addTo(MeshBuilder& mesh, const Material& material,
+                  const std::function<Color(float y)>& colorAt) const {
+    const auto vertex = [&](const Corner& corner) {
+        return Mesh::Vertex{corner.position, corner.normal, colorAt(corner.position.y)};
+    };
     mesh.use(material);
     for (const Face& face : faces_) {
         for (std::size_t i = 2; i < face.size(); ++i) {

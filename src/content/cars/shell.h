@@ -37,7 +37,8 @@ public:
 
     /// Unless the finish glows, it darkens towards the road, which hides the sky from it.
     void addTo(MeshBuilder& mesh, const Finish& finish) const;
-    void addTo(MeshBuilder& mesh, const Material& material, const std::function<Color(float y)>& colorAt) const;
+    void addTo(MeshBuilder& mesh, const Material& material,
+               const std::function<Color(float y)>& colorAt) const;
 
 private:
     struct Corner {

@@ -42,7 +42,8 @@ void addTyre(MeshBuilder& mesh, const Pose& pose) {
 
 void addFrame(MeshBuilder& mesh, Vec3 size, std::initializer_list<float> levels, Color shelves) {
     mesh.mirrored([&] {
-        for (const float z : {-0.03f, -size.z}) mesh.box({size.x / 2, size.y / 2, z}, {0.05f, size.y, 0.05f}, steel);
+        for (const float z : {-0.03f, -size.z})
+            mesh.box({size.x / 2, size.y / 2, z}, {0.05f, size.y, 0.05f}, steel);
     });
     for (const float y : levels) mesh.box({0, y - 0.03f, -size.z / 2}, {size.x, 0.06f, size.z}, shelves);
 }
@@ -62,8 +63,10 @@ void addShutterDoor(MeshBuilder& mesh) {
             const float left = width * (1.0f * bay / bays - 0.5f), right = left + width / bays;
             const float ridge = y + slat * 0.8f;
             const Color color = Color::hex(0x7c8494);
-            mesh.quad({left, y, -0.08f}, {left, ridge, -0.06f}, {right, ridge, -0.06f}, {right, y, -0.08f}, color);
-            addCard(mesh, {(left + right) / 2, y + slat * 0.9f, -0.06f}, {right - left, slat * 0.2f}, color.shaded(0.5f));
+            mesh.quad({left, y, -0.08f}, {left, ridge, -0.06f}, {right, ridge, -0.06f}, {right, y, -0.08f},
+                      color);
+            addCard(mesh, {(left + right) / 2, y + slat * 0.9f, -0.06f}, {right - left, slat * 0.2f},
+                    color.shaded(0.5f));
         }
     }
     mesh.box({0, height + 0.17f, -0.18f}, {width + 0.4f, 0.34f, 0.36f}, steel);
@@ -71,18 +74,21 @@ void addShutterDoor(MeshBuilder& mesh) {
         mesh.box({width / 2 + 0.08f, height / 2, -0.08f}, {0.18f, height, 0.16f}, black);
         for (float y = 0.05f; y < 1.5f; y += 0.3f) {
             const float left = width / 2 - 0.01f, right = left + 0.18f, z = -0.17f;
-            mesh.quad({left, y, z}, {left, y + 0.15f, z}, {right, y + 0.27f, z}, {right, y + 0.12f, z}, hazardYellow);
+            mesh.quad({left, y, z}, {left, y + 0.15f, z}, {right, y + 0.27f, z}, {right, y + 0.12f, z},
+                      hazardYellow);
         }
     });
 }
 
 void addToolChest(MeshBuilder& mesh) {
-constexpr int drawers = 8;
-constexpr float width = 1.2f, depth = 0.55f, castors = 0.12f, drawer = 0.17f;
+    constexpr int drawers = 8;
+    constexpr float width = 1.2f, depth = 0.55f, castors = 0.12f, drawer = 0.17f;
     const float height = drawers * drawer + 0.06f;
     mesh.box({0, castors + height / 2, -depth / 2}, {width, height, depth}, racingRed.shaded(0.6f));
     mesh.box({0, castors + height + 0.02f, -depth / 2}, {width + 0.04f, 0.04f, depth + 0.04f}, black);
-    mesh.mirrored([&] { mesh.box({width * 0.4f, castors / 2, -depth * 0.8f}, {0.06f, castors, 0.12f}, black); });
+    mesh.mirrored([&] {
+        mesh.box({width * 0.4f, castors / 2, -depth * 0.8f}, {0.06f, castors, 0.12f}, black);
+    });
     for (int i = 0; i < drawers; ++i) {
         const float y = castors + 0.03f + drawer * (i + 0.5f);
         addCard(mesh, {0, y, -depth - 0.01f}, {width - 0.08f, drawer - 0.025f}, racingRed);
@@ -96,7 +102,8 @@ void addWorkbench(MeshBuilder& mesh) {
     for (int i = 0; i < 7; ++i) {
         const float x = -0.85f + 0.13f * i, length = 0.48f - 0.04f * i;
         addCard(mesh, {x, 1.92f - length / 2, -0.05f}, {0.028f, length}, brightSteel);
-        for (const float y : {1.92f, 1.92f - length}) addCard(mesh, {x, y, -0.05f}, {0.062f, 0.06f}, brightSteel);
+        for (const float y : {1.92f, 1.92f - length})
+            addCard(mesh, {x, y, -0.05f}, {0.062f, 0.06f}, brightSteel);
     }
     for (int i = 0; i < 5; ++i) {
         const float x = 0.25f + 0.14f * i;
@@ -124,7 +131,8 @@ void addTyreRack(MeshBuilder& mesh) {
                                  {.spokes = 3, .spokeWidth = 0.11f, .color = racingRed}};
     float x = -0.73f;
     for (const WheelStyle& style : onShow) {
-        const MeshBuilder::Transformed placed(mesh, {{x, upper + chassis::wheelRadius, -0.55f}, euler(0, 180, 0)});
+        const MeshBuilder::Transformed placed(mesh,
+                                              {{x, upper + chassis::wheelRadius, -0.55f}, euler(0, 180, 0)});
         mesh.append(buildWheel(style));
         x += 0.73f;
     }
@@ -158,7 +166,12 @@ void addShelves(MeshBuilder& mesh) {
 void addOilDrum(MeshBuilder& mesh, Color color) {
     constexpr float radius = 0.29f;
     const MeshBuilder::Transformed upright(mesh, {{0, 0, -radius}, euler(-90, 0, 0)});
-    addLathe(mesh, {{radius, 0}, {radius, 0.3f, color}, {radius, 0.58f, paper}, {radius, 0.88f, color}, {0, 0.86f, color}},
+    addLathe(mesh,
+             {{radius, 0},
+              {radius, 0.3f, color},
+              {radius, 0.58f, paper},
+              {radius, 0.88f, color},
+              {0, 0.86f, color}},
              12);
 }
 
@@ -177,12 +190,23 @@ void addCircuitPoster(MeshBuilder& mesh) {
     constexpr int squares = 8;
     constexpr float square = posterSize.x / squares;
     for (int i = 0; i < squares; ++i) {
-        addCard(mesh, {square * (i + 0.5f) - posterSize.x / 2, square * (i % 2) - 0.5f, -0.04f}, Vec2(square), black);
+        addCard(mesh, {square * (i + 0.5f) - posterSize.x / 2, square * (i % 2) - 0.5f, -0.04f}, Vec2(square),
+                black);
     }
     const MeshBuilder::Transformed printed(mesh, {{0, 0.14f, -0.04f}});
     addStroke(mesh,
-              {{-0.3f, -0.22f}, {-0.3f, 0.26f}, {-0.2f, 0.36f}, {-0.08f, 0.3f}, {-0.04f, 0.08f}, {0.08f, 0.04f},
-               {0.2f, 0.2f}, {0.31f, 0.14f}, {0.3f, -0.16f}, {0.16f, -0.3f}, {-0.2f, -0.32f}, {-0.3f, -0.22f}},
+              {{-0.3f, -0.22f},
+               {-0.3f, 0.26f},
+               {-0.2f, 0.36f},
+               {-0.08f, 0.3f},
+               {-0.04f, 0.08f},
+               {0.08f, 0.04f},
+               {0.2f, 0.2f},
+               {0.31f, 0.14f},
+               {0.3f, -0.16f},
+               {0.16f, -0.3f},
+               {-0.2f, -0.32f},
+               {-0.3f, -0.22f}},
               0.05f, black);
 }
 

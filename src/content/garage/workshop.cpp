@@ -30,7 +30,7 @@ struct Lamp {
 
 constexpr Lamp lamps[] = {
     {{0, 3.2f, -0.4f}, stripLight.shaded(2.3f), 3.6f},
-{{0, 1.6f, -0.8f}, stripLight.shaded(2.4f), 2.4f},
+    {{0, 1.6f, -0.8f}, stripLight.shaded(2.4f), 2.4f},
     {signCentre - Vec3(0.8f, 0, 0.8f), hotNeon.shaded(1.3f), 1.6f},
     {signCentre - Vec3(-0.8f, 0, 0.8f), hotNeon.shaded(1.3f), 1.6f},
     {{-4.4f, 2.9f, 3.9f}, coldNeon.shaded(1.1f), 2.4f},
@@ -58,10 +58,13 @@ Color lampLight(Vec3 position, Vec3 normal) {
 /// cross(up, across).
 void addTiles(MeshBuilder& mesh, Vec3 corner, Vec3 across, Vec3 up, float tile, Color color) {
     const float columns = std::ceil(glm::length(across) / tile), rows = std::ceil(glm::length(up) / tile);
-    const auto at = [&](int column, int row) { return corner + across * (column / columns) + up * (row / rows); };
+    const auto at = [&](int column, int row) {
+        return corner + across * (column / columns) + up * (row / rows);
+    };
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
-            mesh.quad(at(column, row), at(column, row + 1), at(column + 1, row + 1), at(column + 1, row), color);
+            mesh.quad(at(column, row), at(column, row + 1), at(column + 1, row + 1), at(column + 1, row),
+                      color);
         }
     }
 }
@@ -86,23 +89,27 @@ void addWall(MeshBuilder& mesh, float length) {
     constexpr struct {
         float top;
         Color color;
-    } bands[] = {{1.15f, Color::hex(0x3c4250)}, {1.27f, Color::hex(0xe0561c)}, {room.max.y, Color::hex(0x7c8290)}};
+    } bands[] = {
+        {1.15f, Color::hex(0x3c4250)}, {1.27f, Color::hex(0xe0561c)}, {room.max.y, Color::hex(0x7c8290)}};
     float y = 0;
     for (const auto& [top, color] : bands) {
         addTiles(mesh, {0, y, 0}, {length, 0, 0}, {0, top - y, 0}, 0.8f, color);
         y = top;
     }
-    for (const float pipe : {3.5f, 3.64f}) addTiles(mesh, {0, pipe, -0.1f}, {length, 0, 0}, {0, 0.07f, 0}, 2, girder);
+    for (const float pipe : {3.5f, 3.64f})
+        addTiles(mesh, {0, pipe, -0.1f}, {length, 0, 0}, {0, 0.07f, 0}, 2, girder);
 }
 
 void addColumn(MeshBuilder& mesh) {
-    for (const float y : {0.25f, 0.75f}) mesh.box({0, room.max.y * y, -0.12f}, {0.34f, room.max.y / 2, 0.24f}, girder);
+    for (const float y : {0.25f, 0.75f})
+        mesh.box({0, room.max.y * y, -0.12f}, {0.34f, room.max.y / 2, 0.24f}, girder);
     place(mesh, {{0, 0, -0.26f}}, addNeon, std::vector<Stroke>{{{0, 0.5f}, {0, 3.2f}}}, coldNeon, 0.22f);
 }
 
 void addStripLight(MeshBuilder& mesh, float length, Color color) {
     mesh.box({0, 0.045f, -0.12f}, {length + 0.1f, 0.05f, 0.24f}, girder);
-    place(mesh, {{0, 0, -0.25f}}, addNeon, std::vector<Stroke>{{{-length / 2, 0}, {length / 2, 0}}}, color, 0.18f);
+    place(mesh, {{0, 0, -0.25f}}, addNeon, std::vector<Stroke>{{{-length / 2, 0}, {length / 2, 0}}}, color,
+          0.18f);
 }
 
 void addStructure(MeshBuilder& mesh) {
@@ -110,7 +117,8 @@ void addStructure(MeshBuilder& mesh) {
     place(mesh, onBackWall(room.min.x), addWall, size.x);
     place(mesh, onSideWall(room.max.z), addWall, 7.0f);
     addTiles(mesh, {room.min.x, room.max.y, room.min.z}, {0, 0, size.z}, {size.x, 0, 0}, 5, girder);
-    for (const float z : {4.7f, 2.4f, 0.1f}) mesh.box({room.centre().x, room.max.y - 0.2f, z}, {size.x, 0.4f, 0.2f}, girder);
+    for (const float z : {4.7f, 2.4f, 0.1f})
+        mesh.box({room.centre().x, room.max.y - 0.2f, z}, {size.x, 0.4f, 0.2f}, girder);
     for (const float x : {-7.4f, -2.25f, 3.75f}) place(mesh, onBackWall(x), addColumn);
     place(mesh, onSideWall(1.1f), addColumn);
 }
@@ -165,7 +173,8 @@ void addCarShadow(MeshBuilder& mesh) {
     mesh.polygon(core, dark);
     for (std::size_t i = 0; i < core.size(); ++i) {
         const std::size_t next = (i + 1) % core.size();
-        const Mesh::Vertex inner{core[i], axis::forward, dark}, outer{edge[next], axis::forward, colors::clear};
+        const Mesh::Vertex inner{core[i], axis::forward, dark},
+            outer{edge[next], axis::forward, colors::clear};
         mesh.triangle(inner, {edge[i], axis::forward, colors::clear}, outer);
         mesh.triangle(inner, outer, {core[next], axis::forward, dark});
     }

@@ -74,8 +74,11 @@ void addBand(MeshBuilder& mesh, const Stroke& stroke, float right, float left, C
 void addTip(MeshBuilder& mesh, Vec2 before, Vec2 end, float width, Color middle, Color edge) {
     constexpr int step = 60;  // Degrees.
     const float heading = degrees(std::atan2(end.y - before.y, end.x - before.x));
-    const auto onEdge = [&](int turn) { return flatVertex(end + around(heading + turn) * (width / 2), edge); };
-    for (int turn = 90; turn > -90; turn -= step) mesh.triangle(flatVertex(end, middle), onEdge(turn), onEdge(turn - step));
+    const auto onEdge = [&](int turn) {
+        return flatVertex(end + around(heading + turn) * (width / 2), edge);
+    };
+    for (int turn = 90; turn > -90; turn -= step)
+        mesh.triangle(flatVertex(end, middle), onEdge(turn), onEdge(turn - step));
 }
 
 }  // namespace
