@@ -1,13 +1,32 @@
 #include "scenes/scene_list.h"
 
 #include "scenes/boot/boot.h"
+#include "scenes/maps/map_scene.h"
 #include "scenes/menu/menu.h"
+#include "scenes/race/modes.h"
 
 namespace cs {
 
+namespace {
+
+constexpr const char* raceMaps[] = {"beach"};
+
+constexpr struct {
+    const char* name;
+    void (*build)(Scene&, const MapData&);
+} raceModes[] = {{"solo", buildSoloRun}, {"time", buildTimeAttack}};
+
+}  // namespace
+
 List<SceneEntry> gameScenes() {
-    const auto empty = [](Scene&) {};
-    return {{"boot", buildBoot}, {"menu", buildMenu}, {"solo-beach", empty}, {"time-beach", empty}};
+    List<SceneEntry> scenes{{"boot", buildBoot}, {"menu", buildMenu}};
+    for (const auto& mode : raceModes) {
+        for (const char* map : raceMaps) {
+            scenes.push_back({fmt::format("{}-{}", mode.name, map),
+                              [&mode, map](Scene& scene) { mode.build(scene, *loadMap(scene.engine(), map)); }});
+        }
+    }
+    return scenes;
 }
 
 }  // namespace cs
