@@ -22,8 +22,9 @@ List<SceneEntry> gameScenes() {
     List<SceneEntry> scenes{{"boot", buildBoot}, {"menu", buildMenu}};
     for (const auto& mode : raceModes) {
         for (const char* map : raceMaps) {
-            scenes.push_back({fmt::format("{}-{}", mode.name, map),
-                              [&mode, map](Scene& scene) { mode.build(scene, *loadMap(scene.engine(), map)); }});
+            scenes.push_back({fmt::format("{}-{}", mode.name, map), [&mode, map](Scene& scene) {
+                                  mode.build(scene, *loadMap(scene.engine(), map));
+                              }});
         }
     }
     return scenes;

@@ -26,22 +26,22 @@ Ref<Object> Player::pressable(const std::string& name) const {
     return {};
 }
 
+Vec2 Player::centreOf(const std::string& name) const {
+    if (const Ref<Object> widget = pressable(name)) return engine_.ui().screenRect(*widget)->centre();
+
+    const List<Ref<Object>> all = named(name);
+    if (all.empty()) throw Failure("there is no widget '{}'", name);
+    const auto active = std::ranges::find_if(all, [](const Ref<Object>& object) { return object->active(); });
+    throw Failure("'{}' is {}", name,
+                  *engine_.ui().whyNotPressable(active == all.end() ? *all[0] : **active));
+}
+
 void Player::hold(const std::string& name) {
     if (holding(name)) throw Failure("'{}' is held already", name);
-    const Ref<Object> widget = pressable(name);
-    if (!widget) {
-        const List<Ref<Object>> all = named(name);
-        if (all.empty()) throw Failure("there is no widget '{}'", name);
-        const auto active =
-            std::ranges::find_if(all, [](const Ref<Object>& object) { return object->active(); });
-        throw Failure("'{}' is {}", name,
-                      *engine_.ui().whyNotPressable(active == all.end() ? *all[0] : **active));
-    }
-
     // There is one mouse; whatever is held besides takes a finger.
     const bool byMouse = !engine_.input().touchScreen() && held_.empty();
     const PointerEvent down{PointerEvent::Phase::Down, byMouse ? PointerEvent::mouse : fingersUsed_++,
-                            engine_.ui().screenRect(*widget)->centre()};
+                            centreOf(name)};
     held_.emplace(name, down);
     engine_.input().push(down);
 }

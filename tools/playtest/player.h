@@ -29,7 +29,10 @@ public:
     /// The widget of that name that can be pressed, or nothing.
     Ref<Object> pressable(const std::string& name) const;
 
-    /// Puts a pointer down on the widget's centre. Throws `Failure` if that would not press it.
+    /// In pixels. Throws `Failure` if a press there would not reach the widget.
+    Vec2 centreOf(const std::string& name) const;
+
+    /// Puts a pointer down on the widget's centre.
     void hold(const std::string& name);
     void release(const std::string& name);
     bool holding(const std::string& name) const { return held_.contains(name); }

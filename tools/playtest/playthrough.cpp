@@ -19,7 +19,10 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 Playthrough::Playthrough(Options options)
-    : options_(std::move(options)), window_(openWindow()), engine_(setup()) {}
+    : options_(std::move(options)), window_(openWindow()), engine_(setup()) {
+    // A screenshot can take its time, whatever draws it.
+    if (!options_.window) engine_.renderer().setQuality(Renderer::qualityNames().count() - 1);
+}
 
 std::optional<Window> Playthrough::openWindow() const {
     if (!options_.window) return std::nullopt;

@@ -77,6 +77,7 @@ private:
     void print();
     void scenes();
     void widgets();
+    void where();
     void shot() { savePng(game_.screenshot(), words_.rest()); }
 
     Engine& engine() { return game_.engine(); }
@@ -96,25 +97,14 @@ void Line::play() {
         bool worksBeforeBoot = false;
     };
 
-    const Command command = words_.choice<Command>({{"seed", {&Line::seed, true}},
-                                                    {"date", {&Line::date, true}},
-                                                    {"set", {&Line::set, true}},
-                                                    {"unset", {&Line::unset, true}},
-                                                    {"allow", {&Line::allow, true}},
-                                                    {"scene", {&Line::scene}},
-                                                    {"wait", {&Line::wait}},
-                                                    {"click", {&Line::click}},
-                                                    {"hold", {&Line::hold}},
-                                                    {"release", {&Line::release}},
-                                                    {"key", {&Line::key}},
-                                                    {"type", {&Line::type}},
-                                                    {"autopilot", {&Line::autopilot}},
-                                                    {"until", {&Line::until}},
-                                                    {"expect", {&Line::expect}},
-                                                    {"print", {&Line::print}},
-                                                    {"scenes", {&Line::scenes}},
-                                                    {"widgets", {&Line::widgets}},
-                                                    {"shot", {&Line::shot}}});
+    const Command command = words_.choice<Command>(
+        {{"seed", {&Line::seed, true}},     {"date", {&Line::date, true}},   {"set", {&Line::set, true}},
+         {"unset", {&Line::unset, true}},   {"allow", {&Line::allow, true}}, {"scene", {&Line::scene}},
+         {"wait", {&Line::wait}},           {"click", {&Line::click}},       {"hold", {&Line::hold}},
+         {"release", {&Line::release}},     {"key", {&Line::key}},           {"type", {&Line::type}},
+         {"autopilot", {&Line::autopilot}}, {"until", {&Line::until}},       {"expect", {&Line::expect}},
+         {"print", {&Line::print}},         {"scenes", {&Line::scenes}},     {"widgets", {&Line::widgets}},
+         {"where", {&Line::where}},         {"shot", {&Line::shot}}});
 
     if (!command.worksBeforeBoot) game_.boot();
     (this->*command.action)();
@@ -246,6 +236,11 @@ void Line::scenes() {
 
 void Line::widgets() {
     for (const Ref<Object>& widget : engine().ui().pressable()) out_ << widget->name << std::endl;
+}
+
+void Line::where() {
+    const Size centre = player().centreOf(words_.word());
+    out_ << centre.x << ' ' << centre.y << std::endl;
 }
 
 int Line::frames() {

@@ -31,10 +31,10 @@ private:
 /// while the road stays ahead, and it widens the view of the `Camera` on its object with speed.
 class TrailingRig : public CameraRig {
 public:
-    float distance = 5.2f;
-    float height = 2.0f;
-    float travelShare = 0.75f;  ///< 0 faces the way the nose points, 1 the way the vehicle moves.
-    float turnRate = 5;         ///< Per second.
+    float distance = 5.9f;
+    float height = 2.1f;
+    float travelShare = 0.9f;  ///< 0 faces the way the nose points, 1 the way the vehicle moves.
+    float turnRate = 5;        ///< Per second.
     float restFieldOfView = 56;
     float fastFieldOfView = 64;
     float fastSpeed = 32;  ///< Metres a second at which the view is widest.

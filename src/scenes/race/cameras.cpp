@@ -30,8 +30,8 @@ Object& addTrailingCamera(Scene& scene, const PlayerCar& car) {
     auto& avoidance = camera.add<CameraCollisionHandler>();
     avoidance.collideWith = {defaultLayer};
     avoidance.collisionOffset = 0.4f;
-    // Its smoothing also drops the camera back with speed: by two metres at 100 km/h.
-    avoidance.smoothingSpeed = 12;
+    // Its smoothing also drops the camera back with speed: by a metre at 100 km/h.
+    avoidance.smoothingSpeed = 18;
     avoidance.smoothingFactor = 0.5f;
     camera.add<CameraDebug>()._cameraAntiCollision = avoidance;
     return camera;

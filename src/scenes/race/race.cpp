@@ -89,8 +89,9 @@ Object& addFinishLine(const Race& race) {
 Object& addFinished(const Race& race) {
     Object& finished = race.rules->addChild("Finished");
     finished.setActive(false);
-    for (const Ref<Object> next : {race.over, Ref<Object>(addFinishBanner(race.screen)),
-                                   Ref(addFinishCamera(race.scene, race.car, race.cameras, race.map.finish))}) {
+    for (const Ref<Object> next :
+         {race.over, Ref<Object>(addFinishBanner(race.screen)),
+          Ref(addFinishCamera(race.scene, race.car, race.cameras, race.map.finish))}) {
         finished.add<PhantomLancer>()._other = next;
     }
     race.car.controller->_finish = finished;
@@ -152,7 +153,8 @@ Race addRace(Scene& scene, const MapData& map, const RaceTitle& title) {
     return race;
 }
 
-ResultPanel addResult(const Race& race, Verdict verdict, const std::vector<ResultFigure>& figures, float delay) {
+ResultPanel addResult(const Race& race, Verdict verdict, const std::vector<ResultFigure>& figures,
+                      float delay) {
     ResultPanel panel = addResultPanel(race.screen, verdict, figures, delay);
     panel.retry.onClick(*race.restart, &OpenInvShop::_LoadScene);
     panel.toMenu.onClick(*race.toMenu, &changescenee::_Menu);

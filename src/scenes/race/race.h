@@ -36,6 +36,7 @@ struct Race {
 Race addRace(Scene& scene, const MapData& map, const RaceTitle& title);
 
 /// A result panel whose buttons lead out of the race. See `addResultPanel` for the rest.
-ResultPanel addResult(const Race& race, Verdict verdict, const std::vector<ResultFigure>& figures, float delay = 0);
+ResultPanel addResult(const Race& race, Verdict verdict, const std::vector<ResultFigure>& figures,
+                      float delay = 0);
 
 }  // namespace cs

@@ -22,7 +22,8 @@ struct ScorePanel {
 template <class Payout>
 ScorePanel addScorePanel(const Race& race, Verdict verdict, float delay = 0) {
     const ResultPanel panel = addResult(
-        race, verdict, {{"score", Icon::Drift, "race.your_score"}, {"target", Icon::Target, "modes.target"}}, delay);
+        race, verdict, {{"score", Icon::Drift, "race.your_score"}, {"target", Icon::Target, "modes.target"}},
+        delay);
     panel.root.add<Payout>()._Text_Of_Counted_Money = panel.prize;
     return {panel.root, panel.figures[0], panel.figures[1]};
 }
@@ -50,7 +51,8 @@ void addCountdown(const Race& race) {
     const Widget banner = addTimeUpBanner(race.screen);
     banner.add<PhantomLancer>()._other = race.over;
     const ScorePanel lose = addScorePanel<losebutgetmoney>(race, Verdict::Lose, bannerTime);
-    lose.score->object().add<Readout>([](const Store& store) { return std::to_string(store.get(keys::driftScore)); });
+    lose.score->object().add<Readout>(
+        [](const Store& store) { return std::to_string(store.get(keys::driftScore)); });
     showTarget(race, *lose.target);
 
     const CountdownFace face = addCountdownFace(race.hud);
@@ -73,7 +75,8 @@ void addCountdown(const Race& race) {
 
 void buildSoloRun(Scene& scene, const MapData& map) {
     const int target = soloTarget(map.solo.targetScore, difficultyOf(scene.engine().store()));
-    const Race race = addRace(scene, map, {mapTitle(map), "modes.solo", kit::Words("race.solo_goal").with(target)});
+    const Race race =
+        addRace(scene, map, {mapTitle(map), "modes.solo", kit::Words("race.solo_goal").with(target)});
     showTarget(race, addTargetScore(race.hud));
     addCountdown(race);
     addJudge(race);

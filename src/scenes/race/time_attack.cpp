@@ -60,8 +60,8 @@ void addJudge(const Race& race, TimeAttackCounting& stopwatch) {
 
 void buildTimeAttack(Scene& scene, const MapData& map) {
     const std::string timeToBeat = minutesAndSeconds(map.timeAttack.targetTime);
-    const Race race =
-        addRace(scene, map, {mapTitle(map), "modes.time_attack", kit::Words("race.time_goal").with(timeToBeat)});
+    const Race race = addRace(
+        scene, map, {mapTitle(map), "modes.time_attack", kit::Words("race.time_goal").with(timeToBeat)});
     addJudge(race, addStopwatch(race, timeToBeat));
 }
 
