@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t mostParticles = 1000;
 constexpr float teleportSpeed = 200;  ///< Metres a second. Anything faster was put there, and left no wake.
-constexpr float fadeInShare = 0.06f;  ///< Of a particle's life.
+constexpr float fadeInShare = 0.02f;  ///< Of a particle's life.
 constexpr float fastestSpin = 70;     ///< Degrees a second.
 constexpr float floorDepth = 0.05f;   ///< Metres below the emitter's box.
 constexpr float leastDrag = 0.01f;    ///< Keeps the formula for the path from dividing by zero.
@@ -34,18 +34,18 @@ Vec3 travel(Vec3 velocity, Vec3 gravity, float drag, float seconds) {
 }  // namespace
 
 ParticleSettings ParticleSettings::tyreSmoke() {
-    return {.rate = 36,
-            .lifetime = 1.5f,
+    return {.rate = 40,
+            .lifetime = 1.7f,
             .box = {0.2f, 0.1f, 0.2f},
-            .spread = 70,
-            .speed = 1.8f,
-            .inheritedVelocity = 0.35f,
-            .gravity = {0, 1.2f, 0},
+            .spread = 75,
+            .speed = 2.2f,
+            .inheritedVelocity = 0.7f,
+            .gravity = {0, 1.4f, 0},
             .drag = 2.2f,
-            .startSize = 0.6f,
-            .endSize = 3,
+            .startSize = 0.5f,
+            .endSize = 3.2f,
             .startColor = Color::hex(0xffffff, 0.6f),
-            .endColor = Color::hex(0xf0f0f4, 0),
+            .endColor = Color::hex(0xf4f4f8, 0),
             .variety = 0.4f};
 }
 
@@ -118,7 +118,7 @@ std::optional<Particle> ParticleSystem::grown(const Birth& birth, float age) con
     if (settings.shape != SpriteShape::Glow) color.a *= fraction(0, fadeInShare, life);
     return Particle{.shape = settings.shape,
                     .position = start + travel(velocity, settings.gravity, settings.drag, age),
-                    .size = varied(blend(settings.startSize, settings.endSize, eased)),
+                    .size = varied(blend(settings.startSize, settings.endSize, eased * (2 - eased))),
                     .angle = random.range(0, 360) + spin * age,
                     .color = color,
                     .floor = birth.emitter.position.y - settings.box.y / 2 - floorDepth,

@@ -17,8 +17,8 @@ struct Quality {
 };
 
 inline constexpr std::array<Quality, 3> qualityLevels{{
-    {"Low", 0.6f, 0, 0, 0, 0.5f, false},
-    {"Medium", 0.8f, 1024, 1, 70, 0.9f, false},
+    {"Low", 0.6f, 0, 0, 0, 0.7f, false},
+    {"Medium", 0.8f, 1024, 1, 70, 1, false},
     {"High", 1, 1280, 4, 110, 1.5f, true},
 }};
 

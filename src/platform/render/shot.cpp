@@ -13,15 +13,19 @@ namespace {
 
 constexpr float fineShadowRange = 18;  ///< Metres: enough for the player's car and those beside it.
 
-constexpr float blobSpread = 1.3f;  ///< The quad's size over the patch's: room for the soft edge.
-constexpr Color loneBlob = Color::hex(0x05060c, 0.68f);
-constexpr Color contactBlob = Color::hex(0x05060c, 0.55f);  ///< On top of a real shadow.
+struct BlobStyle {
+    Color color;
+    float spread;  ///< The quad's size over the patch's: room for the soft edge.
+};
+
+constexpr BlobStyle loneBlob{Color::hex(0x05060c, 0.62f), 1.15f};
+constexpr BlobStyle contactBlob{Color::hex(0x05060c, 0.55f), 1};  ///< On top of a real shadow.
 
 void addBlobShadow(Shot& shot, const Pose& pose, Vec2 size) {
     if (size == Vec2{}) return;
-    const Color color = shot.shadows ? contactBlob : loneBlob;
+    const auto [color, spread] = shot.shadows ? contactBlob : loneBlob;
     const float upright = smoothstep(0.5f, 0.85f, pose.up().y);
-    const Vec2 reach = size * (blobSpread / 2);
+    const Vec2 reach = size * (spread / 2);
     for (const Vec2 corner : quadCorners) {
         shot.groundSprites.push_back({.position = pose.toWorld({corner.x * reach.x, 0, corner.y * reach.y}),
                                       .uv = spriteUv(SpriteShape::Slab, corner),
