@@ -93,6 +93,26 @@ TEST_F(Rendering, XIsRightYIsUpAndOnlyFrontsShowAtEveryQuality) {
     }
 }
 
+/// Mesa can be told what to call itself, which takes the renderer down its path for graphics cards.
+struct PoseAsGraphicsCard {
+    PoseAsGraphicsCard() { setenv("force_gl_renderer", "card", 1); }
+    ~PoseAsGraphicsCard() { unsetenv("force_gl_renderer"); }
+};
+
+class RenderingOnACard : PoseAsGraphicsCard, public Rendering {};
+
+TEST_F(RenderingOnACard, EdgesAreSmoothAboveTheLowestQuality) {
+    place(card(red, 6), {{0, 0, 10}, euler(0, 0, 20)});
+    for (int level = 0; level < Renderer::qualityNames().count(); ++level) {
+        renderer.setQuality(level);
+        draw();
+        const auto mixed =
+            std::ranges::count_if(frame.pixels, [](Color32 p) { return p.r > 80 && p.r < 220; });
+        EXPECT_EQ(mixed > 50, level > 0) << level;
+        EXPECT_THAT(pixel({80, 45}), Is(red));
+    }
+}
+
 TEST_F(Rendering, FogIsCompleteBeforeTheFarClipWhichSparesTheBackdrop) {
     camera.farClip = 100;
     game.scene().find<Sky>()->environment.backdrop = card(green, 1000, {0, 0, 2000});

@@ -9,7 +9,7 @@ constexpr float loomingFrom = 0.5f;
 constexpr float loomingGone = 0.95f;
 
 constexpr float thinningBand = 0.3f;  ///< The span of ranks over which thinned particles fade, not pop.
-constexpr float mostThickening = 2;    ///< How much denser the rest may get to make up for them.
+constexpr float mostThickening = 2;   ///< How much denser the rest may get to make up for them.
 constexpr float faintest = 0.01f;
 constexpr float groundFadeShare = 0.15f;  ///< Of a puff's size.
 constexpr float undersideShade = 0.84f;
@@ -60,7 +60,8 @@ void thinOut(std::vector<Billboard>& billboards, float allowedCoverage) {
         const float thickening = std::min(mostThickening, 1 / std::sqrt(kept));
         particle.color.a *= thickening * fraction(kept * (1 + thinningBand), kept, particle.rank);
     }
-    std::erase_if(billboards, [](const Billboard& billboard) { return billboard.particle.color.a < faintest; });
+    std::erase_if(billboards,
+                  [](const Billboard& billboard) { return billboard.particle.color.a < faintest; });
 }
 
 Color lightOnParticles(const Environment& environment) {

@@ -5,6 +5,12 @@
 
 namespace cs {
 
+enum class AntiAliasing {
+    None,
+    Filtered,      ///< Edges are found and smoothed in the finished picture.
+    Multisampled,  ///< Also right for what is thinner than a pixel.
+};
+
 /// What a level of graphics quality spends.
 struct Quality {
     std::string_view name;
@@ -13,13 +19,13 @@ struct Quality {
     int shadowTaps;     ///< 1, or 4 for softer edges.
     float shadowRange;  ///< Metres ahead of the camera.
     float smokeLayers;  ///< How many times over particles may cover the screen.
-    bool antiAliased;
+    AntiAliasing antiAliasing;
 };
 
 inline constexpr std::array<Quality, 3> qualityLevels{{
-    {"Low", 0.6f, 0, 0, 0, 0.7f, false},
-    {"Medium", 0.8f, 1024, 1, 70, 1, false},
-    {"High", 1, 1280, 4, 110, 1.5f, true},
+    {"Low", 0.6f, 0, 0, 0, 0.7f, AntiAliasing::None},
+    {"Medium", 0.8f, 1024, 1, 70, 1, AntiAliasing::Filtered},
+    {"High", 1, 1280, 4, 110, 1.5f, AntiAliasing::Multisampled},
 }};
 
 }  // namespace cs

@@ -18,8 +18,12 @@ Renderer::~Renderer() = default;
 
 void Renderer::draw(const DrawList& overlay) {
     if (!device_) device_ = std::make_unique<gl::Device>();
+    Quality level = qualityLevels[quality()];
+    // Multisampling is nearly free on a graphics card, and too dear without one.
+    if (device_->isSoftware()) level.antiAliasing = std::min(level.antiAliasing, AntiAliasing::Filtered);
+
     std::optional<Shot> shot;
-    if (const Ref<Camera> camera = currentCamera()) shot = shotOf(stage_, *camera, qualityLevels[quality()]);
+    if (const Ref<Camera> camera = currentCamera()) shot = shotOf(stage_, *camera, level);
     device_->draw(shot, overlay, engine_.screenSize());
 }
 

@@ -1,5 +1,9 @@
 #include "platform/render/gl/device.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace cs::gl {
 
 namespace {
@@ -16,7 +20,26 @@ Bitmap premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
+bool driverIsSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != name.npos; });
+}
+
+/// A software rasteriser allocates and frees megabytes in every frame. If the heap hands them back to the
+/// system each time, faulting them in again can take longer than the drawing.
+void keepHeapBetweenFrames() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
+}
+
 }  // namespace
+
+Device::Device() : software_(driverIsSoftware()) {
+    if (software_) keepHeapBetweenFrames();
+}
 
 void Device::draw(const std::optional<Shot>& shot, const DrawList& overlay, Size screen) {
     screen_ = screen;
@@ -52,12 +75,6 @@ Bitmap Device::capture() const {
     return frame;
 }
 
-bool Device::isSoftware() const {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                               [&](const char* known) { return name.find(known) != name.npos; });
-}
-
 GLuint Device::imageOf(const Asset<Texture>& texture) {
     if (!texture) return 0;
     const auto make = [&] {
@@ -76,8 +93,7 @@ Image Device::render(const Picture& picture, Size size) {
 
     // Halving it averages four samples into each pixel, and turns it so that its first row is the top one.
     Target result(size, Target::Kind::Color);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, large.framebuffer);
-    glBlitFramebuffer(0, 0, large.size.x, large.size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    large.copyTo(result, true);
     return std::move(result.image);
 }
 

@@ -9,13 +9,15 @@ namespace cs::gl {
 /// Everything that the renderer keeps in the current OpenGL context, and the order of a frame's passes.
 class Device {
 public:
+    Device();
+
     /// With no shot, the overlay is drawn on a dark screen.
     void draw(const std::optional<Shot>& shot, const DrawList& overlay, Size screen);
     Bitmap capture() const;
     const FrameStatistics& statistics() const { return statistics_; }
 
     /// Whether the processor does the drawing, for want of a graphics card.
-    bool isSoftware() const;
+    bool isSoftware() const { return software_; }
 
 private:
     struct TextureCopy {
@@ -26,6 +28,7 @@ private:
     GLuint imageOf(const Asset<Texture>& texture);
     Image render(const Picture& picture, Size size);
 
+    bool software_;
     Size screen_{};
     FrameStatistics statistics_;
     Residents<Texture, TextureCopy> textures_;

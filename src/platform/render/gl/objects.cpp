@@ -2,6 +2,18 @@
 
 namespace cs::gl {
 
+namespace {
+
+constexpr int samplesPerPixel = 4;  ///< The most that every ES 3 device offers.
+
+void attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, Size size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+}  // namespace
+
 Image makeImage(Size size, GLenum format) {
     Image image;
     glBindTexture(GL_TEXTURE_2D, image);
@@ -25,30 +37,37 @@ void bindImage(GLuint unit, GLuint image) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-Target::Target(Size size, Kind kind)
-    : size(size), image(makeImage(size, kind == Kind::ShadowMap ? GL_DEPTH_COMPONENT16 : GL_RGBA8)) {
+void Canvas::bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void Canvas::copyTo(const Canvas& other, bool upsideDown) const {
+    other.bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    const int bottom = upsideDown ? other.size.y : 0;
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, bottom, other.size.x, other.size.y - bottom,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+Target::Target(Size size, Kind kind)
+    : Canvas{size}, image(makeImage(size, kind == Kind::ShadowMap ? GL_DEPTH_COMPONENT16 : GL_RGBA8)) {
+    bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER,
                            kind == Kind::ShadowMap ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0,
                            GL_TEXTURE_2D, image, 0);
     if (kind == Kind::ShadowMap) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     } else if (kind == Kind::ColorAndDepth) {
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, 0);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void Target::bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
-}
-
-const Target& resized(std::optional<Target>& slot, Size size, Target::Kind kind) {
-    if (!slot || slot->size != size) slot.emplace(size, kind);
-    return *slot;
+MultisampleTarget::MultisampleTarget(Size size) : Canvas{size} {
+    bind();
+    attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size, samplesPerPixel);
+    attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, samplesPerPixel);
 }
 
 void bindScreen(Size size) {

@@ -67,23 +67,40 @@ Image makeImage(const Bitmap& bitmap);
 /// Binds to a texture unit, and leaves unit 0 the active one.
 void bindImage(GLuint unit, GLuint image);
 
+/// Somewhere to draw, other than the screen.
+struct Canvas {
+    /// Directs drawing to the whole of it.
+    void bind() const;
+    /// Resolves or scales its colours into `other`.
+    void copyTo(const Canvas& other, bool upsideDown = false) const;
+
+    Size size;
+    Framebuffer framebuffer{};
+};
+
 /// A texture that can be drawn into.
-struct Target {
+struct Target : Canvas {
     enum class Kind { Color, ColorAndDepth, ShadowMap };
 
     Target(Size size, Kind kind);
 
-    /// Directs drawing to the whole of it.
-    void bind() const;
-
-    Size size;
     Image image;
     Renderbuffer depth;
-    Framebuffer framebuffer;
+};
+
+/// Colour and depth with several samples to a pixel.
+struct MultisampleTarget : Canvas {
+    explicit MultisampleTarget(Size size);
+
+    Renderbuffer color, depth;
 };
 
 /// What `slot` holds, made anew unless it has that size already.
-const Target& resized(std::optional<Target>& slot, Size size, Target::Kind kind);
+template <class T, class... Args>
+const T& resized(std::optional<T>& slot, Size size, Args... args) {
+    if (!slot || slot->size != size) slot.emplace(size, args...);
+    return *slot;
+}
 
 void bindScreen(Size size);
 

@@ -18,19 +18,23 @@ void filter(const Program& program, const Target& source, Vec2 texel) {
 
 PostPass::PostPass() : programs_(shaders::screenFilter) {}
 
-const Target* PostPass::begin(const Shot& shot) {
-    if (!shot.quality.antiAliased && !shot.grade) {
+const Canvas* PostPass::begin(const Shot& shot) {
+    const AntiAliasing antiAliasing = shot.quality.antiAliasing;
+    if (antiAliasing != AntiAliasing::Multisampled) samples_.reset();
+    if (antiAliasing == AntiAliasing::None && !shot.grade) {
         world_.reset();
         return nullptr;
     }
-    return &resized(world_, shot.size, Target::Kind::ColorAndDepth);
+    const Canvas& world = resized(world_, shot.size, Target::Kind::ColorAndDepth);
+    return antiAliasing == AntiAliasing::Multisampled ? &resized(samples_, shot.size) : &world;
 }
 
 void PostPass::finish(const Shot& shot) {
     if (!world_) return;
+    if (samples_) samples_->copyTo(*world_);
     if (shot.grade) gatherGlow();
 
-    std::string defines = shot.quality.antiAliased ? "#define SMOOTHED\n" : "";
+    std::string defines = shot.quality.antiAliasing == AntiAliasing::Filtered ? "#define SMOOTHED\n" : "";
     if (shot.grade) defines += "#define GRADED\n";
     const Program& program = programs_.use(shaders::finish, defines);
     if (const auto& grade = shot.grade) {

@@ -14,13 +14,14 @@ public:
     PostPass();
 
     /// Where the world has to be drawn; with nothing to do, none: straight onto the screen.
-    const Target* begin(const Shot& shot);
+    const Canvas* begin(const Shot& shot);
     void finish(const Shot& shot);
 
 private:
     void gatherGlow();
 
     Programs programs_;
+    std::optional<MultisampleTarget> samples_;
     std::optional<Target> world_;
     std::optional<Target> glow_, halfBlurred_;
 };

@@ -49,7 +49,7 @@ void main() {
 #endif
 )glsl";
 
-/// SMOOTHED, GRADED or both are defined.
+/// SMOOTHED and GRADED may be defined.
 inline constexpr std::string_view finish = R"glsl(
 #ifdef FRAGMENT
 uniform sampler2D glow;

@@ -53,12 +53,12 @@ void WorldPass::Layer::bindUniforms() const {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms);
 }
 
-void WorldPass::draw(const Shot& shot, const Target* target) {
+void WorldPass::draw(const Shot& shot, const Canvas* canvas) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     if (shot.shadows) drawShadowMap(shot);
 
-    target ? target->bind() : bindScreen(shot.size);
+    canvas ? canvas->bind() : bindScreen(shot.size);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 

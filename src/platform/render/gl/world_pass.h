@@ -16,8 +16,8 @@ class WorldPass {
 public:
     explicit WorldPass(FrameStatistics& statistics);
 
-    /// Into `target`, or with none onto the screen.
-    void draw(const Shot& shot, const Target* target);
+    /// Into `canvas`, or with none onto the screen.
+    void draw(const Shot& shot, const Canvas* canvas);
     void endFrame();
 
 private:

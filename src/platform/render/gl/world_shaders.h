@@ -143,8 +143,9 @@ vec4 finish(vec4 base, float inSun) {
     vec3 view = normalize(fromEye);
     vec3 n = normalize(facing);
     vec3 mirrored = reflect(view, n);
-    vec3 around = mix(groundAmbient.rgb * 0.6, skyGradient(mirrored.y), saturate(mirrored.y * 8.0 + 0.6));
-    float mirror = gloss * mix(0.22 * gloss, 0.7, grazing(view, n));
+    // The sky, and under a crisp horizon the dark ground: that line is what makes paint look polished.
+    vec3 around = mix(groundAmbient.rgb * 0.4, skyGradient(mirrored.y), saturate(mirrored.y * 12.0 + 0.8));
+    float mirror = gloss * mix(0.34 * gloss, 0.8, grazing(view, n));
     float toSun = dot(mirrored, towardsSun);
     float highlight = gloss * inSun * (0.8 * lobe(toSun, 20.0 + 160.0 * gloss) + 0.18 * lobe(toSun, 5.0));
     return vec4(mix(base.rgb, around, mirror) + sun.rgb * highlight, mix(base.a, 1.0, mirror));
@@ -157,14 +158,13 @@ vec4 wave(vec4 x) {
 }
 
 vec4 finish(vec4 base, float inSun) {
-    float nearness = inversesqrt(dot(fromEye, fromEye));
-    vec3 view = fromEye * nearness;
+    vec3 view = normalize(fromEye);
     vec2 p = fromEye.xz + eye.xz;
-    vec4 phase = p.x * vec4(0.071, -0.053, 0.23, -0.37) + p.y * vec4(0.031, 0.097, -0.17, -0.29) +
-                 time * vec4(0.13, 0.17, 0.29, 0.37);
-    vec4 swell = wave(phase + 0.22 * wave(phase.yxxy * 0.61));
-    // Ripples too far off to be resolved would only flicker.
-    swell *= min(nearness * vec4(90.0, 90.0, 35.0, 25.0), 1.0);
+    vec4 phase = p.x * vec4(0.041, -0.053, 0.23, -0.47) + p.y * vec4(0.023, 0.077, -0.19, -0.33) +
+                 time * vec4(0.11, 0.15, 0.29, 0.37);
+    vec4 swell = wave(phase + 0.4 * wave(phase.yxxy * vec4(0.43, 0.71, 1.37, 1.19)));
+    // Ripples too fine for the pixels would only flicker.
+    swell *= clamp(1.2 - 5.0 * fwidth(phase), 0.0, 1.0);
     vec3 n = normalize(vec3(dot(swell, vec4(0.04, -0.02, 0.035, -0.03)), 1.0,
                             dot(swell, vec4(0.02, 0.04, -0.03, -0.025))));
     vec3 mirrored = reflect(view, n);
