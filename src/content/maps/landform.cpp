@@ -5,6 +5,7 @@
 namespace cs {
 namespace {
 
+constexpr float noShore = 1e4f;   ///< Metres inland, on a map without water.
 constexpr float shoreWobble = 9;  ///< Metres.
 constexpr float shoreWobbleSize = 23;
 
@@ -74,7 +75,7 @@ float Landform::heightAt(Vec2 place) const {
 }
 
 float Landform::inland(Vec2 place) const {
-    float nearest = INFINITY;
+    float nearest = noShore;
     for (const auto& shore : shores_) nearest = std::min(nearest, signedDistance(shore, place));
     return nearest + shoreWobble * (noiseAt(place, shoreWobbleSize) - 0.5f);
 }

@@ -129,7 +129,7 @@ private:
             const float right = left + gridSlotWidth;
             addAsphalt(last, left);
             addPaint(left, left + lineWidth / 2, style_.line);
-            addPaint(left + lineWidth / 2, right - lineWidth / 2, asphaltAt(from_.point(left), 0), {0, bar});
+            addAsphalt(Vec2(left + lineWidth / 2), Vec2(right - lineWidth / 2), {}, bar);
             addPaint(left + lineWidth / 2, right - lineWidth / 2, style_.line, {bar, 1});
             addPaint(right - lineWidth / 2, right, style_.line);
             last = right;
@@ -185,21 +185,23 @@ private:
 
     void addAsphalt(float a, float b) { addAsphalt(Vec2(a), Vec2(b)); }
 
-    /// Each argument holds a value for the row's beginning and one for its end.
-    void addAsphalt(Vec2 a, Vec2 b, Vec2 rubber = {}) {
+    /// Each pair holds a value for where the strip begins and one for where it ends, a `share` of the row on.
+    void addAsphalt(Vec2 a, Vec2 b, Vec2 rubber = {}, float share = 1) {
+        const Station to = between(from_, to_, share);
         if (a.x > b.x) std::swap(a, b);
         const auto vertex = [&](Vec3 point, float mark) {
             return Mesh::Vertex{point, axis::up, asphaltAt(point, mark)};
         };
         const Mesh::Vertex first = vertex(from_.point(a.x), rubber.x);
-        const Mesh::Vertex opposite = vertex(to_.point(b.y), rubber.y);
-        mesh_.triangle(first, vertex(to_.point(a.y), rubber.y), opposite);
+        const Mesh::Vertex opposite = vertex(to.point(b.y), rubber.y);
+        mesh_.triangle(first, vertex(to.point(a.y), rubber.y), opposite);
         mesh_.triangle(first, opposite, vertex(from_.point(b.x), rubber.x));
     }
 
     Color asphaltAt(Vec3 point, float rubber) const {
-        return blend(style_.asphalt.shaded(0.84f + 0.32f * noiseAt(onPlan(point), 11)), style_.rubber,
-                     rubber);
+        // The fine mottle is what shows the speed on an empty stretch.
+        const float tone = 0.77f + 0.26f * noiseAt(onPlan(point), 13) + 0.2f * noiseAt(onPlan(point), 1.7f);
+        return blend(style_.asphalt.shaded(tone), style_.rubber, rubber);
     }
 
     const Course& course_;

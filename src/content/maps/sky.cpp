@@ -8,6 +8,7 @@ namespace {
 
 /// Degrees below the horizon over which a ridge fades out, down to where the fog ends the land.
 constexpr float ridgeSkirt = 1.1f;
+constexpr float ridgeFade = 2;  ///< Degrees, at each end.
 
 /// The point of the backdrop at a compass bearing and an elevation, in degrees.
 Vec3 skyPoint(Vec2 angles, float distance) {
@@ -30,7 +31,7 @@ public:
             const Vec2 base{360 * (i + random_.range(0, 0.7f)) / count,
                             blend(elevations.x, elevations.y, share * share)};
             const float clarity = blend(0.55f, 1.0f, share);
-            addCloud(base, blend(9.0f, 20.0f, share) * random_.range(0.8f, 1.3f),
+            addCloud(base, blend(8.0f, 16.0f, share) * random_.range(0.8f, 1.3f),
                      blend(haze_, clouds["top"].color(), clarity),
                      blend(haze_, clouds["underside"].color(), clarity));
         }
@@ -60,7 +61,8 @@ public:
             const bool facesSun = (next.y > crest.y) == (wrapDegrees(next.x - sunBearing_) > 0);
             const Color face = color.shaded(facesSun ? 1.04f : 0.96f);
             const auto on = [&](Vec2 at, Color tone) {
-                return vertex(at, blend(haze_, tone, 0.6f + 0.5f * at.y / height));
+                const float clearOfEnds = fraction(0, ridgeFade, std::min(at.x - from, from + width - at.x));
+                return vertex(at, blend(haze_, tone, clearOfEnds * (0.6f + 0.5f * at.y / height)));
             };
             const auto below = [&](Vec2 at) { return vertex({at.x, -ridgeSkirt}, haze_); };
             mesh_.triangle(on(spur, color), on(crest, face), on(next, face));
@@ -78,14 +80,14 @@ private:
     /// Domes on a flat base, lower towards its ends.
     void addCloud(Vec2 base, float width, Color top, Color underside) {
         constexpr int sides = 6;
-        const int domes = random_.integer(3, 6);
-        const float tallest = width * random_.range(0.12f, 0.22f);
-        const float summit = random_.range(-0.25f, 0.25f);
+        const int domes = random_.integer(4, 6);
+        const float tallest = width * random_.range(0.2f, 0.3f);
+        const float summit = random_.range(-0.15f, 0.15f);
         for (int dome = 0; dome < domes; ++dome) {
             const float offset = (dome + 0.5f) / domes - 0.5f;
             const Vec2 centre = base + Vec2(offset * width, 0);
-            const Vec2 radii{width / domes * random_.range(0.8f, 1.1f),
-                             tallest * (1 - 1.3f * std::abs(offset - summit)) * random_.range(0.65f, 1.15f)};
+            const Vec2 radii{width / domes * random_.range(0.7f, 1),
+                             tallest * (1 - 1.2f * std::abs(offset - summit)) * random_.range(0.65f, 1.15f)};
             const auto rim = [&](int side) {
                 const Vec2 out = radii * Vec2(std::cos(pi * side / sides), std::sin(pi * side / sides));
                 return vertex(centre + out, blend(underside, top, 1.6f * out.y / tallest));

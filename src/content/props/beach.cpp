@@ -64,7 +64,7 @@ void hut(PropModel& m) {
 }
 
 void lifeguardTower(PropModel& m) {
-    constexpr float floor = 2.8f;
+    constexpr float floor = 3.6f;
     addStiltedDeck(m, {1.8f, 1.9f}, floor, paints::white);
     const MeshBuilder::Transformed onDeck(m, {{0, floor, -0.4f}});
     lathe(m, 4, {{1.6f, 0, m.paint}, {1.75f, 1, paints::glass}, {1.85f, 1.75f, paints::white}, {1.9f, 2.1f}});

@@ -67,7 +67,7 @@ void addPalm(PropModel& m, Vec3 top, float frondLength) {
 
 void twinPalm(PropModel& m) {
     addPalm(m, {1.9f, 8.6f, 0.6f}, 3.8f);
-    addPalm(m, {-2.4f, 5.8f, 0.9f}, 3.3f);
+    addPalm(m, {-2.4f, 6.3f, 0.9f}, 3.3f);
 }
 
 /// A faceted lump, half sunk into the ground.
@@ -77,8 +77,8 @@ void addLump(PropModel& m, Vec3 centre, Vec3 radii, Color color, Color topColor)
     for (int side = 0; side < sides; ++side) {
         foot.push_back(centre +
                        radii * (compass(1.0f * side / sides) * m.random.range(0.9f, 1.2f) - axis::up * 0.4f));
-        shoulder.push_back(centre + radii * (compass((side + 0.5f) / sides) * m.random.range(0.65f, 0.9f) +
-                                             axis::up * m.random.range(0.5f, 0.8f)));
+        shoulder.push_back(centre + radii * (compass((side + 0.5f) / sides) * m.random.range(0.6f, 0.95f) +
+                                             axis::up * m.random.range(0.45f, 0.95f)));
     }
     for (int side = 0; side < sides; ++side) {
         const int next = (side + 1) % sides;
@@ -89,9 +89,9 @@ void addLump(PropModel& m, Vec3 centre, Vec3 radii, Color color, Color topColor)
 }
 
 void rock(PropModel& m) {
-    addLump(m, {}, {1.3f, 1.1f, 1}, m.paint, m.paint.shaded(1.1f));
+    addLump(m, {}, {1.15f, 1.1f, 0.9f}, m.paint, m.paint.shaded(1.1f));
     if (m.detail != Detail::Far)
-        addLump(m, {1.1f, -0.1f, 0.6f}, {0.7f, 0.6f, 0.8f}, m.paint, m.paint.shaded(1.1f));
+        addLump(m, {0.45f, -0.1f, 0.65f}, {0.6f, 0.7f, 0.55f}, m.paint, m.paint.shaded(1.1f));
 }
 
 void bush(PropModel& m) {
@@ -135,20 +135,20 @@ constexpr PropKind kinds[] = {
      1.6f, palmRanges},
     {"leaningPalm",
      [](PropModel& m) {
-         addPalm(m, {0, 7.6f, 4.2f}, 4);
+         addPalm(m, {0, 8.6f, 4.2f}, 4);
      },
      1.6f, palmRanges},
-    {"twinPalm", twinPalm, 2.2f, palmRanges},
+    {"twinPalm", twinPalm, 3.2f, palmRanges},
     {"dwarfPalm",
      [](PropModel& m) {
          addCrown(m, {0, 0.5f, 0}, 2.3f);
      },
-     1.5f,
+     2,
      {30, 60, 110}},
-    {"bush", bush, 1.4f, {45, 90, 200}},
+    {"bush", bush, 1.8f, {45, 90, 200}},
     {"floweringBush", floweringBush, 1.4f, {55, 0, 130}},
     {"grassTuft", grassTuft, 0.5f, {70}, false},
-    {"rock", rock, 1, {60, 120, 300}},
+    {"rock", rock, 1.3f, {60, 120, 300}},
 };
 
 }  // namespace

@@ -45,10 +45,15 @@ void stripes(MeshBuilder& mesh, const std::array<Vec3, 4>& corners, int count, C
 }
 
 void signText(MeshBuilder& mesh, std::string_view text, Vec3 centre, float height, Color color) {
-    constexpr float stretch = 1.4f, slant = 0.2f, weight = 0.22f;
+    constexpr float stretch = 1.5f, slant = 0.2f, weight = 0.26f;
     const MeshBuilder::Transformed facingFront(mesh, {centre, euler(0, 180, 0)});
     for (Stroke stroke : lettering(text, {}, height)) {
         for (Vec2& point : stroke) point.x = stretch * point.x + slant * point.y;
+        // Squared-off ends, so that every letter is equally tall.
+        if (stroke.front() != stroke.back()) {
+            stroke.front() += glm::normalize(stroke[0] - stroke[1]) * (weight * height / 2);
+            stroke.back() += glm::normalize(stroke.back() - stroke.end()[-2]) * (weight * height / 2);
+        }
         addStroke(mesh, stroke, weight * height, color);
     }
 }

@@ -82,17 +82,18 @@ void hoarding(PropModel& m) {
     m.box({0, 1.75f, 0}, {9, 1.3f, 0.12f}, m.paint);
     m.mirrored([&] { pole(m, {3.8f, -1, -0.12f}, {3.8f, 2.2f, -0.12f}, 0.09f, paints::steel); });
     m.use(signFace);
-    if (m.isNear()) signText(m, "COUNTERSTEER", {0, 1.75f, 0.1f}, 0.62f, paints::white);
+    if (m.isNear()) signText(m, "COUNTERSTEER", {0, 1.75f, 0.1f}, 0.58f, paints::white);
 }
 
 /// Its chevrons point along +x: to the left of a driver who faces it.
 void leftBoard(PropModel& m) {
     constexpr float middle = 1.85f, half = 0.55f, face = 0.09f;
-    m.box({0, middle, 0}, {2.5f, 2 * half + 0.2f, 0.08f}, paints::steel);
-    if (m.isNear())
-        m.mirrored([&] { pole(m, {0.9f, -1, -0.1f}, {0.9f, middle, -0.1f}, 0.07f, paints::steel); });
+    const Vec2 size{2.5f, 2 * half + 0.2f};
+    m.use(sheet);
+    panel(m, {0, middle}, size, 0, paints::steel.shaded(0.7f));
+    m.mirrored([&] { panel(m, {0.9f, 0}, {0.14f, 2 * middle}, -0.05f, paints::steel); });
     m.use(signFace);
-    panel(m, {0, middle}, {2.5f, 2 * half + 0.2f}, face - 0.02f, m.paint);
+    panel(m, {0, middle}, size, face - 0.03f, m.paint);
     for (const float x : {-0.95f, 0.1f}) {
         const MeshBuilder::Transformed chevron(m, {{x, middle, face + 0.02f}});
         m.quad({0.45f, 0, 0}, {0.9f, 0, 0}, {0.45f, half, 0}, {0, half, 0}, paints::white);
@@ -165,8 +166,8 @@ constexpr PropKind kinds[] = {
     {"bunting", bunting, 12, {220}},
     {"startGantry", [](PropModel& m) { addGantry(m, "START"); }, 12, {90, 0, INFINITY}},
     {"finishGantry", [](PropModel& m) { addGantry(m, "FINISH"); }, 12, {90, 0, INFINITY}},
-    {"leftBoard", leftBoard, 1.3f, {70, 0, 200}},
-    {"rightBoard", rightBoard, 1.3f, {70, 0, 200}},
+    {"leftBoard", leftBoard, 1.3f, {200}},
+    {"rightBoard", rightBoard, 1.3f, {200}},
     {"hoarding", hoarding, 3, {110, 0, 260}},
     {"flag", flag, 0.8f, {240}},
     {"tent", tent, 3, {70, 0, 280}},
