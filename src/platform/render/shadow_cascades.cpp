@@ -14,11 +14,11 @@ ShadowZone ShadowZone::aheadOf(const View& view, float range) {
     return {view.pose.toWorld(axis::forward * (radius * zoneAhead)), radius};
 }
 
-ShadowCascades shadowCascades(Vec3 towardsSun, const ShadowZone& fine, const ShadowZone& coarse, int texels) {
+ShadowCascades shadowCascades(Vec3 towardsSun, const ShadowZone& fine, const ShadowZone& coarse) {
     const Pose light{{}, lookRotation(-towardsSun)};
     const float depth = std::round(light.toLocal(coarse.centre).z);
     const auto viewOf = [&](const ShadowZone& zone) {
-        const float texel = 2 * zone.radius / static_cast<float>(texels);
+        const float texel = 2 * zone.radius / cascadeTexels;
         const Vec2 across = glm::round(Vec2(light.toLocal(zone.centre)) / texel) * texel;
         return View{.pose = light * Pose{{across, depth}},
                     .orthographicHeight = 2 * zone.radius,

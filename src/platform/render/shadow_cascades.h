@@ -19,7 +19,9 @@ struct ShadowZone {
 /// in their width and in where they are across the light, so a depth means the same in both.
 using ShadowCascades = std::array<View, 2>;
 
+inline constexpr int cascadeTexels = 1280;  ///< Along a side.
+
 /// The views move by whole texels, so the shadows' edges keep still. `fine` has to lie within `coarse`.
-ShadowCascades shadowCascades(Vec3 towardsSun, const ShadowZone& fine, const ShadowZone& coarse, int texels);
+ShadowCascades shadowCascades(Vec3 towardsSun, const ShadowZone& fine, const ShadowZone& coarse);
 
 }  // namespace cs

@@ -34,7 +34,7 @@ void addBlobShadow(Shot& shot, const Pose& pose, Vec2 size) {
 }
 
 void castShadows(Shot& shot, const ShadowZone& fine, const ShadowZone& coarse) {
-    shot.shadows = shadowCascades(shot.environment.towardsSun, fine, coarse, shot.quality.shadowMapSize);
+    shot.shadows = shadowCascades(shot.environment.towardsSun, fine, coarse);
 }
 
 Bounds boundsOf(const std::vector<Shot::Model>& models) {
@@ -54,7 +54,7 @@ Shot shotOf(const Stage& stage, const Camera& camera, const Quality& quality) {
               .quality = quality,
               .time = camera.clock().now()};
     if (const Sky* sky = stage.latest<Sky>()) shot.environment = sky->environment;
-    if (quality.shadowMapSize > 0) {
+    if (quality.shadowTaps > 0) {
         castShadows(shot, ShadowZone::aheadOf(shot.view, fineShadowRange),
                     ShadowZone::aheadOf(shot.view, quality.shadowRange));
     }

@@ -41,7 +41,7 @@ ShotUniforms worldUniforms(const Shot& shot) {
         const Vec2 offset = fine.pose.toLocal(coarse.pose.position);
         uniforms.worldToShadow = coarse.worldToClip(1);
         uniforms.coarseToFine = Vec4(2.0f * offset, coarse.orthographicHeight, 0) / fine.orthographicHeight;
-        uniforms.shadowTexel = 1 / static_cast<float>(shot.quality.shadowMapSize);
+        uniforms.shadowTexel = 1.0f / cascadeTexels;
     }
     return uniforms;
 }

@@ -82,7 +82,7 @@ void WorldPass::endFrame() {
 }
 
 void WorldPass::drawShadowMap(const Shot& shot) {
-    const int side = shot.quality.shadowMapSize;
+    constexpr int side = cascadeTexels;
     resized(shadowMap_, {2 * side, side}, Target::Kind::ShadowMap).bind();
     glDepthRangef(0, 1);
     glClear(GL_DEPTH_BUFFER_BIT);
