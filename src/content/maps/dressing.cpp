@@ -10,6 +10,7 @@ constexpr float gantryReach = 9;   ///< The `Course::reach` that gantries are mo
 constexpr float boardRadius = 62;  ///< Tighter bends have corner boards.
 constexpr float boardSetback = 1.9f;
 constexpr float barrierRoom = 0.7f;
+constexpr float headroom = 4.3f;
 constexpr float pastEnds = 40;  ///< How far props are scattered beyond the ends of the road.
 constexpr float crowdingTile = 24;
 
@@ -50,7 +51,7 @@ public:
     void addGantries(const Data& gantries) {
         const auto span = [&](Versions& versions, float along) {
             const Pose pose = course_.poseAt(along);
-            place(versions, pose.position, yawOf(-pose.forward()), course_.reach() / gantryReach);
+            place(versions, {pose.position, yawOf(-pose.forward()), course_.reach() / gantryReach});
         };
         Versions start = versionsOf(gantries["start"]), finish = versionsOf(gantries["finish"]);
         span(start, Course::spacing / 2);
@@ -69,8 +70,8 @@ public:
             if (std::abs(curvature) * boardRadius < 1) continue;
             const float outside = curvature > 0 ? -1 : 1;
             const Pose pose = course_.poseAt(course_.alongAt(i), outside * (course_.reach() + boardSetback));
-            place(curvature > 0 ? right : left, pose.position, yawOf(-pose.forward()) + outside * boardAngle,
-                  1);
+            place(curvature > 0 ? right : left,
+                  {pose.position, yawOf(-pose.forward()) + outside * boardAngle});
         }
     }
 
@@ -86,8 +87,8 @@ public:
             const Pose pose = course_.poseAt(at.x + i * gap, at.y);
             const Vec2 spot = onPlan(pose.position);
             if (course_.clearance(spot) < barrierRoom) landmark["at"].fail("puts a prop on the road");
-            place(versions, atHeight(spot, std::max(terrain_.heightAt(spot), 0.0f)),
-                  yawFor(readFacing(landmark), pose) + turn, scale);
+            place(versions, {atHeight(spot, std::max(terrain_.heightAt(spot), 0.0f)),
+                             yawFor(readFacing(landmark), pose) + turn, scale});
         }
     }
 
@@ -116,8 +117,10 @@ public:
             const float radius = versions.kind.footprint * scale;
             const float height = terrain_.heightAt(spot);
             if (!heights.holds(height) || isTaken(spot, radius)) continue;
-            if (course_.clearance(spot) < std::max(fromRoad.low, radius + barrierRoom)) continue;
-            place(versions, atHeight(spot, std::max(height, 0.0f)), yawFor(facing, pose), scale);
+            if (course_.clearance(spot) < std::max(fromRoad.low, barrierRoom)) continue;
+            const Scenery::Placement placement{atHeight(spot, std::max(height, 0.0f)), yawFor(facing, pose),
+                                               scale};
+            if (!leansIntoRoad(*nextOf(versions).details.front().mesh, placement)) place(versions, placement);
         }
     }
 
@@ -161,13 +164,30 @@ private:
         return random_.range(0, 360);
     }
 
-    void place(Versions& versions, Vec3 position, float yaw, float scale) {
-        const Color paint = versions.paints[versions.placed++ % versions.paints.size()];
+    Scenery::Props& nextOf(const Versions& versions) {
+        const Color paint = versions.paints[versions.placed % versions.paints.size()];
         const auto [entry, isNew] = props_.try_emplace({versions.kind.name, paint.r, paint.g, paint.b});
         if (isNew) entry->second = modelProp(versions.kind, paint);
-        entry->second.placements.push_back({position, yaw, scale});
-        taken_[tileOf(onPlan(position), crowdingTile)].push_back(
-            {onPlan(position), versions.kind.footprint * scale});
+        return entry->second;
+    }
+
+    void place(Versions& versions, const Scenery::Placement& placement) {
+        nextOf(versions).placements.push_back(placement);
+        ++versions.placed;
+        const Vec2 spot = onPlan(placement.position);
+        taken_[tileOf(spot, crowdingTile)].push_back({spot, versions.kind.footprint * placement.scale});
+    }
+
+    /// A crown may hang over the road, but only well above the cars and their cameras.
+    bool leansIntoRoad(const Mesh& mesh, const Scenery::Placement& placement) const {
+        const Pose pose{placement.position, euler(0, placement.yaw, 0)};
+        const Vec3 road = pose.toLocal(course_.nearest(onPlan(pose.position)));
+        const Vec2 towardsRoad = glm::normalize(onPlan(road));
+        const float room = glm::length(onPlan(road)) - course_.reach() - barrierRoom;
+        return std::ranges::any_of(mesh.vertices, [&](const Mesh::Vertex& vertex) {
+            const Vec3 point = vertex.position * placement.scale;
+            return point.y < road.y + headroom && glm::dot(onPlan(point), towardsRoad) > room;
+        });
     }
 
     bool isTaken(Vec2 spot, float radius) const {
