@@ -16,8 +16,7 @@ namespace cs {
 
 namespace {
 
-constexpr float logoSize = 96;
-constexpr Insets frame{2 * theme::margin, 2 * theme::margin, theme::margin, theme::tightGap};
+constexpr Insets frame{theme::margin + theme::gap, 2 * theme::margin, theme::margin, theme::tightGap};
 
 /// Rev lights, until the start button takes their place.
 void addStart(Widget parent, dostarta& boot) {
@@ -81,7 +80,7 @@ void buildBoot(Scene& scene) {
     auto& boot = screen.add<dostarta>();
 
     const Widget page = kit::column(screen).filling(frame);
-    kit::logo(kit::row(page), logoSize).entering(theme::fromLeft);
+    kit::titleLogo(kit::row(page)).entering(theme::fromLeft);
     const Widget welcome = addWelcome(page, boot);
 
     const Widget prompt = addLanguagePrompt(screen, boot);

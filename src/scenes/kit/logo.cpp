@@ -19,7 +19,7 @@ public:
 
 private:
     static constexpr float layingTime = 0.9f;  // s
-    static constexpr int treadBlocks = 44;
+    static constexpr int treadBlocks = 30;
     static constexpr float blockShare = 0.72f;  // Of the step from one block to the next.
 
     void onEnable() override { shownAt_ = clock().unscaledNow(); }
@@ -45,23 +45,43 @@ private:
     double shownAt_ = 0;
 };
 
+struct Word {
+    const char* letters;
+    ColorGradient gradient;
+    float titleSize;  ///< Makes both words equally wide.
+};
+
+constexpr Word words[] = {{"COUNTER", {colors::white, theme::muted}, 92},
+                          {"STEER", {theme::gold, theme::accentDeep}, 139}};
+
+void addWord(Widget parent, const Word& word, float size) {
+    TextStyle style = theme::display;
+    style.size = size;
+    style.align = anchor::left;
+    style.lineHeight = 0.8f;
+    style.shadow = theme::dimmed;
+    style.gradient = word.gradient;
+    parent.child("word").add<Text>(word.letters, style);
+}
+
 }  // namespace
 
-Widget logo(Widget parent, float size) {
-    constexpr float marksHeight = 0.45f;  // Ems.
-    TextStyle letters = theme::display;
-    letters.size = size;
-    letters.lineHeight = 0.9f;
-    letters.shadow = theme::night.withAlpha(0.6f);
+Widget titleLogo(Widget parent) {
+    constexpr float marksHeight = 44;
+    const Widget logo = column(parent).named("logo").gap(0);
+    for (const Word& word : words) addWord(logo, word, word.titleSize);
+    logo.child("tyre-marks").height(marksHeight).add<TyreMarks>();
+    return logo;
+}
 
-    const Widget widget = column(parent).named("logo").gap(0);
-    const Widget name = row(widget).gap(0);
-    letters.gradient = {colors::white, theme::muted};
-    name.child("counter").add<Text>("COUNTER", letters);
-    letters.gradient = {theme::gold, theme::accentDeep};
-    name.child("steer").add<Text>("STEER", letters);
-    widget.child("tyre-marks").height(size * marksHeight).add<TyreMarks>();
-    return widget;
+Widget smallLogo(Widget parent) {
+    constexpr float letterSize = 48;
+    constexpr float marksHeight = 22;
+    const Widget logo = column(parent).named("logo").gap(0).aligned(Align::End);
+    const Widget line = row(logo).gap(0);
+    for (const Word& word : words) addWord(line, word, letterSize);
+    logo.child("tyre-marks").height(marksHeight).add<TyreMarks>();
+    return logo;
 }
 
 }  // namespace cs::kit

@@ -4,8 +4,11 @@
 
 namespace cs::kit {
 
-/// The game's name over a pair of tyre marks, which are laid down when it first appears.
-/// `size` is that of its letters.
-Widget logo(Widget parent, float size);
+// The game's name over a pair of tyre marks, which are laid down each time it appears.
+
+/// Large, on two lines.
+Widget titleLogo(Widget parent);
+/// On one line, to fit a top bar.
+Widget smallLogo(Widget parent);
 
 }  // namespace cs::kit

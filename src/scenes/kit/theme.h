@@ -65,13 +65,15 @@ inline constexpr Vec2 fromLeft{-60, 0};
 inline constexpr Vec2 fromBelow{0, 40};
 
 // Surfaces.
-inline const ImageStyle panel{
-    .color = night.withAlpha(0.86f), .cornerRadius = panelRadius, .outline = hairline, .outlineWidth = 1};
+inline const ImageStyle panel{.color = Color::hex(0x10141f, 0.92f),
+                              .cornerRadius = panelRadius,
+                              .outline = hairline,
+                              .outlineWidth = 1};
 /// A part of a panel that stands out from it.
 inline const ImageStyle inset{.color = colors::white.withAlpha(0.06f), .cornerRadius = controlRadius};
 /// Something to press.
-inline const ImageStyle raised{.color = Color::hex(0x2a3042, 0.94f),
-                               .gradientTo = Color::hex(0x1a1f2d, 0.94f),
+inline const ImageStyle raised{.color = Color::hex(0x2a3042, 0.97f),
+                               .gradientTo = Color::hex(0x1a1f2d, 0.97f),
                                .cornerRadius = controlRadius,
                                .outline = hairline,
                                .outlineWidth = 1};

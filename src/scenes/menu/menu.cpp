@@ -15,10 +15,9 @@ namespace cs {
 
 namespace {
 
-constexpr float logoSize = 46;
-
 void addCarPlate(Widget page, const CarModel& car) {
-    const Widget plate = kit::panel(page).gap(theme::hairGap).at(anchor::bottomRight);
+    const Widget plate =
+        kit::panel(page).padded({theme::wideGap, theme::gap}).gap(theme::hairGap).at(anchor::bottomRight);
     kit::label(plate, "menu.your_car", theme::caption);
     const Widget line = kit::row(plate).gap(theme::wideGap);
     kit::label(line, Phrase::verbatim(car.name), theme::title).named("car-name");
@@ -32,7 +31,7 @@ void buildMenu(Scene& scene) {
     const Widget screen = addShowroom(scene, *car);
     MenuPages pages(screen);
 
-    kit::logo(kit::topBar(pages.main()), logoSize);
+    kit::smallLogo(kit::topBar(pages.main()));
     addCarPlate(pages.main(), *car);
 
     const Widget buttons =
