@@ -51,7 +51,6 @@ protected:
     Rendering() {
         game.scene().create("sky").add<Sky>(
             Environment{.towardsSun = {1, 1, 0}, .zenith = air, .horizon = air, .sunGlow = colors::clear});
-        renderer.setQuality(0);
     }
 
     MeshRenderer& place(Asset<Mesh> mesh, const Pose& pose) {
@@ -101,7 +100,10 @@ struct PoseAsGraphicsCard {
 
 class RenderingOnACard : PoseAsGraphicsCard, public Rendering {};
 
-TEST_F(RenderingOnACard, EdgesAreSmoothAboveTheLowestQuality) {
+TEST_F(RenderingOnACard, QualityStartsAtTheHighestAndEdgesAreSmoothAboveTheLowest) {
+    draw();
+    EXPECT_EQ(renderer.quality(), 2);
+
     place(card(red, 6), {{0, 0, 10}, euler(0, 0, 20)});
     for (int level = 0; level < Renderer::qualityNames().count(); ++level) {
         renderer.setQuality(level);
