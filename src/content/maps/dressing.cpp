@@ -43,6 +43,30 @@ Range readRange(const Data& range, Range limits) {
     return {low, ends[1].number(low, limits.high)};
 }
 
+/// Where a prop may be strewn, and how thickly.
+struct ScatterRule {
+    ScatterRule(const Data& rule, Range wholeRoad)
+        : along(rule.has("along") ? readRange(rule["along"], wholeRoad) : wholeRoad),
+          fromRoad(readRange(rule["fromRoad"], {barrierRoom, 500})),
+          heights(readRange(rule["heights"], {-1000, 1000})),
+          scales(rule.has("scales") ? readRange(rule["scales"], {0.1f, 20}) : Range{1, 1}),
+          density(rule["density"].number(0, 1000)),
+          clumpSize(numberOr(rule, "clumps", 0, 1, 1000)),
+          facing(readFacing(rule)) {}
+
+    int tries() const {
+        const float hectares = (along.high - along.low) * 2 * (fromRoad.high - fromRoad.low) / 10'000;
+        return roundToInt(hectares * density);
+    }
+
+    bool isBetweenClumps(Vec2 spot) const { return clumpSize > 0 && noiseAt(spot, clumpSize) < 0.5f; }
+
+    Range along, fromRoad, heights, scales;
+    float density;    ///< Tries to the hectare.
+    float clumpSize;  ///< Metres; 0 spreads the props evenly.
+    Facing facing;
+};
+
 class Dresser {
 public:
     Dresser(const Course& course, const Terrain& terrain, const Data& map)
@@ -58,8 +82,9 @@ public:
         span(finish, course_.length() + Course::spacing / 2);
         for (const Data& other : gantries["others"].items()) {
             Versions versions = versionsOf(other);
-            for (const Data& along : other["along"].items())
+            for (const Data& along : other["along"].items()) {
                 span(versions, along.number(0, course_.length()));
+            }
         }
     }
 
@@ -87,39 +112,28 @@ public:
             const Pose pose = course_.poseAt(at.x + i * gap, at.y);
             const Vec2 spot = onPlan(pose.position);
             if (course_.clearance(spot) < barrierRoom) landmark["at"].fail("puts a prop on the road");
-            place(versions, {atHeight(spot, std::max(terrain_.heightAt(spot), 0.0f)),
-                             yawFor(readFacing(landmark), pose) + turn, scale});
+            place(versions, {surfaceAt(spot), yawFor(readFacing(landmark), pose) + turn, scale});
         }
     }
 
-    void scatter(const Data& rule) {
-        const Range wholeRoad{course_.alongAt(0) - pastEnds, course_.alongAt(course_.lastIndex()) + pastEnds};
-        const auto rangeOr = [&](std::string_view key, Range fallback, Range limits) {
-            return rule.has(key) ? readRange(rule[key], limits) : fallback;
-        };
-        const Range along = rangeOr("along", wholeRoad, wholeRoad);
-        const Range fromRoad = readRange(rule["fromRoad"], {0, 500});
-        const Range heights = readRange(rule["heights"], {-1000, 1000});
-        const Range scales = rangeOr("scales", {1, 1}, {0.1f, 20});
-        const float clumpSize = numberOr(rule, "clumps", 0, 1, 1000);
-        const Facing facing = readFacing(rule);
-        Versions versions = versionsOf(rule);
-
-        const float hectares = (along.high - along.low) * 2 * (fromRoad.high - fromRoad.low) / 10'000;
-        for (int tries = roundToInt(hectares * rule["density"].number(0, 1000)); tries > 0; --tries) {
+    void scatter(const Data& data) {
+        const ScatterRule rule(
+            data, {course_.alongAt(0) - pastEnds, course_.alongAt(course_.lastIndex()) + pastEnds});
+        Versions versions = versionsOf(data);
+        for (int tries = rule.tries(); tries > 0; --tries) {
             const float side = random_.chance(0.5f) ? -1 : 1;
-            const float across = side * (course_.reach() + fromRoad.draw(random_));
-            const Pose pose = course_.poseAt(along.draw(random_), across);
+            const float across = side * (course_.reach() + rule.fromRoad.draw(random_));
+            const Pose pose = course_.poseAt(rule.along.draw(random_), across);
             const Vec2 spot = onPlan(pose.position);
-            if (clumpSize > 0 && noiseAt(spot, clumpSize) < 0.5f) continue;
+            if (rule.isBetweenClumps(spot)) continue;
 
-            const float scale = scales.draw(random_);
-            const float radius = versions.kind.footprint * scale;
-            const float height = terrain_.heightAt(spot);
-            if (!heights.holds(height) || isTaken(spot, radius)) continue;
-            if (course_.clearance(spot) < std::max(fromRoad.low, barrierRoom)) continue;
-            const Scenery::Placement placement{atHeight(spot, std::max(height, 0.0f)), yawFor(facing, pose),
-                                               scale};
+            const float scale = rule.scales.draw(random_);
+            if (!rule.heights.holds(terrain_.heightAt(spot)) ||
+                isTaken(spot, versions.kind.footprint * scale))
+                continue;
+            if (course_.clearance(spot) < rule.fromRoad.low) continue;
+
+            const Scenery::Placement placement{surfaceAt(spot), yawFor(rule.facing, pose), scale};
             if (!leansIntoRoad(*nextOf(versions).details.front().mesh, placement)) place(versions, placement);
         }
     }
@@ -146,12 +160,15 @@ private:
     Versions versionsOf(const Data& rule) const {
         const PropKind* kind = findProp(rule["prop"].text());
         if (!kind) rule["prop"].fail("names no prop");
-        if (!palettes_.has(rule["palette"].text())) rule["palette"].fail("names no palette");
+        const std::string palette = rule["palette"].text();
+        if (!palettes_.has(palette)) rule["palette"].fail("names no palette");
         Versions versions{*kind};
-        for (const Data& paint : palettes_[rule["palette"].text()].items(1))
-            versions.paints.push_back(paint.color());
+        for (const Data& paint : palettes_[palette].items(1)) versions.paints.push_back(paint.color());
         return versions;
     }
+
+    /// On the land, or afloat.
+    Vec3 surfaceAt(Vec2 spot) const { return atHeight(spot, std::max(terrain_.heightAt(spot), 0.0f)); }
 
     float yawFor(Facing facing, const Pose& beside) {
         const Vec2 spot = onPlan(beside.position);
@@ -206,8 +223,8 @@ private:
     const Terrain& terrain_;
     const Data palettes_;
     Random random_;
-    std::map<std::tuple<std::string_view, float, float, float>, Scenery::Props>
-        props_;  ///< By name and paint.
+    /// By name and paint.
+    std::map<std::tuple<std::string_view, float, float, float>, Scenery::Props> props_;
     std::map<Tile, std::vector<Footprint>> taken_;
 };
 

@@ -18,6 +18,7 @@ constexpr float shallowest = 0.2f;  ///< Keeps the foam's colour from smearing o
 
 constexpr float ringWidth = 0.12f;  ///< Of a patch's rings of colour, in units of cover.
 
+/// A corner of a piece of ground. Patches are what grows or lies on the bands: grass, moss, snow.
 struct Corner {
     Vec3 position;
     float cover;  ///< Below 0 in a patch.
@@ -70,8 +71,9 @@ struct Face {
             if (isWater) return {atHeight(onPlan(corner.position), 0), axis::up, colorAt(corner)};
             return {corner.position, normal, bare.value_or(colorAt(corner)).shaded(tone)};
         };
-        for (std::size_t i = 2; i < part.size(); ++i)
+        for (std::size_t i = 2; i < part.size(); ++i) {
             mesh.triangle(vertex(part[0]), vertex(part[i - 1]), vertex(part[i]));
+        }
     }
 };
 
@@ -130,16 +132,13 @@ public:
     /// Cuts the facet at the waterline alone.
     void paintSoftly(MeshBuilder& mesh, const Facet& corners) const {
         Face face = faceOf(corners);
-        const auto colorAt = [&](const Corner& corner) { return softColorAt(corner); };
         mesh.use({.shading = bands_.front().shading});
-        face.add(mesh, cutBelow(face.piece, heightOf, 0), [&](Corner corner) {
-            corner.position.y = std::min(corner.position.y, -shallowest);
-            return colorAt(corner);
-        });
+        face.add(mesh, cutBelow(face.piece, heightOf, 0),
+                 [&](const Corner& corner) { return bandColorAt(std::min(heightOf(corner), -shallowest)); });
         mesh.use({});
-        face.add(mesh, face.piece, [&](Corner corner) {
-            corner.position.y = std::max(corner.position.y, 0.0f);
-            return colorAt(corner);
+        face.add(mesh, face.piece, [&](const Corner& corner) {
+            return corner.cover < 0 ? patchColorAt(corner.cover)
+                                    : bandColorAt(std::max(heightOf(corner), 0.0f));
         });
     }
 
@@ -156,12 +155,11 @@ private:
         return face;
     }
 
-    Color softColorAt(const Corner& corner) const {
-        if (corner.cover < 0) {
-            const auto ring = static_cast<std::size_t>(-corner.cover / ringWidth);
-            return patchColors_[std::min(ring, patchColors_.size() - 1)];
-        }
-        const float height = heightOf(corner);
+    Color patchColorAt(float cover) const {
+        return patchColors_[std::min(static_cast<std::size_t>(-cover / ringWidth), patchColors_.size() - 1)];
+    }
+
+    Color bandColorAt(float height) const {
         return std::ranges::upper_bound(bands_, height, {}, &Band::top)->colorAt(height);
     }
 

@@ -7,6 +7,7 @@ namespace {
 constexpr Color shirts[] = {Color::hex(0xff5a4e), Color::hex(0xffc93c), Color::hex(0x20b8c4), paints::white,
                             Color::hex(0x3f6fd8), Color::hex(0xff8fb1), Color::hex(0x6cc551)};
 constexpr Color skins[] = {Color::hex(0xf2c29b), Color::hex(0xd39a6a), Color::hex(0x94603c)};
+constexpr Color hair = Color::hex(0x4a3424);
 
 Color anyOf(std::span<const Color> colors, Random& random) {
     return colors[random.integer(0, static_cast<int>(colors.size()))];
@@ -18,13 +19,14 @@ void addSpectator(PropModel& m, Vec3 feet) {
     const Color skin = anyOf(skins, m.random);
     const bool cheers = m.random.chance(0.4f);
     const MeshBuilder::Transformed standing(m, {feet, euler(0, m.random.range(-30, 30), 0)},
-                                            Vec3(1, 1, 0.7f) * m.random.range(0.92f, 1.1f));
+                                            Vec3(1, 1, 0.8f) * m.random.range(0.92f, 1.1f));
     if (!m.isNear()) return lathe(m, 3, {{0.16f, 0, shirt}, {0.3f, 1.35f, skin}, {0, 1.8f}});
 
     lathe(m, 4,
           {{0.14f, 0, skin}, {0.22f, 0.55f, shorts}, {0.25f, 0.9f, shirt}, {0.31f, 1.42f, shirt}, {0, 1.5f}});
-    lathe(m, 4, {{0, 1.42f, skin}, {0.19f, 1.66f, paints::darkTimber.shaded(0.6f)}, {0, 1.84f}});
-    m.mirrored([&] { tube(m, {0.23f, 1.36f, 0}, {0.42f, cheers ? 2.0f : 0.7f, 0.1f}, 0.09f, 0, 3, skin); });
+    lathe(m, 5, {{0.08f, 1.45f, skin}, {0.17f, 1.58f, skin}, {0.17f, 1.73f, hair}, {0, 1.83f}});
+    const Vec3 hand = cheers ? Vec3(0.42f, 1.95f, 0.1f) : Vec3(0.32f, 0.78f, 0.1f);
+    m.mirrored([&] { tube(m, {0.23f, 1.36f, 0}, hand, 0.085f, 0.055f, 3, skin); });
 }
 
 void crowd(PropModel& m) {

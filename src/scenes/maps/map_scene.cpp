@@ -19,9 +19,20 @@ constexpr float groundFriction = 0.6f;
 constexpr float barrierFriction = 0.02f;
 constexpr Size postcardSize{768, 432};
 constexpr float postcardFarClip = 500;
+constexpr float postcardDetailRange = 3;
 
 Asset<Scenery> sceneryOf(Assets& assets, const MapData& map) {
     return assets.get<Scenery>("maps/" + map.name, [&] { return buildScenery(map); });
+}
+
+/// A still is drawn once, and often through a long lens, so it can afford fine detail far away.
+Asset<Scenery> inFinerDetail(Scenery scenery) {
+    const auto stretch = [](std::vector<Scenery::Detail>& details) {
+        for (Scenery::Detail& detail : details) detail.upTo *= postcardDetailRange;
+    };
+    for (Scenery::Chunk& chunk : scenery.chunks) stretch(chunk.details);
+    for (Scenery::Props& props : scenery.props) stretch(props.details);
+    return makeAsset(std::move(scenery));
 }
 
 Object& addSolid(Object& root, const std::string& name, const MapData& map, Mesh (*build)(const Course&),
@@ -74,8 +85,9 @@ Asset<Texture> mapPicture(Engine& engine, const MapData& map) {
                         .fieldOfView = postcard["fieldOfView"].number(10, 120),
                         .farClip = postcardFarClip};
         return *makePicture(postcardSize, [&assets, map, view] {
-            return Picture{
-                .view = view, .environment = buildSky(map.file["sky"]), .scenery = sceneryOf(assets, map)};
+            return Picture{.view = view,
+                           .environment = buildSky(map.file["sky"]),
+                           .scenery = inFinerDetail(*sceneryOf(assets, map))};
         });
     });
 }
