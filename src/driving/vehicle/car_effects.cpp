@@ -10,7 +10,6 @@ namespace {
 
 constexpr float markFromSidewaysSlip = 0.25f;
 constexpr float markFromForwardSlip = 0.4f;
-constexpr float markHeight = 0.02f;  // Metres above the road.
 
 constexpr float softestCrash = 1.5f;  // m/s.
 constexpr float hardestCrash = 14;    // m/s.
@@ -26,7 +25,7 @@ void SkidMark::onStep() {
     if (!ground) return;
     // The contact is a step old and the car has moved on since, so only its height is taken.
     const Vec3 hub = wheel_->worldPose().position;
-    object().setPosition(hub - ground->normal * (glm::dot(hub - ground->point, ground->normal) - markHeight));
+    object().setPosition(hub - ground->normal * glm::dot(hub - ground->point, ground->normal));
 }
 
 void CrashSound::hit(const Collision& collision) {

@@ -34,18 +34,18 @@ void CarRecovery::putBack() {
 
 void CarRecovery::check() {
     if (!live()) return;
-    const bool onRoad = !route_ || followOnRoute();
+    const bool onRoad = !route_ || findOnRoad(along_) || findOnRoad(std::nullopt);
     const bool upright = object().pose().up().y > leastUpright;
     checksInTrouble_ = onRoad && upright ? 0 : checksInTrouble_ + 1;
     if (checksInTrouble_ >= patience) putBack();
 }
 
-bool CarRecovery::followOnRoute() {
+bool CarRecovery::findOnRoad(std::optional<float> near) {
     const Vec3 position = object().position();
-    const float along = route_->locate(position, along_);
+    const float along = route_->locate(position, near);
     const Vec3 offset = position - route_->pointAt(along);
-    const bool onRoad =
-        std::hypot(offset.x, offset.z) < route_->roadWidth() / 2 + widestVerge && offset.y > -deepestDip;
+    const float aside = std::hypot(offset.x, offset.z);
+    const bool onRoad = aside < route_->roadWidth() / 2 + widestVerge && offset.y > -deepestDip;
     if (onRoad) along_ = along;
     return onRoad;
 }

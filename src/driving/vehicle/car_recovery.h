@@ -21,8 +21,8 @@ public:
 private:
     void onStart() override;
     void check();
-    /// Notes the car's place on the route, unless it has left the road.
-    bool followOnRoute();
+    /// Notes the car's place if it is on the road: `near` that place, or else anywhere along it.
+    bool findOnRoad(std::optional<float> near);
 
     float originHeight_;
     Ref<Route> route_;

@@ -1,6 +1,7 @@
 #include "driving/vehicle/player_chassis.h"
 
 #include "common/tags.h"
+#include "driving/vehicle/wall_pivot.h"
 
 namespace cs {
 
@@ -9,6 +10,8 @@ controllthecar& makePlayerDriven(Object& car, const std::array<Ref<Object>, 4>& 
     car.tag = tags::playerCar;
     chassis.hull->object().tag = tags::player;
     chassis.hull->object().layer = layers::player;
+
+    car.add<WallPivot>(chassis.wheels[0]);
 
     auto& controller = car.add<controllthecar>();
     controller.frontLeftCollider = chassis.wheels[0];

@@ -21,7 +21,7 @@ inline constexpr ChassisData playerChassis{
     .forward = {0.1f, 1.3f, 0.5f, 0.8f},
     .frontSideways = {0.55f, 1.55f, 0.85f, 0.5f},
     .rearSideways = {0.35f, 1.3f, 0.6f, 1.9f},
-    .driftAssist = {.slideDamping = 2.5f, .dragRelief = 0.75f},
+    .driftAssist = {.slideDamping = 2.5f, .dragRelief = 0.75f, .widestSlide = 44},
 };
 
 /// Gives `car` the player's chassis and tags, and a controller that drives it and moves `wheelObjects`.

@@ -13,6 +13,7 @@ class WheelCollider;
 struct DriftAssist {
     float slideDamping = 0;  ///< 1/s. Resists the body turning faster or slower than its path does.
     float dragRelief = 0;    ///< The share of the speed scrubbed off in a slide that is handed back.
+    float widestSlide = 180;  ///< Degrees of slip beyond which the nose is pulled back towards the path.
 };
 
 /// Lets gravity, forces and contacts move its object. The colliders and wheels on and below it are its own.

@@ -8,33 +8,61 @@ namespace {
 
 constexpr int passes = 6;
 
-// Where the assists fade in and out.
-constexpr float assistFrom = 3, assistFullAt = 8;                // m/s.
-constexpr float reliefFadesFrom = 25, reliefEndsAt = 40;         // m/s.
-constexpr float reliefFromSlip = 0.1f, reliefFullAtSlip = 0.3f;  // Sine of the body's slip angle.
-constexpr float reliefFadesFromAhead = 0.5f;                     // Its cosine: a spin gets no relief.
+constexpr float assistFrom = 3;    // m/s.
+constexpr float assistFullAt = 8;  // m/s.
 
-/// Without the damping a drifting car spins, and without the relief its drift dies at a crawl.
-void assistDrift(RigidBody& body, Vec3 velocityBefore, std::span<const Tyre> tyres, float seconds) {
-    const Pose pose = body.object().pose();
-    const Vec3 up = pose.up();
-    const Vec3 travel = velocityBefore - up * glm::dot(velocityBefore, up);
-    const float speed = glm::length(travel);
-    if (speed <= assistFrom || std::ranges::none_of(tyres, &Tyre::grounded)) return;
-    const Vec3 path = travel / speed;
-    const float strength = fraction(assistFrom, assistFullAt, speed);
+/// How a body moves over the ground.
+struct Slide {
+    Vec3 up;
+    Vec3 path;    ///< A unit vector.
+    float speed;  ///< m/s.
+    float angle;  ///< Degrees from the nose to the path; positive to the right.
+};
 
-    const float pathRate = glm::dot(glm::cross(path, body.velocity - velocityBefore), up) / (speed * seconds);
-    const float swing = glm::dot(body.angularVelocity, up) - pathRate;
-    body.angularVelocity -= up * (swing * body.driftAssist.slideDamping * strength * seconds);
+Slide slideOf(const Pose& pose, Vec3 velocity) {
+    const Vec3 travel = velocity - pose.up() * glm::dot(velocity, pose.up());
+    return {pose.up(), directionOf(travel), glm::length(travel), yawOf(glm::conjugate(pose.rotation) * travel)};
+}
+
+/// The yaw acceleration, in radians per second squared, that keeps a drift from becoming a spin.
+float steadyingYaw(const RigidBody& body, const Slide& slide, Vec3 acceleration) {
+    constexpr float pullPerRadian = 30;  // 1/s².
+    constexpr float lostFrom = 90;       // Degrees. A car that is already going backwards is left alone.
+    constexpr float lostAt = 120;
+
+    const float pathRate = glm::dot(glm::cross(slide.path, acceleration), slide.up) / slide.speed;
+    const float swing = glm::dot(body.angularVelocity, slide.up) - pathRate;
+    const float angle = std::abs(slide.angle);
+    const float excess = std::max(angle - body.driftAssist.widestSlide, 0.0f) * fraction(lostAt, lostFrom, angle);
+    return std::copysign(radians(excess), slide.angle) * pullPerRadian - swing * body.driftAssist.slideDamping;
+}
+
+/// The impulse along the path that keeps a drift from dying at a crawl. Plain cornering gets part of it:
+/// on/off keys always steer at full lock, which would otherwise drag the car down to 25 km/h.
+float dragRelief(const RigidBody& body, const Slide& slide, std::span<const Tyre> tyres) {
+    constexpr float corneringShare = 0.5f;
+    constexpr float fullAt = 17;     // Degrees of slip.
+    constexpr float spinsFrom = 60;  // Degrees. A spin gets none.
+    constexpr float spunAt = 90;
+    constexpr float fadesFrom = 25;  // m/s.
+    constexpr float endsAt = 40;
 
     float scrubbed = 0;
-    for (const Tyre& tyre : tyres) scrubbed -= glm::dot(tyre.sidewaysImpulse(), path);
-    const float relief = body.driftAssist.dragRelief * strength *
-                         fraction(reliefEndsAt, reliefFadesFrom, speed) *
-                         fraction(reliefFromSlip, reliefFullAtSlip, std::abs(glm::dot(path, pose.right()))) *
-                         fraction(0, reliefFadesFromAhead, glm::dot(path, pose.forward()));
-    body.addImpulse(path * (std::max(scrubbed, 0.0f) * relief));
+    for (const Tyre& tyre : tyres) scrubbed -= glm::dot(tyre.sidewaysImpulse(), slide.path);
+    const float angle = std::abs(slide.angle);
+    const float share = std::clamp(angle / fullAt, corneringShare, 1.0f) * fraction(spunAt, spinsFrom, angle) *
+                        fraction(endsAt, fadesFrom, slide.speed);
+    return std::max(scrubbed, 0.0f) * body.driftAssist.dragRelief * share;
+}
+
+void assistDrift(RigidBody& body, Vec3 velocityBefore, std::span<const Tyre> tyres, float seconds) {
+    const Slide slide = slideOf(body.object().pose(), velocityBefore);
+    const float strength = fraction(assistFrom, assistFullAt, slide.speed);
+    if (!(strength > 0) || std::ranges::none_of(tyres, &Tyre::grounded)) return;
+
+    const Vec3 acceleration = (body.velocity - velocityBefore) / seconds;
+    body.angularVelocity += slide.up * (steadyingYaw(body, slide, acceleration) * strength * seconds);
+    body.addImpulse(slide.path * (dragRelief(body, slide, tyres) * strength));
 }
 
 }  // namespace
