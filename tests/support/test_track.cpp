@@ -17,8 +17,7 @@ Collider& addStrip(Object& object, const std::vector<Vec3>& corners) {
 
 }  // namespace
 
-Collider& addGround(Scene& scene, const Pose& pose) {
-    constexpr float reach = 5000;
+Collider& addGround(Scene& scene, const Pose& pose, float reach) {
     return addStrip(scene.create("ground", pose),
                     {{-reach, 0, -reach}, {reach, 0, -reach}, {-reach, 0, reach}, {reach, 0, reach}});
 }

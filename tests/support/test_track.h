@@ -6,8 +6,8 @@
 
 namespace cs {
 
-/// A square of ground, ten kilometres across, centred on `pose`.
-Collider& addGround(Scene& scene, const Pose& pose = {});
+/// A square of ground, centred on `pose`, that extends `reach` metres each way.
+Collider& addGround(Scene& scene, const Pose& pose = {}, float reach = 5000);
 
 /// An upright strip with no thickness, along `line` and 3 m high.
 Collider& addWall(Scene& scene, const std::vector<Vec3>& line);

@@ -23,6 +23,8 @@ constexpr float driftsAbove = 10;            // m/s.
 constexpr float bendCurvature = 1 / 120.0f;  // Per metre.
 constexpr float handbrakeLead = 0.5f;        // Seconds.
 
+constexpr float runningWide = 20;  // Degrees off course at which it wants its grip back.
+
 constexpr float stuckBelow = 1;  // m/s.
 constexpr int stuckDecisions = 12;
 constexpr int backingDecisions = 14;
@@ -43,7 +45,7 @@ CarControls Autopilot::decide(const Car& car, const Route& route) {
     return {.throttle = excess<0, .reverse = excess> brakesAbove && rollingForward,
             .left = left,
             .right = right,
-            .handbrake = wantsHandbrake(speed, route)};
+            .handbrake = wantsHandbrake(speed, route) && std::abs(error) < runningWide};
 }
 
 float Autopilot::safeSpeed(const Car& car, const Route& route) const {

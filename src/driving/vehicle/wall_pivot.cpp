@@ -6,24 +6,26 @@ namespace cs {
 
 namespace {
 
-constexpr float stuckBelow = 3;      // m/s.
-constexpr float leastHeadOn = 0.5f;  // Sine of the angle to the wall. Below it the car slides off by itself.
-constexpr float pivotRate = 70;      // Degrees per second.
+constexpr float stuckBelow = 3;        // m/s.
+constexpr float pivotRate = 70;        // Degrees per second.
+// Sines of the angle to the wall below which the car gets away by itself.
+constexpr float leastBodyAngle = 0.1f;
+constexpr float leastWheelAngle = 0.5f;
 
 }  // namespace
 
 void WallPivot::onCollisionStay(const Collision& collision) {
-    const Pose car = object().pose();
-    const bool noseIn = -glm::dot(collision.normal, car.forward()) > leastHeadOn;
     const bool pulling = frontWheel_->motorTorque > 0 && frontWheel_->ground();
-    if (!noseIn || !pulling || collision.other.attachedBody()) return;
-    if (frontWheel_->attachedBody()->speed() > stuckBelow) return;
+    if (!pulling || collision.other.attachedBody() || frontWheel_->attachedBody()->speed() > stuckBelow) return;
 
-    const float steer = frontWheel_->steerAngle;
-    const float way = steer != 0 ? steer : glm::dot(collision.normal, car.right());
+    const Pose car = object().pose();
+    const Pose wheels = car * Pose{{}, angleAxis(frontWheel_->steerAngle, axis::up)};
+    const auto angleOf = [&](const Pose& pose) { return -glm::dot(collision.normal, pose.forward()); };
+    if (angleOf(car) < leastBodyAngle || std::max(angleOf(car), angleOf(wheels)) < leastWheelAngle) return;
+
+    const float turn = std::copysign(pivotRate * deltaTime(), glm::dot(collision.normal, wheels.right()));
     const Vec3 rearAxle = -axis::forward * frontWheel_->object().localPosition().z;
-    const Quat turn = angleAxis(std::copysign(pivotRate * deltaTime(), way), axis::up);
-    object().setPose(car * Pose{rearAxle, turn} * Pose{-rearAxle});
+    object().setPose(car * Pose{rearAxle, angleAxis(turn, axis::up)} * Pose{-rearAxle});
 }
 
 }  // namespace cs

@@ -5,7 +5,7 @@
 namespace cs {
 
 /// Frees a car that has stopped with its nose against a wall, where its tyres alone would hold it for good.
-/// While the engine pulls, the nose slides the way the car is steered, or else the shorter way along the wall.
+/// While the engine pulls, the nose slides along the wall, the way the front wheels point.
 class WallPivot : public Component {
 public:
     explicit WallPivot(Ref<WheelCollider> frontWheel) : frontWheel_(frontWheel) {}

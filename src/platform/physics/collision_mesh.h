@@ -13,7 +13,8 @@ namespace cs {
 /// Triangles for ground and walls, with their search tree. Costly to make: share it as an `Asset`.
 ///
 /// Both sides of a triangle are solid, and it pushes only along its normal, so seams catch nothing.
-/// A wall is best a plain upright strip, taller than the cars, with no faces across it.
+/// A wall is best a plain upright strip, taller than the cars, with no faces across it. Triangles
+/// kilometres long make whatever rests on them tremble.
 class CollisionMesh {
 public:
     /// Three indices to a triangle. Throws a `SceneError` for a bad index or vertex, or for no triangles.
