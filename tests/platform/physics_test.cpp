@@ -41,7 +41,8 @@ private:
 class PhysicsTest : public testing::Test {
 protected:
     /// A body of 10 kg, with its collider on a child.
-    RigidBody& addBody(const std::string& name, Vec3 position, Collider::Shape shape = Collider::Box{Vec3(1)}) {
+    RigidBody& addBody(const std::string& name, Vec3 position,
+                       Collider::Shape shape = Collider::Box{Vec3(1)}) {
         Object& object = game.scene().create(name, {position});
         object.addChild(name + " shape").add<Collider>(std::move(shape));
         auto& body = object.add<RigidBody>();
@@ -116,7 +117,8 @@ TEST_F(PhysicsTest, ACollisionReachesTheColliderAndItsBodyOnceEach) {
         EXPECT_NEAR(hit.impulse, 103, 3);
     };
     game.play(1);
-    EXPECT_THAT(takeEvents(), ElementsAre("ball shape hits ground", "ball hits ground", "ground hits ball shape"));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("ball shape hits ground", "ball hits ground", "ground hits ball shape"));
     EXPECT_GT(witness.stays, 45);
 
     body.object().setPosition({0, 50, 0});
@@ -159,7 +161,10 @@ TEST_F(PhysicsTest, TriggersWorkCarriedMovedAndSwitched) {
     };
 
     EXPECT_THAT(eventsAfter([] {}), IsEmpty()) << "a body does not set off its own trigger";
-    EXPECT_THAT(eventsAfter([&] { body.object().setPosition({0, 1, 6.5f}); }), ElementsAre("car enters wall"));
+    EXPECT_THAT(eventsAfter([&] {
+                    body.object().setPosition({0, 1, 6.5f});
+                }),
+                ElementsAre("car enters wall"));
     EXPECT_THAT(eventsAfter([&] { zone.object().setPosition({0, 1, 6}); }), ElementsAre("car enters zone"));
     EXPECT_THAT(eventsAfter([&] { zone.setEnabled(false); }), ElementsAre("car leaves zone"));
     EXPECT_THAT(eventsAfter([&] { zone.setEnabled(true); }), ElementsAre("car enters zone"));
@@ -199,7 +204,8 @@ TEST_F(PhysicsTest, ARayFindsTheNearestColliderThatItAsksFor) {
                  {INFINITY, {special}, Triggers::Hit, "special", 5}};
     Physics& physics = game.engine().physics();
     for (const auto& ray : cases) {
-        const std::optional<RayHit> hit = physics.raycast({}, {0, 0, 7}, ray.length, ray.layers, ray.triggers);
+        const std::optional<RayHit> hit =
+            physics.raycast({}, {0, 0, 7}, ray.length, ray.layers, ray.triggers);
         ASSERT_TRUE(hit) << ray.name;
         EXPECT_EQ(hit->collider->object().name, ray.name);
         EXPECT_NEAR(hit->distance, ray.distance, 0.02f);
@@ -217,11 +223,21 @@ TEST_F(PhysicsTest, AbsurdValuesLeaveTheWorldWorking) {
         [](RigidBody& body, WheelCollider&, float x) { body.mass = body.inertiaPerKg.x = body.drag = x; },
         [](RigidBody& body, WheelCollider&, float x) { body.velocity = body.angularVelocity = Vec3(x); },
         [](RigidBody& body, WheelCollider&, float x) { body.addForceAt(Vec3(x), Vec3(x)); },
-        [](RigidBody& body, WheelCollider&, float x) { body.object().setPose({Vec3(x), Quat(x, x, x, x)}); },
-        [](RigidBody& body, WheelCollider&, float x) { body.object().add<Collider>(Collider::Sphere{x}, Vec3(x)); },
-        [](RigidBody&, WheelCollider& wheel, float x) { wheel.motorTorque = wheel.brakeTorque = wheel.steerAngle = x; },
-        [](RigidBody&, WheelCollider& wheel, float x) { wheel.sidewaysFriction = wheel.forwardFriction = {x, x, x, x, x}; },
-        [](RigidBody&, WheelCollider& wheel, float x) { wheel.radius = wheel.inertia = wheel.suspension.spring = x; }};
+        [](RigidBody& body, WheelCollider&, float x) {
+            body.object().setPose({Vec3(x), Quat(x, x, x, x)});
+        },
+        [](RigidBody& body, WheelCollider&, float x) {
+            body.object().add<Collider>(Collider::Sphere{x}, Vec3(x));
+        },
+        [](RigidBody&, WheelCollider& wheel, float x) {
+            wheel.motorTorque = wheel.brakeTorque = wheel.steerAngle = x;
+        },
+        [](RigidBody&, WheelCollider& wheel, float x) {
+            wheel.sidewaysFriction = wheel.forwardFriction = {x, x, x, x, x};
+        },
+        [](RigidBody&, WheelCollider& wheel, float x) {
+            wheel.radius = wheel.inertia = wheel.suspension.spring = x;
+        }};
 
     for (const float absurd : {NAN, INFINITY, FLT_MAX, -FLT_MAX, 0.0f}) {
         for (const Abuse& abuse : abuses) {
@@ -237,7 +253,7 @@ TEST_F(PhysicsTest, AbsurdValuesLeaveTheWorldWorking) {
     const RigidBody& latecomer = addBody("latecomer", {0, 1, 0});
     game.play(2);
     EXPECT_NEAR(latecomer.object().position().y, 0.5f, 0.02f);
-    }
+}
 
 TEST(Physics, ABrokenMeshIsRefused) {
     EXPECT_THROW(CollisionMesh({}, {}), SceneError);

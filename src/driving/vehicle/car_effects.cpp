@@ -8,7 +8,7 @@ namespace cs {
 
 namespace {
 
-constexpr float markFromSidewaysSlip = 0.25f;
+constexpr float markFromSidewaysSlip = 0.2f;
 constexpr float markFromForwardSlip = 0.4f;
 
 constexpr float softestCrash = 1.5f;  // m/s.

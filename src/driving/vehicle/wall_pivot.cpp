@@ -6,8 +6,8 @@ namespace cs {
 
 namespace {
 
-constexpr float stuckBelow = 3;        // m/s.
-constexpr float pivotRate = 70;        // Degrees per second.
+constexpr float stuckBelow = 3;  // m/s.
+constexpr float pivotRate = 70;  // Degrees per second.
 // Sines of the angle to the wall below which the car gets away by itself.
 constexpr float leastBodyAngle = 0.1f;
 constexpr float leastWheelAngle = 0.5f;
@@ -16,7 +16,8 @@ constexpr float leastWheelAngle = 0.5f;
 
 void WallPivot::onCollisionStay(const Collision& collision) {
     const bool pulling = frontWheel_->motorTorque > 0 && frontWheel_->ground();
-    if (!pulling || collision.other.attachedBody() || frontWheel_->attachedBody()->speed() > stuckBelow) return;
+    if (!pulling || collision.other.attachedBody() || frontWheel_->attachedBody()->speed() > stuckBelow)
+        return;
 
     const Pose car = object().pose();
     const Pose wheels = car * Pose{{}, angleAxis(frontWheel_->steerAngle, axis::up)};

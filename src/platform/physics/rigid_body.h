@@ -11,8 +11,8 @@ class WheelCollider;
 
 /// Arcade help for a body on wheels. It fades in between 3 and 8 m/s.
 struct DriftAssist {
-    float slideDamping = 0;  ///< 1/s. Resists the body turning faster or slower than its path does.
-    float dragRelief = 0;    ///< The share of the speed scrubbed off in a slide that is handed back.
+    float slideDamping = 0;   ///< 1/s. Resists the body turning faster or slower than its path does.
+    float dragRelief = 0;     ///< The share of the speed scrubbed off in a slide that is handed back.
     float widestSlide = 180;  ///< Degrees of slip beyond which the nose is pulled back towards the path.
 };
 

@@ -21,7 +21,8 @@ struct Slide {
 
 Slide slideOf(const Pose& pose, Vec3 velocity) {
     const Vec3 travel = velocity - pose.up() * glm::dot(velocity, pose.up());
-    return {pose.up(), directionOf(travel), glm::length(travel), yawOf(glm::conjugate(pose.rotation) * travel)};
+    return {pose.up(), directionOf(travel), glm::length(travel),
+            yawOf(glm::conjugate(pose.rotation) * travel)};
 }
 
 /// The yaw acceleration, in radians per second squared, that keeps a drift from becoming a spin.
@@ -33,8 +34,10 @@ float steadyingYaw(const RigidBody& body, const Slide& slide, Vec3 acceleration)
     const float pathRate = glm::dot(glm::cross(slide.path, acceleration), slide.up) / slide.speed;
     const float swing = glm::dot(body.angularVelocity, slide.up) - pathRate;
     const float angle = std::abs(slide.angle);
-    const float excess = std::max(angle - body.driftAssist.widestSlide, 0.0f) * fraction(lostAt, lostFrom, angle);
-    return std::copysign(radians(excess), slide.angle) * pullPerRadian - swing * body.driftAssist.slideDamping;
+    const float excess =
+        std::max(angle - body.driftAssist.widestSlide, 0.0f) * fraction(lostAt, lostFrom, angle);
+    return std::copysign(radians(excess), slide.angle) * pullPerRadian -
+           swing * body.driftAssist.slideDamping;
 }
 
 /// The impulse along the path that keeps a drift from dying at a crawl. Plain cornering gets part of it:
@@ -50,8 +53,8 @@ float dragRelief(const RigidBody& body, const Slide& slide, std::span<const Tyre
     float scrubbed = 0;
     for (const Tyre& tyre : tyres) scrubbed -= glm::dot(tyre.sidewaysImpulse(), slide.path);
     const float angle = std::abs(slide.angle);
-    const float share = std::clamp(angle / fullAt, corneringShare, 1.0f) * fraction(spunAt, spinsFrom, angle) *
-                        fraction(endsAt, fadesFrom, slide.speed);
+    const float share = std::clamp(angle / fullAt, corneringShare, 1.0f) *
+                        fraction(spunAt, spinsFrom, angle) * fraction(endsAt, fadesFrom, slide.speed);
     return std::max(scrubbed, 0.0f) * body.driftAssist.dragRelief * share;
 }
 
