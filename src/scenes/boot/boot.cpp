@@ -38,7 +38,7 @@ void addStart(Widget parent, dostarta& boot) {
 }
 
 void addSmallPrint(Widget parent, dostarta& boot) {
-    const Widget line = kit::row(parent).height(theme::touchSize);
+    const Widget line = kit::row(parent).height(parent.touchSize());
     kit::label(line, kit::Words("boot.version").with(std::string(gameVersion)), theme::caption)
         .named("version")
         .grow();

@@ -14,7 +14,7 @@ constexpr float markerIconSize = 20;
 Widget buttonFace(Widget parent, const Words& words, std::optional<Icon> which, const ImageStyle& surface,
                   const TextStyle& letters = theme::heading) {
     const Widget widget =
-        row(parent).on(surface).height(theme::touchSize).padded({theme::wideGap, 0}).aligned(Align::Centre);
+        row(parent).on(surface).height(parent.touchSize()).padded({theme::wideGap, 0}).aligned(Align::Centre);
     if (which) icon(widget, *which, theme::ink, theme::iconFor(letters));
     label(widget, words, letters);
     return widget;
@@ -42,14 +42,14 @@ Widget button(Widget parent, std::string name, const Words& words, std::optional
 }
 
 Widget iconButton(Widget parent, std::string name, Icon which) {
-    const Widget widget = parent.child({}, Placement::sized(Vec2(theme::touchSize))).on(theme::raised);
-    icon(widget, which, theme::ink, theme::touchSize / 2);
+    const Widget widget = parent.child({}, Placement::sized(Vec2(parent.touchSize()))).on(theme::raised);
+    icon(widget, which, theme::ink, parent.touchSize() / 2);
     return clickable(widget, std::move(name));
 }
 
 Widget link(Widget parent, std::string name, const Words& words) {
-    const Widget widget = row(parent).height(theme::touchSize).padded({theme::gap, 0});
-    label(widget, words, theme::caption);
+    const Widget widget = row(parent).height(parent.touchSize()).padded({theme::gap, 0});
+    label(widget, words, theme::caption).tinted(theme::ink).text().outline = theme::dimmed;
     return clickable(widget, std::move(name));
 }
 

@@ -27,7 +27,7 @@ Widget panel(Widget parent) {
 Widget topBar(Widget parent) {
     const Widget widget = row(parent).named("top-bar");
     Placement& placement = widget.rect();
-    placement = Placement::across(anchor::top, theme::touchSize, {theme::margin, theme::wideGap});
+    placement = Placement::across(anchor::top, parent.touchSize(), {theme::margin, theme::wideGap});
     return widget;
 }
 
@@ -36,7 +36,7 @@ Widget spacer(Widget parent) {
 }
 
 Widget divider(Widget parent) {
-    return parent.child("divider").height(1).on({.color = theme::hairline});
+    return parent.child("divider").height(theme::hairGap).on({.color = theme::inset.color});
 }
 
 }  // namespace cs::kit

@@ -26,7 +26,7 @@ inline constexpr float wideGap = 24;
 inline constexpr float margin = 32;  ///< From the screen's edges.
 
 // Sizes.
-inline constexpr float touchSize = 66;  ///< The least height and width of anything that is pressed.
+inline constexpr float leastTouchSize = 66;  ///< See `Widget::touchSize`.
 inline constexpr float largeTouchSize = 92;
 inline constexpr float icon = 28;
 inline constexpr float largeIcon = 40;

@@ -1,5 +1,8 @@
 #include "scenes/kit/widget.h"
 
+#include "platform/engine.h"
+#include "platform/ui/canvas.h"
+
 namespace cs {
 
 namespace {
@@ -32,6 +35,13 @@ private:
 
 Engine& Widget::engine() const {
     return object_->scene().engine();
+}
+
+float Widget::touchSize() const {
+    constexpr float shareOfScreen = 0.092f;
+    const Size pixels = engine().screenSize();
+    const float screenHeight = pixels.y / Canvas::pixelsPerUnit(pixels);
+    return std::clamp(std::floor(screenHeight * shareOfScreen), theme::leastTouchSize, theme::largeTouchSize);
 }
 
 Widget Widget::child(std::string name, const Placement& placement) const {

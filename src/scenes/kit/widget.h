@@ -16,6 +16,8 @@ public:
     Object& object() const { return *object_; }
     operator Ref<Object>() const { return object_; }
     Engine& engine() const;
+    /// The least height and width of anything that is pressed. It grows on a tall screen.
+    float touchSize() const;
     RectTransform& rect() const { return *object_->get<RectTransform>(); }
     /// The first label on or below it.
     Text& text() const { return *object_->getInChildren<Text>(); }

@@ -8,9 +8,8 @@ namespace cs {
 
 namespace {
 
-constexpr float slideTime = 0.3f;  // s
-constexpr Insets contentMargin{theme::margin, theme::wideGap + theme::touchSize + theme::gap, theme::margin,
-                               theme::margin};
+constexpr float slideTime = 0.3f;     // s
+constexpr float contentHeight = 516;  // Units, besides one line of buttons.
 
 /// Dims the garage by as much as the main page has slid away.
 class GarageDimmer : public Backdrop {
@@ -49,8 +48,11 @@ Widget MenuPages::addPanel(MenuPanel index, std::string name, const kit::Words& 
     kit::label(header, title, theme::title);
     switcher_.AllButtons.insert(switcher_.AllButtons.end(), {opener.button(), back.button()});
 
-    const Vec2 size = Canvas::leastSize - contentMargin.total();
-    return kit::row(page.child("body").filling(contentMargin)).width(size.x).height(size.y);
+    const Insets margin{theme::margin, theme::wideGap + page.touchSize() + theme::gap, theme::margin,
+                        theme::margin};
+    return kit::row(page.child("body").filling(margin))
+        .width(Canvas::leastSize.x - margin.total().x)
+        .height(contentHeight + page.touchSize());
 }
 
 }  // namespace cs

@@ -16,7 +16,7 @@ public:
     Widget main() const { return main_; }
 
     /// Adds a panel with its title and its back button, and has `opener` open it.
-    /// Returns the row for its content, which has the same size on every screen.
+    /// Returns the row for its content, which is as wide on every screen.
     Widget addPanel(MenuPanel index, std::string name, const kit::Words& title, Widget opener);
 
 private:

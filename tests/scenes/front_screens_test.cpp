@@ -1,0 +1,98 @@
+#include "common/keys.h"
+#include "driving/races/difficulty.h"
+#include "platform/services/application.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui.h"
+#include "scenes/maps/map_scene.h"
+#include "scenes/scene_list.h"
+#include "support/temp_folder.h"
+#include "support/test_game.h"
+
+namespace cs {
+namespace {
+
+using testing::ElementsAre;
+
+/// The real game, with that scene just come to rest.
+class FrontGame : public TestGame {
+public:
+    explicit FrontGame(std::string_view sceneName, EngineSetup setup = {}) : TestGame(withScenes(setup)) {
+        engine().enterScene(engine().scenes().indexOf(sceneName));
+        play(settlingTime);
+    }
+
+    Ref<Object> shown(std::string_view name) {
+        const auto found = scene().findObjects([&](const Object& object) { return object.name == name; });
+        return found.empty() ? Ref<Object>() : found[0];
+    }
+    std::string textOf(std::string_view name) { return Ui::textOf(*shown(name)); }
+    void press(std::string_view name) {
+        shown(name)->get<Button>()->onClick();
+        play(settlingTime);
+    }
+
+private:
+    static constexpr double settlingTime = 0.5;
+
+    static EngineSetup withScenes(EngineSetup setup) {
+        setup.scenes = gameScenes();
+        return setup;
+    }
+};
+
+TEST(BootScreen, OffersOnlyTheLinksThatHaveAnAddress) {
+    struct Browser : Host {
+        std::vector<std::string> opened;
+        bool openUrl(const std::string& url) override { return opened.push_back(url), true; }
+    } browser;
+    const TempFolder folder;
+    folder.write("settings.toml", "[links]\nterms = ''\nprivacy = 'https://example.org/privacy'\n");
+
+    FrontGame game("boot", {.saveFolder = folder.path(), .host = &browser});
+    game.press("language-english");
+    EXPECT_FALSE(game.shown("terms"));
+    game.press("privacy");
+    EXPECT_THAT(browser.opened, ElementsAre("https://example.org/privacy"));
+}
+
+TEST(Menu, LabelsFollowTheStore) {
+    FrontGame game("menu");
+    const Asset<MapData> beach = loadMap(game.engine(), "beach");
+    game.press("race");
+    EXPECT_EQ(game.textOf("time-record"), "—");
+
+    game.store().set(keys::cash, -50);
+    game.store().setInt(beach->timeAttack.recordKey, 65);
+    game.press("hard");
+    EXPECT_EQ(game.textOf("cash"), "0");
+    EXPECT_EQ(game.textOf("time-record"), "1:05");
+    EXPECT_EQ(game.textOf("solo-target"),
+              std::to_string(soloTarget(beach->solo.targetScore, Difficulty::Hard)));
+}
+
+TEST(Menu, LocksTheFrameRateAndQuits) {
+    FrontGame game("menu");
+    EXPECT_EQ(game.engine().application().targetFrameRate, 60);
+    game.press("exit");
+    EXPECT_TRUE(game.engine().application().quitting());
+}
+
+TEST(Menu, EveryButtonIsWhollyOnScreenAndFitsAFinger) {
+    for (const Size size : {Size(960, 540), Size(1024, 768), Size(2560, 1080)}) {
+        FrontGame game("menu", {.screenSize = size});
+        for (const char* next : {"race", "back", "settings", "back"}) {
+            const Ui& ui = game.engine().ui();
+            ASSERT_FALSE(ui.pressable().empty());
+            for (const Ref<Object>& button : ui.pressable()) {
+                SCOPED_TRACE(fmt::format("{} at {}x{}", button->name, size.x, size.y));
+                const Rect rect = *ui.screenRect(*button);
+                EXPECT_EQ(rect.intersection({{0, 0}, size}), rect);
+                EXPECT_GE(std::min(rect.size().x, rect.size().y), 0.09f * size.y);
+            }
+            game.press(next);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cs
