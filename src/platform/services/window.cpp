@@ -9,6 +9,18 @@
 #include "platform/input/input.h"
 #include "platform/store/store.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers never free what they set up once. The leak checker can tell that from a leak of ours only
+// if they are still loaded when the program ends.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so";
+}
+#endif
+
 namespace cs {
 
 namespace {
