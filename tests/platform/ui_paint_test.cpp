@@ -42,7 +42,7 @@ TEST(UiPaint, OnlyRichTextReadsTagsAndOnlyThoseItKnows) {
     EXPECT_EQ(game.place<Text>("plain", {}, {}, marked).label(), marked);
 }
 
-TEST(UiPaint, PanelsAndTextShareOneBatchWhoseAtlasNeverFillsUp) {
+TEST(UiPaint, SmallShapesAndTextShareOneBatchWhoseAtlasNeverFillsUp) {
     UiGame game;
     game.place<Image>("nothing", {}, {}, ImageStyle{.cornerRadius = 8});
     Text& text = game.place<Text>("label", {}, {1280, 720}, "ABCDEFGHIJ\nKLMNOPQRS");

@@ -1,6 +1,6 @@
 #include "platform/ui/painter.h"
 
-#include <numeric>
+
 
 #include <glm/geometric.hpp>
 #include <glm/mat2x2.hpp>
@@ -11,7 +11,8 @@ namespace cs {
 
 namespace {
 
-constexpr float curveTolerance = 0.15f;  ///< Pixels by which a chord may cut a curve.
+constexpr float largeArea = 16000; ///< Pixels from which a batch of its own costs less than sampling white.
+constexpr float curveTolerance = 0.25f;  ///< Pixels by which a chord may cut a curve.
 constexpr float longestMitre = 3;        ///< Times the offset.
 
 bool invisible(const Brush& brush) {
@@ -84,7 +85,10 @@ Painter Painter::clipped(const Rect& part) const {
 }
 
 void Painter::fillRect(const Rect& rect, const Brush& brush, float radius) {
-    if (!invisible(brush)) fill(roundedPath(snapped(rect), radius), brush);
+    if (invisible(brush)) return;
+    const Vec2 pixels = rect.size() / pixel_;
+    use(pixels.x * pixels.y > largeArea ? nullptr : atlas_.texture());
+    fill(roundedPath(snapped(rect), radius), brush);
 }
 
 void Painter::strokeRect(const Rect& rect, const Brush& brush, float width, float radius) {
@@ -118,7 +122,9 @@ void Painter::glow(const Rect& rect, Color color) {
 }
 
 void Painter::disc(Vec2 centre, float radius, const Brush& brush) {
-    if (!invisible(brush)) fill(roundedPath({centre - radius, centre + radius}, radius), brush);
+    if (invisible(brush)) return;
+use(atlas_.texture());
+fill(roundedPath({centre - radius, centre + radius}, radius), brush);
 }
 
 void Painter::arc(Vec2 centre, float radius, float fromAngle, float toAngle, float width,
@@ -137,19 +143,24 @@ void Painter::polyline(std::span<const Vec2> points, float width, const Brush& b
     const float core = std::max(0.0f, width - pixel_) / 2;
     const float alpha = clamp01(width / pixel_);
     const Contour section[] = {{-core - pixel_, 0}, {-core, alpha}, {core, alpha}, {core + pixel_, 0}};
+    const Contour hairline[] = {{-pixel_, 0}, {0, alpha}, {pixel_, 0}};
     use(atlas_.texture());
-    sweep(points, closed, section, brush);
+    sweep(points, closed, core > 0 ? std::span<const Contour>(section) : hairline, brush);
 }
 
 void Painter::polygon(std::span<const Vec2> corners, const Brush& brush) {
     if (invisible(brush)) return;
-    if (clockwise(corners)) return fill(corners, brush);
-    fill(std::vector(corners.rbegin(), corners.rend()), brush);
+    std::vector path(corners.begin(), corners.end());
+    if (!clockwise(path)) std::reverse(path.begin() + !path.empty(), path.end());
+    use(atlas_.texture());
+    fill(path, brush);
 }
 
 void Painter::picture(const Rect& rect, const Sprite& sprite, const Brush& tint, float radius) {
-    const Mapping mapping{sprite, snapped(rect)};
-    if (sprite.texture) fill(roundedPath(mapping.rect, radius), tint, &mapping);
+    if (!sprite.texture) return;
+const Mapping mapping{sprite, snapped(rect)};
+use(sprite.texture);
+fill(roundedPath(mapping.rect, radius), tint, &mapping);
 }
 
 std::vector<Vec2> Painter::roundedPath(Rect rect, float radius) const {
@@ -162,9 +173,9 @@ std::vector<Vec2> Painter::roundedPath(Rect rect, float radius) const {
 
     std::vector<Vec2> path;
     for (int corner = 0; corner < 4; ++corner) {
-        for (int i = 0; i <= segments; ++i) {
-            path.push_back(
-                onCircle(centres[corner], radius, 90 * (corner + static_cast<float>(i) / segments)));
+        // Where no straight side follows, the next corner begins with this one's last point.
+        const bool sideFollows = glm::distance(centres[corner], centres[(corner + 1) % 4]) > pixel_ / 2;
+        for (int i = 0; i < segments + sideFollows; ++i) { path.push_back(onCircle(centres[corner], radius, 90 * (corner + static_cast<float>(i) / segments)));
         }
     }
     return path;
@@ -184,16 +195,18 @@ int Painter::segmentsFor(float radius, float angle) const {
 }
 
 void Painter::fill(std::span<const Vec2> path, const Brush& brush, const Mapping* mapping) {
-    if (path.size() < 3) return;
-    use(mapping ? mapping->sprite.texture : atlas_.texture());
+    const std::uint32_t count = path.size();
     const Contour edge[] = {{-pixel_ / 2, 1}, {pixel_ / 2, 0}};
     const std::uint32_t first = sweep(path, true, edge, brush, mapping);
 
-    const std::uint32_t hub = nextVertex();
-    const Vec2 centre = std::accumulate(path.begin(), path.end(), Vec2(0)) / static_cast<float>(path.size());
-    vertex(centre, brush.at(centre), mapping);
-    for (std::uint32_t i = 0; i < path.size(); ++i)
-        triangle(hub, first + 2 * i, first + 2 * ((i + 1) % path.size()));
+    // Cutting off every other corner, again and again, leaves a few large triangles and small ones along the
+    // edge. A fan's long slivers take several times longer to rasterise.
+    const auto inner = [&](std::uint32_t i) { return i < count ? first + 2 * i : first; };
+    for (std::uint32_t stride = 1; 2 * stride < count; stride *= 2) {
+        for (std::uint32_t i = 0; i + stride < count; i += 2 * stride) {
+            triangle(inner(i), inner(i + stride), inner(i + 2 * stride));
+        }
+    }
 }
 
 std::uint32_t Painter::sweep(std::span<const Vec2> path, bool closed, std::span<const Contour> contours,

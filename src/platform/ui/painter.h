@@ -75,7 +75,7 @@ public:
     void disc(Vec2 centre, float radius, const Brush& brush);
     void arc(Vec2 centre, float radius, float fromAngle, float toAngle, float width, const Brush& brush);
     void polyline(std::span<const Vec2> points, float width, const Brush& brush, bool closed = false);
-    /// Every corner has to be in sight of the corners' average, as in any convex shape, a star or a dart.
+    /// A convex shape, or a dart that begins with its tip.
     void polygon(std::span<const Vec2> corners, const Brush& brush);
     void picture(const Rect& rect, const Sprite& sprite, const Brush& tint = colors::white, float radius = 0);
 
@@ -106,6 +106,7 @@ private:
     Vec2 snapped(Vec2 point) const;
     Rect snapped(const Rect& rect) const { return {snapped(rect.min), snapped(rect.max)}; }
     int segmentsFor(float radius, float angle) const;
+    /// Adds to the current batch.
     void fill(std::span<const Vec2> path, const Brush& brush, const Mapping* mapping = nullptr);
     /// Joins the contours along `path` with triangles. Returns the first vertex; each point has one a
     /// contour.

@@ -59,7 +59,7 @@ Widget hudButton(Widget parent, std::string name, Icon icon, Key key) {
 /// Adds a clock's board, and returns the row for its digits.
 Widget clockRow(Widget clockBoard, const kit::Words& caption) {
     kit::label(clockBoard, caption, theme::caption);
-    const Widget line = kit::row(clockBoard).gap(theme::hairGap).aligned(Align::Start, Align::End);
+    const Widget line = kit::row(clockBoard).gap(theme::tightGap / 2).aligned(Align::Start, Align::End);
     kit::icon(clockBoard, Icon::Clock, theme::accentLight, theme::caption.size * 1.25f)
         .at(anchor::topRight, boardPadding.top);
     return line;
@@ -81,7 +81,7 @@ Hud addHud(Widget screen, bool touch) {
         kit::column(root).gap(theme::tightGap).width(sideWidth).at(anchor::topLeft, theme::hudMargin);
     const Widget scoreBoard =
         board(root, "score-board").width(scoreBoardWidth).at(anchor::top, theme::hudMargin);
-    const Widget right = kit::column(root).at(anchor::topRight, theme::hudMargin);
+    const Widget right = kit::column(root).aligned(Align::Start, Align::End).at(anchor::topRight, theme::hudMargin);
     const Widget buttons = kit::row(right).gap(theme::tightGap);
     const Widget dial = (touch ? right : root).child("speedometer", Placement::sized(Vec2(dialDiameter)));
     if (!touch) dial.at(anchor::bottomRight, theme::hudMargin);

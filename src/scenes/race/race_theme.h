@@ -8,7 +8,7 @@ namespace cs::theme {
 inline constexpr float hudMargin = 24;
 
 inline const ImageStyle glass{
-    .color = night.withAlpha(0.66f), .cornerRadius = controlRadius, .outline = hairline, .outlineWidth = 1};
+    .color = night.withAlpha(0.76f), .cornerRadius = controlRadius, .outline = hairline, .outlineWidth = 1};
 
 inline constexpr ColorGradient fire{gold, accentDeep};
 

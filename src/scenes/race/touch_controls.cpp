@@ -11,7 +11,7 @@ namespace {
 constexpr Vec2 steeringSize{168, 168};
 constexpr Vec2 brakeSize{156, 140};
 constexpr Vec2 throttleSize{168, 2 * brakeSize.y};
-constexpr float iconSize = 76;
+constexpr float iconShare = 0.55f;  ///< Of the button's width.
 constexpr float faceInset = 7;  ///< The buttons touch, so that no press falls between two of them.
 constexpr float faceRadius = 30;
 
@@ -23,7 +23,7 @@ public:
     void paint(Painter& painter) override {
         const Rect face = Insets(faceInset).inside(painter.rect());
         painter.fillRect(face,
-                         control_->pressed() ? theme::accent.withAlpha(0.75f) : theme::night.withAlpha(0.42f),
+                         control_->pressed() ? theme::accent.withAlpha(0.75f) : theme::night.withAlpha(0.5f),
                          faceRadius);
         painter.strokeRect(face, rim_, 2, faceRadius);
     }
@@ -37,7 +37,7 @@ Widget holdButton(Widget parent, std::string name, Icon icon, Vec2 size,
                   Color rim = theme::ink.withAlpha(0.4f)) {
     const Widget button = parent.child(std::move(name), Placement::sized(size));
     button.add<HoldFace>(button.add<EventTrigger>(), rim);
-    kit::icon(button, icon, theme::ink, iconSize);
+    kit::icon(button, icon, theme::ink, size.x * iconShare);
     return button;
 }
 
@@ -50,7 +50,8 @@ TouchControls addTouchControls(Widget screen) {
     // Both brakes lie along the throttle, a roll of the thumb away.
     const Widget brakes = kit::column(pedals).gap(0);
     const Widget handbrake = holdButton(brakes, "handbrake", Icon::Handbrake, brakeSize, theme::accent);
-    return {.root = root,
+    kit::label(handbrake, "controls.handbrake", theme::caption).tinted(theme::ink).at(anchor::bottom, theme::gap);
+return {.root = root,
             .left = holdButton(steering, "left", Icon::Left, steeringSize),
             .right = holdButton(steering, "right", Icon::Right, steeringSize),
             .reverse = holdButton(brakes, "reverse", Icon::Brake, brakeSize),
