@@ -74,7 +74,7 @@ TEST(UiTween, TheLatestWinsRunsInAPauseAndDiesWithItsTarget) {
     EXPECT_GT(rect.anchoredPosition.x, 600);
     EXPECT_LT(rect.anchoredPosition.x, 1000);
 
-    rect.slideTo({-50, 0}, 1);
+    rect.slideTo({-50, 0}, 0.2f);
     game.play(1.1);
     EXPECT_EQ(rect.anchoredPosition, Vec2(-50, 0));
 

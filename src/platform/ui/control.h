@@ -52,7 +52,7 @@ private:
 
 /// The look of the controls that paint themselves.
 struct ControlStyle {
-    Color surface = Color::hex(0x2a2f3d);
+    Color surface = Color::hex(0x2a2f3d);  ///< Opaque for a dropdown, whose list lies over other widgets.
     Color accent = Color::hex(0xff5a36);
     float cornerRadius = 12;
     float height = 66;  ///< Units, unless its placement says otherwise.

@@ -45,7 +45,7 @@ void Dropdown::open() {
 
     Object& list = addRect(*popup_, object().name + "-list", placement);
     list.add<Image>(ImageStyle{
-        .color = background(), .cornerRadius = style.cornerRadius, .shadow = colors::black.withAlpha(0.5f)});
+        .color = style.surface, .cornerRadius = style.cornerRadius, .shadow = colors::black.withAlpha(0.5f)});
     list.add<Column>(StackStyle{.padding = gap});
     list.add<ScrollView>().scrollTo(style.height * (value_ + 1 - mostRowsShown));
     for (int index = 0; index < options.count(); ++index) addOption(list, index);
@@ -70,7 +70,7 @@ Placement Dropdown::listPlacement() const {
 void Dropdown::addOption(Object& list, int index) {
     Object& row =
         addRect(list, fmt::format("{}-{}", object().name, index), Placement::sized({0, style.height}));
-    row.add<Image>(ImageStyle{.color = index == value_ ? style.accent : background(),
+    row.add<Image>(ImageStyle{.color = index == value_ ? style.accent : style.surface,
                               .cornerRadius = style.cornerRadius - gap / 2});
     addRect(row, "label", Placement::fill({style.textMargin - gap, 0})).add<Text>(options[index], style.text);
     row.add<Button>().onClick.add(*this, [this, index] {

@@ -28,10 +28,6 @@ private:
 
     void open();
     void close();
-    /// Opaque, because the list lies over other widgets.
-    Color background() const {
-        return blend(colors::black, style.surface.withAlpha(1), std::max(style.surface.a, 0.2f));
-    }
     Placement listPlacement() const;
     void addOption(Object& list, int index);
 

@@ -26,8 +26,11 @@ bool isIcon(char32_t code) {
 void shape(FT_Outline& outline, const GlyphKey& key) {
     if (key.outline > 0) FT_Outline_Embolden(&outline, 2 * key.outline * subpixels);
     if (key.italic && !isIcon(key.code)) {
+        // About the middle of the capitals, so that centred text stays centred.
         const FT_Matrix shear{fixedOne, static_cast<FT_Fixed>(slant * fixedOne), 0, fixedOne};
         FT_Outline_Transform(&outline, &shear);
+        FT_Outline_Translate(&outline, -roundToInt(slant * Fonts::capHeight / 2 * key.pixelSize * subpixels),
+                             0);
     }
     // An icon fills the em above the baseline. Lowered, it is level with the capitals beside it.
     const int drop = isIcon(key.code) ? roundToInt((1 - Fonts::capHeight) / 2 * key.pixelSize) : 0;

@@ -1,7 +1,5 @@
 #include "platform/ui/painter.h"
 
-
-
 #include <glm/geometric.hpp>
 #include <glm/mat2x2.hpp>
 
@@ -11,7 +9,7 @@ namespace cs {
 
 namespace {
 
-constexpr float largeArea = 16000; ///< Pixels from which a batch of its own costs less than sampling white.
+constexpr float largeArea = 16000;  ///< Pixels from which a batch of its own costs less than sampling white.
 constexpr float curveTolerance = 0.25f;  ///< Pixels by which a chord may cut a curve.
 constexpr float longestMitre = 3;        ///< Times the offset.
 
@@ -123,8 +121,8 @@ void Painter::glow(const Rect& rect, Color color) {
 
 void Painter::disc(Vec2 centre, float radius, const Brush& brush) {
     if (invisible(brush)) return;
-use(atlas_.texture());
-fill(roundedPath({centre - radius, centre + radius}, radius), brush);
+    use(atlas_.texture());
+    fill(roundedPath({centre - radius, centre + radius}, radius), brush);
 }
 
 void Painter::arc(Vec2 centre, float radius, float fromAngle, float toAngle, float width,
@@ -158,9 +156,9 @@ void Painter::polygon(std::span<const Vec2> corners, const Brush& brush) {
 
 void Painter::picture(const Rect& rect, const Sprite& sprite, const Brush& tint, float radius) {
     if (!sprite.texture) return;
-const Mapping mapping{sprite, snapped(rect)};
-use(sprite.texture);
-fill(roundedPath(mapping.rect, radius), tint, &mapping);
+    const Mapping mapping{sprite, snapped(rect)};
+    use(sprite.texture);
+    fill(roundedPath(mapping.rect, radius), tint, &mapping);
 }
 
 std::vector<Vec2> Painter::roundedPath(Rect rect, float radius) const {
@@ -175,7 +173,9 @@ std::vector<Vec2> Painter::roundedPath(Rect rect, float radius) const {
     for (int corner = 0; corner < 4; ++corner) {
         // Where no straight side follows, the next corner begins with this one's last point.
         const bool sideFollows = glm::distance(centres[corner], centres[(corner + 1) % 4]) > pixel_ / 2;
-        for (int i = 0; i < segments + sideFollows; ++i) { path.push_back(onCircle(centres[corner], radius, 90 * (corner + static_cast<float>(i) / segments)));
+        for (int i = 0; i < segments + sideFollows; ++i) {
+            path.push_back(
+                onCircle(centres[corner], radius, 90 * (corner + static_cast<float>(i) / segments)));
         }
     }
     return path;

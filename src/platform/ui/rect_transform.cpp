@@ -36,19 +36,19 @@ Placement Placement::floated() const {
 void RectTransform::slideTo(Vec2 position, float seconds, Ease ease, float delay) {
     const auto read = [this] { return anchoredPosition; };
     const auto write = [this](Vec2 value) { anchoredPosition = value; };
-    engine().ui().tweens().start({this, read, write, position, seconds, ease, -delay});
+    engine().ui().tweens().start({this, "position", read, write, position, seconds, ease, -delay});
 }
 
 void RectTransform::scaleTo(float scale, float seconds, Ease ease, float delay) {
     const auto read = [this] { return Vec2(object().localScale()); };
     const auto write = [this](Vec2 value) { object().setLocalScale({value, 1}); };
-    engine().ui().tweens().start({this, read, write, Vec2(scale), seconds, ease, -delay});
+    engine().ui().tweens().start({this, "scale", read, write, Vec2(scale), seconds, ease, -delay});
 }
 
 void RectTransform::fadeTo(float target, float seconds, Ease ease, float delay) {
     const auto read = [this] { return Vec2(opacity); };
     const auto write = [this](Vec2 value) { opacity = value.x; };
-    engine().ui().tweens().start({this, read, write, Vec2(target), seconds, ease, -delay});
+    engine().ui().tweens().start({this, "opacity", read, write, Vec2(target), seconds, ease, -delay});
 }
 
 void RectTransform::stopTweens() {

@@ -68,7 +68,7 @@ public:
     float opacity = 1;  ///< Of the object and everything below it.
 
     // Tweens start from the current value and run in real time, also in a pause and while the object is off.
-    // Where several change one value, the latest wins for as long as it runs.
+    // Of several for one value, the one that began last wins.
     void slideTo(Vec2 position, float seconds, Ease ease = Ease::Out, float delay = 0);
     void scaleTo(float scale, float seconds, Ease ease = Ease::Out, float delay = 0);
     void fadeTo(float opacity, float seconds, Ease ease = Ease::Out, float delay = 0);

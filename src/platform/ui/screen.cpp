@@ -33,10 +33,11 @@ bool Screen::Widget::usable() const {
     return std::ranges::any_of(controls, &Control::usable);
 }
 
-Screen::Screen(std::vector<Canvas*> canvases, Size screenSize) {
-    const Rect area = Canvas::area(screenSize);
+Screen::Screen(std::vector<Canvas*> canvases, Size screenSize)
+    : screen_{{}, screenSize}, canvasArea_(Canvas::area(screenSize)) {
     const float scale = Canvas::pixelsPerUnit(screenSize);
-    const Surface whole{area.size() / scale, {Vec2(scale, 0), Vec2(0, scale), area.min}, area};
+    const Surface whole{
+        canvasArea_.size() / scale, {Vec2(scale, 0), Vec2(0, scale), canvasArea_.min}, canvasArea_};
 
     std::ranges::stable_sort(canvases, {}, &Canvas::sortOrder);
     for (const Canvas* canvas : canvases) {
@@ -52,7 +53,12 @@ void Screen::place(Box& box, const Rect& rect, const Surface& around, std::size_
     const std::size_t index = widgets_.size();
     widgets_.push_back({box.object, parent, surface, std::move(box.graphics), std::move(box.controls)});
 
-    if (box.masks) surface.clip = surface.clip.intersection(surface.pixelBounds());
+    // A backdrop that reaches past both sides of the canvas covers the rest of a very wide screen too.
+    const Rect bounds = surface.pixelBounds();
+    const bool backdrop = bounds.min.x < canvasArea_.min.x && bounds.max.x > canvasArea_.max.x;
+    if (backdrop && surface.clip == canvasArea_) widgets_.back().surface.clip = screen_;
+
+    if (box.masks) surface.clip = surface.clip.intersection(bounds);
     for (std::size_t i = 0; i < rects.size(); ++i) place(box.children[i], rects[i], surface, index);
 }
 

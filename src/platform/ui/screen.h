@@ -46,6 +46,8 @@ public:
 private:
     void place(Box& box, const Rect& rect, const Surface& around, std::size_t parent);
 
+    Rect screen_;
+    Rect canvasArea_;
     std::vector<Widget> widgets_;
 };
 

@@ -21,16 +21,24 @@ void Tweens::stopAllOf(const Component& owner) {
 }
 
 void Tweens::advance(float seconds) {
-    const auto finished = [](const Tween& tween) { return tween.elapsed >= tween.seconds; };
-    std::erase_if(running_, [](const Tween& tween) { return !tween.owner; });
     for (Tween& tween : running_) {
         tween.elapsed += seconds;
-        if (tween.elapsed < 0) continue;
-        if (!tween.origin) tween.origin = tween.read();
-        const float share = finished(tween) ? 1 : eased(tween.ease, tween.elapsed / tween.seconds);
+        if (!tween.owner || tween.elapsed < 0) continue;
+        if (!tween.origin) begin(tween);
+        const bool finished = tween.elapsed >= tween.seconds;
+        const float share = finished ? 1 : eased(tween.ease, tween.elapsed / tween.seconds);
         tween.write(glm::mix(*tween.origin, tween.target, share));
+        if (finished) tween.owner = nullptr;
     }
-    std::erase_if(running_, finished);
+    std::erase_if(running_, [](const Tween& tween) { return !tween.owner; });
+}
+
+void Tweens::begin(Tween& tween) {
+    for (Tween& other : running_) {
+        if (other.origin && other.owner == tween.owner && other.property == tween.property)
+            other.owner = nullptr;
+    }
+    tween.origin = tween.read();
 }
 
 }  // namespace cs

@@ -47,14 +47,14 @@ public:
     void paint(Painter& painter) override {
         constexpr float edge = 2;
         const float height = painter.size().y;
-        paintStrip(painter, 0, height, theme::night.withAlpha(0.72f));
+        paintStrip(painter, 0, height, theme::night.withAlpha(0.8f));
         paintStrip(painter, 0, edge, theme::accent);
         paintStrip(painter, height - edge, height, theme::accent);
     }
 
 private:
     static void paintStrip(Painter& painter, float top, float bottom, Color color) {
-        constexpr float taper = 170;
+        constexpr float taper = 130;
         const float width = painter.size().x;
         const Color clear = color.withAlpha(0);
         painter.fillRect({{0, top}, {taper, bottom}}, {clear, color, {0, 0}, {taper, 0}});
@@ -92,7 +92,7 @@ void addKeyHint(Widget hints, std::initializer_list<const char*> keys, const kit
         cap.object().get<Image>()->cornerRadius = theme::tightGap;
         kit::label(cap, Phrase::verbatim(key), theme::caption).tinted(theme::ink);
     }
-    kit::label(kit::row(hint).padded({theme::hairGap, 0}), action, theme::strong);
+    kit::label(kit::row(hint).padded({theme::tightGap, 0, 0, 0}), action, theme::strong);
 }
 
 void addKeyHints(Widget overlay) {

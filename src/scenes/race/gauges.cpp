@@ -54,7 +54,8 @@ void SpeedArc::paint(Painter& painter) {
     constexpr float width = 8, inset = 14, tickLength = 5, tickWidth = 2;
     constexpr int intervals = 9;
 
-    shownSpeed_ = blend<float>(shownSpeed_, std::abs(reading(*speed_)), damping(glideRate, deltaTime()));
+    const auto elapsed = static_cast<float>(clock().now() - std::exchange(paintedAt_, clock().now()));
+    shownSpeed_ = blend<float>(shownSpeed_, std::abs(reading(*speed_)), damping(glideRate, elapsed));
     const Vec2 centre = painter.rect().centre();
     const float radius = centre.x - inset;
     const auto angleAt = [=](float share) { return blend(-halfSweep, halfSweep, share); };

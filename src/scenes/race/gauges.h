@@ -43,6 +43,7 @@ public:
 private:
     Ref<Text> speed_;
     float shownSpeed_ = 0;  ///< Km/h. It glides, because the label moves in steps.
+    double paintedAt_ = 0;
 };
 
 /// Flashes round the countdown when little time is left.

@@ -16,7 +16,7 @@ constexpr float barHeight = 6;
 constexpr Insets boardPadding{theme::gap, 10};
 
 constexpr TextStyle scoreDigits = theme::digits(54);
-constexpr TextStyle speedDigits = theme::digits(54);
+constexpr TextStyle speedDigits = theme::digits(50);
 constexpr TextStyle clockDigits = theme::digits(40);
 
 Widget board(Widget parent, std::string name) {
@@ -81,7 +81,8 @@ Hud addHud(Widget screen, bool touch) {
         kit::column(root).gap(theme::tightGap).width(sideWidth).at(anchor::topLeft, theme::hudMargin);
     const Widget scoreBoard =
         board(root, "score-board").width(scoreBoardWidth).at(anchor::top, theme::hudMargin);
-    const Widget right = kit::column(root).aligned(Align::Start, Align::End).at(anchor::topRight, theme::hudMargin);
+    const Widget right =
+        kit::column(root).aligned(Align::Start, Align::End).at(anchor::topRight, theme::hudMargin);
     const Widget buttons = kit::row(right).gap(theme::tightGap);
     const Widget dial = (touch ? right : root).child("speedometer", Placement::sized(Vec2(dialDiameter)));
     if (!touch) dial.at(anchor::bottomRight, theme::hudMargin);

@@ -12,7 +12,7 @@ constexpr Vec2 steeringSize{168, 168};
 constexpr Vec2 brakeSize{156, 140};
 constexpr Vec2 throttleSize{168, 2 * brakeSize.y};
 constexpr float iconShare = 0.55f;  ///< Of the button's width.
-constexpr float faceInset = 7;  ///< The buttons touch, so that no press falls between two of them.
+constexpr float faceInset = 7;      ///< The buttons touch, so that no press falls between two of them.
 constexpr float faceRadius = 30;
 
 /// The look of a button that is held rather than clicked.
@@ -50,8 +50,10 @@ TouchControls addTouchControls(Widget screen) {
     // Both brakes lie along the throttle, a roll of the thumb away.
     const Widget brakes = kit::column(pedals).gap(0);
     const Widget handbrake = holdButton(brakes, "handbrake", Icon::Handbrake, brakeSize, theme::accent);
-    kit::label(handbrake, "controls.handbrake", theme::caption).tinted(theme::ink).at(anchor::bottom, theme::gap);
-return {.root = root,
+    kit::label(handbrake, "controls.handbrake", theme::caption)
+        .tinted(theme::ink)
+        .at(anchor::bottom, theme::gap);
+    return {.root = root,
             .left = holdButton(steering, "left", Icon::Left, steeringSize),
             .right = holdButton(steering, "right", Icon::Right, steeringSize),
             .reverse = holdButton(brakes, "reverse", Icon::Brake, brakeSize),
