@@ -18,6 +18,7 @@ constexpr float fadeTime = 0.3f;   ///< Seconds.
 constexpr float bandTop = 176;  ///< Units; just below the score board.
 constexpr float bandWidth = 760;
 constexpr float keyHeight = 34;
+constexpr Insets keyPadding{12, 0};
 constexpr ColorGradient silver{colors::white, theme::muted};
 constexpr ColorGradient green{colors::white, theme::money};
 
@@ -87,8 +88,7 @@ void addTitle(Widget overlay, const RaceTitle& title) {
 void addKeyHint(Widget hints, std::initializer_list<const char*> keys, const kit::Words& action) {
     const Widget hint = kit::row(hints).gap(theme::hairGap);
     for (const char* key : keys) {
-        const Widget cap =
-            kit::row(hint).on(theme::raised).height(keyHeight).padded({theme::tightGap * 1.5f, 0});
+        const Widget cap = kit::row(hint).on(theme::raised).height(keyHeight).padded(keyPadding);
         cap.object().get<Image>()->cornerRadius = theme::tightGap;
         kit::label(cap, Phrase::verbatim(key), theme::caption).tinted(theme::ink);
     }

@@ -56,20 +56,21 @@ Widget hudButton(Widget parent, std::string name, Icon icon, Key key) {
     return button;
 }
 
-/// Adds a clock's board, and returns the row for its digits.
+/// Heads a clock's board, and returns the row for its digits.
 Widget clockRow(Widget clockBoard, const kit::Words& caption) {
     kit::label(clockBoard, caption, theme::caption);
     const Widget line = kit::row(clockBoard).gap(theme::tightGap / 2).aligned(Align::Start, Align::End);
-    kit::icon(clockBoard, Icon::Clock, theme::accentLight, theme::caption.size * 1.25f)
+    kit::icon(clockBoard, Icon::Clock, theme::accentLight, theme::iconFor(theme::strong))
         .at(anchor::topRight, boardPadding.top);
     return line;
 }
 
 Text& addClockUnit(Widget line, std::string name, const kit::Words& unit) {
     constexpr float twoDigits = 52;
+    constexpr float unitHeight = 28;  // Puts the unit on the digits' baseline.
     Text& amount = number(line, std::move(name), clockDigits).width(twoDigits).text();
     amount.align = anchor::right;
-    kit::label(line, unit, theme::strong).tinted(theme::muted).height(clockDigits.size * 0.7f);
+    kit::label(line, unit, theme::strong).tinted(theme::muted).height(unitHeight);
     return amount;
 }
 

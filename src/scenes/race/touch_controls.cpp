@@ -14,6 +14,7 @@ constexpr Vec2 throttleSize{168, 2 * brakeSize.y};
 constexpr float iconShare = 0.55f;  ///< Of the button's width.
 constexpr float faceInset = 7;      ///< The buttons touch, so that no press falls between two of them.
 constexpr float faceRadius = 30;
+constexpr float rimWidth = 2;
 
 /// The look of a button that is held rather than clicked.
 class HoldFace : public Graphic {
@@ -25,7 +26,7 @@ public:
         painter.fillRect(face,
                          control_->pressed() ? theme::accent.withAlpha(0.75f) : theme::night.withAlpha(0.5f),
                          faceRadius);
-        painter.strokeRect(face, rim_, 2, faceRadius);
+        painter.strokeRect(face, rim_, rimWidth, faceRadius);
     }
 
 private:
