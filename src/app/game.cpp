@@ -17,6 +17,7 @@ Window::Options windowOptions(const Data& settings) {
 }
 
 void boot(Engine& engine, bool onTouchScreen) {
+    engine.resources().readAll();
     const Data touch = engine.settings()["input"]["touch"];
     engine.input().setTouchScreen(
         touch.choice<bool>({{"auto", onTouchScreen}, {"on", true}, {"off", false}}));

@@ -79,7 +79,10 @@ void Engine::shutDown() {
 }
 
 void Engine::changeSceneIfDue() {
-    if (const SceneEntry* next = scenes_.takeDue()) scene_->replace(next->build);
+    const SceneEntry* next = scenes_.takeDue();
+    if (!next) return;
+    scene_->replace(next->build);
+    log_.info("Entered the scene {}", next->name);
 }
 
 }  // namespace cs

@@ -181,6 +181,13 @@ Data Resources::data(std::string_view name) {
     return found->second;
 }
 
+void Resources::readAll() {
+    const std::filesystem::path root = folder_ / "data";
+    for (std::filesystem::path file : std::filesystem::recursive_directory_iterator(root)) {
+        if (file.extension() == ".toml") data(file.replace_extension().lexically_relative(root).string());
+    }
+}
+
 std::vector<std::string> Resources::dataIn(std::string_view folder) const {
     const std::filesystem::path path = folder_ / "data" / folder;
     std::error_code error;

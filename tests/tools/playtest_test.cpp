@@ -1,0 +1,73 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "playtest/script.h"
+
+namespace cs::playtest {
+namespace {
+
+using testing::HasSubstr;
+
+/// What the script prints, or why it fails.
+std::string play(const std::string& lines, Options options = {}) {
+    options.printLogFrom = LogLevel::Silent;
+    std::istringstream script(lines);
+    std::ostringstream out;
+    try {
+        Playthrough game(options);
+        playScript(game, script, "script", out);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return out.str();
+}
+
+TEST(Playtest, AFailingLineIsNamed) {
+    const struct {
+        const char *script, *failure;
+    } cases[] = {
+        {"# note\n\nfly", "script:3: fly: 'fly' is not one of"},
+        {"wait soon", "'soon' is no such number"},
+        {"wait 1 2", "'2' is left over"},
+        {"scene moon", "there is no scene 'moon'"},
+        {"date 2026-02-30 10:00:00", "a date reads like"},
+        {"click start", "'start' is hidden"},
+        {"scene solo-beach\nwait 6\nclick pause\nclick view", "script:4: click view: 'view' is covered"},
+        {"set int MMR 400\nscene menu\nwait 1\nclick race\nwait 1\nclick easy", "'easy' is locked"},
+        {"until scene menu 1", "the time ran out in the scene 'boot'"},
+        {"set int cash 5\nexpect int cash > 5", "it is 5"},
+        {"expect has cash", "it is absent"},
+        {"scene menu\nwait 1\nexpect text race nothing", "it reads \"RACE"},
+        {"scene menu\nwait 1\nclick exit\nwait 1", "the game has quit"},
+    };
+    for (const auto& [script, failure] : cases) EXPECT_THAT(play(script), HasSubstr(failure));
+}
+
+TEST(Playtest, AnErrorInTheLogFailsUnlessItIsAllowed) {
+    Playthrough game({.printLogFrom = LogLevel::Silent});
+    game.boot();
+    game.allow("known");
+    game.engine().log().error("a known fault");
+    EXPECT_NO_THROW(game.playFrame());
+    game.engine().log().error("a new fault");
+    EXPECT_THROW(game.playFrame(), Failure);
+}
+
+TEST(Playtest, TheSaveOutlivesTheRun) {
+    const TemporaryFolder folder;
+    play("set string name Иван Б\nset float volume 0.25", {.dataFolder = folder.path()});
+    EXPECT_EQ(play("print string name\nprint float volume\nprint int volume", {.dataFolder = folder.path()}),
+              "name Иван Б\nvolume 0.25\nvolume absent\n");
+}
+
+TEST(Playtest, OneSeedGivesOneScore) {
+    const std::string run = "seed 7\nscene solo-beach\nautopilot on\nuntil shown win 70\nprint int scores";
+    const std::string score = play(run);
+    EXPECT_THAT(score, testing::MatchesRegex("scores [0-9]{4}\n"));
+    EXPECT_EQ(play(run), score);
+}
+
+}  // namespace
+}  // namespace cs::playtest
