@@ -13,20 +13,22 @@ std::optional<int> priceOf(const Data& item) {
 
 Asset<CarSettingsCreator> readSettings(const Data& pair) {
     const std::vector<Data> values = pair.items(2);
-    return makeAsset(
-        CarSettingsCreator{._drift_value = values[1].integer(1, 10), ._max_speed = values[0].integer(20, 190)});
+    return makeAsset(CarSettingsCreator{._drift_value = values[1].integer(1, 10),
+                                        ._max_speed = values[0].integer(20, 190)});
 }
 
 CatalogueModel readModel(const Data& car, int firstMultiplayerId) {
     using enum CarClass;
     CatalogueModel model{car["id"].text(), car["name"].text()};
-    if (car.has("class")) model.carClass = car["class"].choice<CarClass>({{"D", D}, {"C", C}, {"B", B}, {"A", A}, {"S", S}});
+    if (car.has("class"))
+        model.carClass = car["class"].choice<CarClass>({{"D", D}, {"C", C}, {"B", B}, {"A", A}, {"S", S}});
 
     for (const Data& entry : car["levels"].items(1)) {
         const int level = model.levels.count();
-        const CatalogueItem item{entry.has("owned") ? entry["owned"].text() : "", entry["selected"].text(), priceOf(entry)};
-        model.levels.push_back(
-            {item, model.id, level, firstMultiplayerId + level, readSettings(car[level == 0 ? "stock" : "tuned"])});
+        const CatalogueItem item{entry.has("owned") ? entry["owned"].text() : "", entry["selected"].text(),
+                                 priceOf(entry)};
+        model.levels.push_back({item, model.id, level, firstMultiplayerId + level,
+                                readSettings(car[level == 0 ? "stock" : "tuned"])});
     }
     if (model.levels.count() != 3 && (model.carClass || model.levels.count() != 1)) {
         car["levels"].fail("needs three entries, or one for a car of no class");
@@ -59,7 +61,8 @@ const CatalogueModel& Catalogue::model(std::string_view id) const {
 }
 
 Asset<Catalogue> catalogue(Engine& engine) {
-    return engine.assets().get<Catalogue>("catalogue", [&] { return Catalogue(engine.resources().data("catalogue")); });
+    return engine.assets().get<Catalogue>("catalogue",
+                                          [&] { return Catalogue(engine.resources().data("catalogue")); });
 }
 
 }  // namespace cs

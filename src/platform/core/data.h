@@ -82,7 +82,8 @@ public:
 
     /// `data/<name>.toml`, read once.
     Data data(std::string_view name);
-    /// Reads every file in `data/` now, so that a broken one shows at the start and not in the middle of a game.
+    /// Reads every file in `data/` now, so that a broken one shows at the start and not in the middle of a
+    /// game.
     void readAll();
     /// The names, as `data` takes them, of the files in `data/<folder>/`, sorted.
     std::vector<std::string> dataIn(std::string_view folder) const;

@@ -30,7 +30,7 @@ Surface surfaceOf(const Box& box, const Rect& rect, const Surface& around) {
 }  // namespace
 
 bool Screen::Widget::usable() const {
-    return std::ranges::any_of(controls, &Control::usable);
+    return !controls.empty() && std::ranges::all_of(controls, &Control::usable);
 }
 
 Screen::Screen(std::vector<Canvas*> canvases, Size screenSize)
