@@ -70,6 +70,17 @@ TEST(Menu, LabelsFollowTheStore) {
               std::to_string(soloTarget(beach->solo.targetScore, Difficulty::Hard)));
 }
 
+TEST(Menu, ACardThatShrinksFromUnderTheFingerStillTakesThePress) {
+    FrontGame game("menu");
+    game.press("race");
+    const Vec2 nearEdge = game.engine().ui().screenRect(*game.shown("hard"))->min + Vec2(3, 30);
+    for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+        game.engine().input().push(PointerEvent{phase, 0, nearEdge});
+        game.play(0.2);
+    }
+    EXPECT_TRUE(game.store().has(keys::hardMode));
+}
+
 TEST(Menu, LocksTheFrameRateAndQuits) {
     FrontGame game("menu");
     EXPECT_EQ(game.engine().application().targetFrameRate, 60);

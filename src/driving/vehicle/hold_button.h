@@ -1,27 +1,23 @@
 #pragma once
 
-#include "platform/scene/object.h"
+#include "frontend/helpers/held_widget.h"
 
 namespace cs {
 
-/// An on-screen button that counts for as long as it is held. Bind its pointer-down and pointer-up events.
-class KestruneTouchInput : public Component {
+/// An on-screen button that counts for as long as it is held.
+class KestruneTouchInput : public HeldWidget {
 public:
-    bool changeScaleOnPressed = false;
-    bool buttonPressed = false;
-
-    void ButtonDown() { setPressed(true); }
-    void ButtonUp() { setPressed(false); }
+    KestruneTouchInput() : HeldWidget(heldScale) {}
 
 private:
-    static constexpr float scaleDownMultiplier = 0.85f;
+    static constexpr float heldScale = 0.85f;
 
-    void onStart() override;
-    void onDisable() override;
+    void resize(Vec3 scale) override { object().setLocalScale(scale); }
 
-    void setPressed(bool pressed);
-
-    Vec3 initialScale{1};
+    void onDisable() override {
+        // A hidden button does not hear the finger lift, and would hold its control down for good.
+        if (buttonPressed) ButtonUp();
+    }
 };
 
 }  // namespace cs

@@ -17,16 +17,9 @@ void ControllButtonsEffect::onStart() {
                                                     [self](const PointerEventData&) { self->_Up(); });
 }
 
-void rectViewLolMap::onStart() {
-    rectTransform = object();
-    initialScale = object().localScale();
-}
-
-void rectViewLolMap::setPressed(bool pressed) {
-    buttonPressed = pressed;
-    if (!changeScaleOnPressed) return;
+void rectViewLolMap::resize(Vec3 scale) {
     stopRoutines();
-    run(ScaleTo(rectTransform, pressed ? initialScale * scaleDownMultiplier : initialScale, scaleSpeed));
+    run(ScaleTo(object(), scale, scaleSpeed));
 }
 
 Routine rectViewLolMap::ScaleTo(Ref<Object> target, Vec3 targetScale, float speed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/helpers/held_widget.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
 
@@ -21,26 +22,17 @@ private:
     Ref<Image> _image;
 };
 
-/// Shrinks a card smoothly while it is held. The card's pointer events call `ButtonDown` and `ButtonUp`.
-class rectViewLolMap : public Component {
+/// Shrinks a card smoothly while it is held.
+class rectViewLolMap : public HeldWidget {
 public:
-    bool changeScaleOnPressed = false;
-    bool buttonPressed = false;
-
-    void ButtonDown() { setPressed(true); }
-    void ButtonUp() { setPressed(false); }
+    rectViewLolMap() : HeldWidget(heldScale) {}
 
 private:
-    static constexpr float scaleDownMultiplier = 0.9f;
+    static constexpr float heldScale = 0.9f;
     static constexpr float scaleSpeed = 0.1f;  ///< Seconds.
 
-    void onStart() override;
-
-    void setPressed(bool pressed);
+    void resize(Vec3 scale) override;
     Routine ScaleTo(Ref<Object> target, Vec3 targetScale, float speed);
-
-    Ref<Object> rectTransform;
-    Vec3 initialScale{1};
 };
 
 }  // namespace cs

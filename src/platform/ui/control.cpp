@@ -3,8 +3,8 @@
 namespace cs {
 
 Shade Control::shade() const {
-    if (!interactable) return {.opacity = 0.5f, .saturation = 0.25f};
-    if (!hovered()) return {};
+    if (!interactable && dimsWhenLocked) return {.opacity = 0.5f, .saturation = 0.25f};
+    if (!interactable || !hovered()) return {};
     return {.light = pressed() ? -0.22f : 0.1f};
 }
 

@@ -25,6 +25,8 @@ public:
 
     /// A locked control ignores presses, and still keeps them from what lies behind it.
     bool interactable = true;
+    /// Off for one that is only ever locked for a moment, and would flicker.
+    bool dimsWhenLocked = true;
 
     bool usable() const { return live() && interactable; }
     bool hovered() const { return pointersOver_ > 0; }

@@ -126,7 +126,13 @@ void InputRouter::beginDrag(Pointer& pointer) {
 void InputRouter::release(Pointer& pointer) {
     const Target released = std::exchange(pointer.held, {});
     send(released, PointerEventKind::Up, pointer);
-    if (pointer.mayClick && released.object == pointer.over.object)
+    if (!pointer.mayClick) return;
+
+    // A widget that gives way when it is pressed may have shrunk from under a finger near its edge.
+    const Screen::Widget* widget = screen().find(released.object.get());
+    const bool shrankAway = widget && !pointer.dragging && released.surface.covers(pointer.position) &&
+                            screen().pressable(*widget);
+    if (released.object == pointer.over.object || shrankAway)
         send(released, PointerEventKind::Click, pointer);
 }
 

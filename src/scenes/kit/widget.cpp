@@ -125,6 +125,11 @@ Widget Widget::centred() const {
     return *this;
 }
 
+Widget Widget::showing(std::string text) const {
+    this->text().setText(std::move(text));
+    return *this;
+}
+
 Widget Widget::shortcut(Key key) const {
     button().shortcut = key;
     return *this;

@@ -56,6 +56,8 @@ public:
     // For labels.
     Widget tinted(Color color) const;
     Widget centred() const;
+    /// Fills in a value that never changes.
+    Widget showing(std::string text) const;
 
     // For buttons.
     Widget shortcut(Key key) const;

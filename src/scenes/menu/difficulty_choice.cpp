@@ -23,12 +23,7 @@ constexpr Option options[] = {
      &Selector::selected_easy, &Selector::_selected_easy},
     {Difficulty::Medium, "medium", "modes.medium", Selector::mediumLockedFrom, &Selector::Select_Medium,
      &Selector::selected_medium, &Selector::_selected_medium},
-    {Difficulty::Hard,
-     "hard",
-     "modes.hard",
-     {},
-     &Selector::Select_Hard,
-     &Selector::selected_hard,
+    {Difficulty::Hard, "hard", "modes.hard", std::nullopt, &Selector::Select_Hard, &Selector::selected_hard,
      &Selector::_selected_hard},
 };
 

@@ -46,7 +46,10 @@ Widget MenuPages::addPanel(MenuPanel index, std::string name, const kit::Words& 
                             .shortcut(Key::Escape)
                             .onClick(switcher_, &PanelTurnOnOff::_ActivateMainMenu);
     kit::label(header, title, theme::title);
-    switcher_.AllButtons.insert(switcher_.AllButtons.end(), {opener.button(), back.button()});
+    for (const Widget navigation : {opener, back}) {
+        navigation.button().dimsWhenLocked = false;
+        switcher_.AllButtons.push_back(navigation.button());
+    }
 
     const Insets margin{theme::margin, theme::wideGap + page.touchSize() + theme::gap, theme::margin,
                         theme::margin};

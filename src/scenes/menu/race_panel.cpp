@@ -22,21 +22,18 @@ void listSoloGoals(Widget facts, const Asset<MapData>& map) {
             return std::to_string(soloTarget(map->solo.targetScore, difficultyOf(store)));
         });
     kit::fact(facts, "solo-limit", Icon::Clock, "modes.time_limit")
-        .text()
-        .setText(minutesAndSeconds(map->solo.timeLimit));
+        .showing(minutesAndSeconds(map->solo.timeLimit));
 }
 
 void listTimeAttackGoals(Widget facts, const Asset<MapData>& map) {
     kit::fact(facts, "time-to-beat", Icon::Target, "modes.time_to_beat", theme::accentLight)
-        .text()
-        .setText(minutesAndSeconds(map->timeAttack.targetTime));
+        .showing(minutesAndSeconds(map->timeAttack.targetTime));
     kit::fact(facts, "time-record", Icon::Trophy, "modes.record").add<Readout>([map](const Store& store) {
         const int record = store.getInt(map->timeAttack.recordKey);
         return record > 0 ? minutesAndSeconds(record) : "—";
     });
     kit::fact(facts, "top-prize", Icon::Cash, "modes.top_prize", theme::money)
-        .text()
-        .setText(std::to_string(GetmoneyTAmode::_money_got_lose3));
+        .showing(std::to_string(GetmoneyTAmode::_money_got_lose3));
 }
 
 struct Mode {
@@ -68,7 +65,7 @@ void addModeCard(Widget parent, const Mode& mode, const Asset<MapData>& map) {
     const Widget card = kit::card(parent, mode.name).grow().padded(theme::wideGap);
     const Widget header = kit::row(card);
     kit::badge(header, mode.icon);
-    kit::label(header, mode.title, theme::heading).grow().text().wrap = true;
+    kit::label(header, mode.title, theme::heading);
     kit::label(card, mode.about);
     kit::divider(card);
     mode.listGoals(kit::column(card).gap(theme::tightGap).grow(), map);
