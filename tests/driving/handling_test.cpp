@@ -158,6 +158,17 @@ TEST(Handling, AWallTurnsTheCarAlongItself) {
     }
 }
 
+TEST(Handling, SlidingIntoAWallDoesNotTipTheCar) {
+    for (float yaw = 30; yaw < 180; yaw += 20) {
+        TestCar car(facing(wallAt(90)));
+        car.body->placeAt(standingAt({{0, 0, 14}, euler(0, yaw, 0)}, playerChassis));
+        car.body->velocity = {0, 0, 45};
+        const Extremes& worst = Extremes::of(car);
+        car.play(2);
+        EXPECT_LT(worst.tilt, 12) << yaw;
+    }
+}
+
 TEST(Handling, AHeadOnCrashStopsTheCarAndItBacksAway) {
     for (const float kmh : {60.0f, 250.0f}) {
         TestCar car(facing(wallAt(90)));

@@ -9,7 +9,7 @@ namespace {
 constexpr float hullFriction = 0.1f;  // Low, so that the car slides along whatever it hits.
 
 /// The hull's corners on the front right; the rest mirror them. It is widest level with the centre of mass,
-/// so that a wall cannot tip or lift the car, and its ends are rounded, so that a wall turns it aside.
+/// so that a wall meets the bumpers first, and its ends are rounded, so that a wall turns it aside.
 constexpr Vec3 hullCorners[] = {
     {0.75f, -0.2f, 1.6f},                                                 // The floor.
     {0.9f, -0.08f, 1.6f}, {0.78f, -0.08f, 1.98f}, {0.4f, -0.08f, 2.15f},  // The bumper, from below
@@ -52,6 +52,7 @@ Chassis addChassis(Object& car, const ChassisData& data) {
     auto& body = car.add<RigidBody>();
     body.mass = data.mass;
     body.inertiaPerKg = data.inertiaPerKg;
+    body.staysLevel = true;
     body.driftAssist = data.driftAssist;
 
     Chassis chassis{body, addHull(car)};

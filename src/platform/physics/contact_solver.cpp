@@ -13,6 +13,7 @@ constexpr float immovableMass = 1e9f;   // kg. Unlike Bullet's static bodies, su
 constexpr float overlapRemoved = 0.5f;  // The share of an overlap that one solve takes away.
 constexpr float allowedOverlap = 0.005f;  // Metres. It keeps a resting contact from flickering.
 constexpr float highestFriction = 10;
+constexpr float steepestBlow = 0.5f;  // Sine of a normal's slope, up to which it comes from the side.
 
 /// Bullet's copy of a body for one solve, or of the unmoving world if there is no body.
 class StandIn : public btRigidBody {
@@ -57,13 +58,20 @@ float closingSpeed(const Contact& contact) {
     return fastest;
 }
 
+/// Where a contact pushes `body`.
+Vec3 pointOfAction(const Contact::Point& point, const RigidBody* body) {
+    if (!body || !body->staysLevel || std::abs(point.normal.y) > steepestBlow) return point.position;
+    return {point.position.x, body->worldCentreOfMass().y, point.position.z};
+}
+
 btPersistentManifold manifoldOf(const Contact& contact, StandIn& a, StandIn& b) {
     const Collider& first = *contact.a.collider;
     const Collider& second = *contact.b.collider;
     btPersistentManifold manifold(&a, &b, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
     for (const Contact::Point& point : contact.points()) {
         btManifoldPoint made({0, 0, 0}, {0, 0, 0}, toBullet(point.normal), point.gap);
-        made.m_positionWorldOnA = made.m_positionWorldOnB = toBullet(point.position);
+        made.m_positionWorldOnA = toBullet(pointOfAction(point, contact.a.body));
+        made.m_positionWorldOnB = toBullet(pointOfAction(point, contact.b.body));
         made.m_combinedFriction = sane(std::min(first.friction, second.friction), 0, highestFriction);
         made.m_combinedRestitution = sane(std::max(first.bounce, second.bounce), 0, 1);
         manifold.addManifoldPoint(made);

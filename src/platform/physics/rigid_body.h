@@ -25,6 +25,8 @@ public:
     float drag = 0;          ///< 1/s.
     float angularDrag = 0;   ///< 1/s.
     bool kinematic = false;  ///< Moved only by scripts. It pushes other bodies and is never pushed.
+    /// Blows from the side act level with the centre of mass, so that no crash tips it over.
+    bool staysLevel = false;
     DriftAssist driftAssist;
 
     Vec3 velocity{};         ///< m/s, of the centre of mass, in the world's frame.
