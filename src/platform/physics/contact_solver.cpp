@@ -58,10 +58,13 @@ float closingSpeed(const Contact& contact) {
     return fastest;
 }
 
-/// Where a contact pushes `body`.
-Vec3 pointOfAction(const Contact::Point& point, const RigidBody* body) {
-    if (!body || !body->staysLevel || std::abs(point.normal.y) > steepestBlow) return point.position;
-    return {point.position.x, body->worldCentreOfMass().y, point.position.z};
+/// If the blow comes from the side at a body that stays level, lifts `pointOnBody` to its centre of mass and
+/// lets friction act only horizontally.
+void keepLevel(const RigidBody* body, btVector3& pointOnBody, btManifoldPoint& point) {
+    if (!body || !body->staysLevel || std::abs(point.m_normalWorldOnB.y()) > steepestBlow) return;
+    pointOnBody.setY(body->worldCentreOfMass().y);
+    point.m_lateralFrictionDir1 = point.m_normalWorldOnB.cross(toBullet(axis::up)).normalized();
+    point.m_contactPointFlags |= BT_CONTACT_FLAG_LATERAL_FRICTION_INITIALIZED;
 }
 
 btPersistentManifold manifoldOf(const Contact& contact, StandIn& a, StandIn& b) {
@@ -70,8 +73,9 @@ btPersistentManifold manifoldOf(const Contact& contact, StandIn& a, StandIn& b) 
     btPersistentManifold manifold(&a, &b, 0, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
     for (const Contact::Point& point : contact.points()) {
         btManifoldPoint made({0, 0, 0}, {0, 0, 0}, toBullet(point.normal), point.gap);
-        made.m_positionWorldOnA = toBullet(pointOfAction(point, contact.a.body));
-        made.m_positionWorldOnB = toBullet(pointOfAction(point, contact.b.body));
+        made.m_positionWorldOnA = made.m_positionWorldOnB = toBullet(point.position);
+        keepLevel(contact.a.body, made.m_positionWorldOnA, made);
+        keepLevel(contact.b.body, made.m_positionWorldOnB, made);
         made.m_combinedFriction = sane(std::min(first.friction, second.friction), 0, highestFriction);
         made.m_combinedRestitution = sane(std::max(first.bounce, second.bounce), 0, 1);
         manifold.addManifoldPoint(made);
@@ -82,6 +86,7 @@ btPersistentManifold manifoldOf(const Contact& contact, StandIn& a, StandIn& b) 
 btContactSolverInfo settingsFor(float seconds) {
     btContactSolverInfo settings;
     settings.m_timeStep = seconds;
+    settings.m_solverMode |= SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;  // Heeds `keepLevel`.
     settings.m_erp2 = overlapRemoved;
     settings.m_linearSlop = allowedOverlap;
     // Every overlap is undone by moving the bodies, never by speeding them up: that would launch cars.
