@@ -9,7 +9,7 @@ namespace cs {
 
 namespace {
 
-constexpr const char* raceMaps[] = {"beach"};
+constexpr const char* raceMaps[] = {"beach", "forest", "mountain"};
 
 constexpr struct {
     const char* name;
