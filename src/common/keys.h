@@ -14,8 +14,23 @@ inline constexpr StoreKey<int> gripUpgrade{"boost_grip_losing"};
 
 // The current run.
 inline constexpr StoreKey<int> driftScore{"scores"};
+inline constexpr StoreKey<int> rivalScore{"enemy"};
+
+// The class of the next rival, in the order of `CarClass`: at most one is present.
+inline constexpr StoreFlag rivalClass[] = {{"Dclass"}, {"Cclass"}, {"Bclass"}, {"Aclass"}, {"Sclass"}};
+
+// The record of duels.
+inline constexpr StoreKey<float> wins{"WINS"};
+inline constexpr StoreKey<float> losses{"LOSES"};
+inline constexpr StoreKey<int> winsTowardsTask{"_WINS_IZOLATOR"};
+inline constexpr StoreKey<int> rankedStreak{"_WINS_RANKED_WT_LOSES"};
+inline constexpr StoreFlag championshipLost{"losed_champion"};
+
+// The tasks that are drawn.
+inline constexpr StoreKey<int> thirdTask{"Task3"};
 
 // Task conditions that have been met.
+inline constexpr StoreFlag fiveWinsReached{"tsk_win5checker"};
 inline constexpr StoreFlag bigScoreReached{"tsk_35kscoretmchecker"};
 
 // Difficulty: at most one is present.
@@ -31,6 +46,7 @@ inline constexpr StoreFlag russian{"rus"};
 
 // Settings.
 inline constexpr StoreFlag effectsOff{"DontUseEffectsPlease"};
+inline constexpr StoreFlag effectsOn{"UseEffectsPlease"};
 inline constexpr StoreFlag wallAvoidanceOff{"Fix_Camera_Collision_NO"};
 
 }  // namespace cs::keys

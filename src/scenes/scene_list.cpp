@@ -14,7 +14,11 @@ constexpr const char* raceMaps[] = {"beach", "forest", "mountain"};
 constexpr struct {
     const char* name;
     void (*build)(Scene&, const MapData&);
-} raceModes[] = {{"solo", buildSoloRun}, {"time", buildTimeAttack}};
+} raceModes[] = {{"solo", buildSoloRun},
+                 {"time", buildTimeAttack},
+                 {"rival", buildRivalRace},
+                 {"ranked", buildRankedRace},
+                 {"championship", buildChampionshipRace}};
 
 }  // namespace
 
