@@ -9,7 +9,7 @@ namespace cs {
 
 namespace {
 
-constexpr const char* raceMaps[] = {"beach", "forest", "mountain"};
+constexpr const char* raceMaps[] = {"beach", "port", "forest", "mountain", "sakura"};
 
 constexpr struct {
     const char* name;
