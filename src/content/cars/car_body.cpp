@@ -156,8 +156,15 @@ CarBody buildCarBody(const CarModel& model) {
 
     MeshBuilder outside = wholeOf(paint, addOutside);
     if (model.kit.plate) addNumberPlate(outside, *model.kit.plate, panels);
+    MeshBuilder bonnet = wholeOf(paint, addBonnet);
+    for (const Fitting& fitting : model.kit.fittings) {
+        addFitting(outside, fitting);
+        const Vec2 cowl = model.cabin.roof.front();
+        if (fitting.centre().z > cowl.x && fitting.centre().y > model.body.stations.front().belt)
+            addFitting(bonnet, fitting);
+    }
     return {.outside = outside.build(),
-            .bonnet = wholeOf(paint, addBonnet).build(),
+            .bonnet = bonnet.build(),
             .brakeLights = wholeOf(brakeLamp, addBrakeLights).build(),
             .exhaustFlash =
                 wholeOf(brakeLamp, [&](MeshBuilder& mesh) { addFlames(mesh, model.kit, panels); }).build()};

@@ -157,6 +157,9 @@ BodyKit readKit(const Data& data, Color paint) {
     if (data.has("plate")) kit.plate = {data["plate"]["y"].number(0, reach), data["plate"]["text"].text()};
     if (data.has("splitter")) kit.splitter = data["splitter"].number(0, 0.3f);
     if (data.has("diffuser_fins")) kit.diffuserFins = data["diffuser_fins"].integer(0, 4);
+    for (const Data& fitting : itemsIfAny(data, "fittings")) {
+        kit.fittings.push_back({readFittingRings(fitting), readFinish(fitting["in"], paint)});
+    }
 
     constexpr std::pair<std::string_view, CarView> views[] = {
         {"front", CarView::Front}, {"rear", CarView::Rear}, {"side", CarView::Side}, {"top", CarView::Top}};

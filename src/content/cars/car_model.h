@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/cars/fitting.h"
 #include "content/cars/shell.h"
 #include "platform/core/data.h"
 
@@ -91,6 +92,7 @@ struct BodyKit {
     std::optional<Plate> plate;
     std::vector<Scoop> scoops;
     std::vector<Exhaust> exhausts;
+    std::vector<Fitting> fittings;
     float splitter = 0;  ///< How far it juts from the nose.
     int diffuserFins = 0;
 };
