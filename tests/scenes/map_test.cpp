@@ -107,7 +107,9 @@ TEST_P(EveryMap, HasLandOrWaterAsFarAsAnyCameraSeesButNoneOverTheRoad) {
     for (const Facet& facet : terrain.facets()) {
         for (std::size_t i = 0; i < facet.size(); ++i) {
             const Vec2 a = onPlan(facet[i]), b = onPlan(facet[(i + 1) % facet.size()]);
-            ASSERT_TRUE(course.clearance((a + b) / 2.0f) > -0.5f || isAtAnEnd((a + b) / 2.0f));
+            const Vec3 middle = (facet[i] + facet[(i + 1) % facet.size()]) / 2.0f;
+            ASSERT_TRUE(course.clearance(onPlan(middle)) > -0.5f || isAtAnEnd(onPlan(middle)) ||
+                        middle.y < course.nearest(onPlan(middle)).y - 0.05f);
             ++uses[std::min(std::array{a.x, a.y, b.x, b.y}, std::array{b.x, b.y, a.x, a.y})];
         }
     }

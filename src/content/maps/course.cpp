@@ -84,6 +84,18 @@ Course::Course(const Data& road)
         heading += halfTurn;
         place += spacing * Vec2(std::sin(heading), std::cos(heading));
     }
+    if (!road.has("bridges")) return;
+    for (const Data& bridge : road["bridges"].items()) addBridge(bridge);
+}
+
+void Course::addBridge(const Data& bridge) {
+    const float from = bridge["from"].number(0, length());
+    const float to = bridge["to"].number(from, length());
+    for (int i = startIndex_; i <= finishIndex_; ++i) {
+        if (alongAt(i) <= from || alongAt(i) >= to) continue;
+        stations_[i].onBridge = true;
+        bridged_.push_back(stations_[i].position);
+    }
 }
 
 Pose Course::poseAt(float along, float across) const {
@@ -122,6 +134,11 @@ Vec3 Course::nearest(Vec2 place) const {
 
 float Course::clearance(Vec2 place) const {
     return glm::distance(place, onPlan(nearest(place))) - reach();
+}
+
+bool Course::isBridgeAt(Vec3 point) const {
+    return std::ranges::any_of(bridged_,
+                               [&](Vec3 station) { return glm::distance(station, point) < 0.6f * spacing; });
 }
 
 }  // namespace cs

@@ -17,6 +17,7 @@ public:
         Vec3 position;
         Vec3 right;
         float curvature;  ///< One over the radius; positive in a right-hand bend.
+        bool onBridge = false;
 
         Vec3 forward() const { return glm::cross(right, axis::up); }
         Vec3 point(float across, float up = 0) const { return position + right * across + axis::up * up; }
@@ -43,9 +44,14 @@ public:
     Vec3 nearest(Vec2 place) const;
     /// Metres from `place` to the nearest barrier; negative on the road.
     float clearance(Vec2 place) const;
+    /// Whether a point of the centre line is on a bridge, where the land passes under the road.
+    bool isBridgeAt(Vec3 point) const;
 
 private:
+    void addBridge(const Data& bridge);
+
     std::vector<Station> stations_;
+    std::vector<Vec3> bridged_;  ///< The stations that are `onBridge`.
     int startIndex_ = 0;
     int finishIndex_ = 0;
     float width_;

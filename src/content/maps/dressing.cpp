@@ -1,5 +1,7 @@
 #include "content/maps/dressing.h"
 
+#include <optional>
+
 #include "content/props/prop.h"
 
 namespace cs {
@@ -49,6 +51,7 @@ struct ScatterRule {
         : along(rule.has("along") ? readRange(rule["along"], wholeRoad) : wholeRoad),
           fromRoad(readRange(rule["fromRoad"], {barrierRoom, 500})),
           heights(readRange(rule["heights"], {-1000, 1000})),
+          slopes(rule.has("slopes") ? std::optional(readRange(rule["slopes"], {0, 90})) : std::nullopt),
           scales(rule.has("scales") ? readRange(rule["scales"], {0.1f, 20}) : Range{1, 1}),
           density(rule["density"].number(0, 1000)),
           clumpSize(numberOr(rule, "clumps", 0, 1, 1000)),
@@ -61,7 +64,9 @@ struct ScatterRule {
 
     bool isBetweenClumps(Vec2 spot) const { return clumpSize > 0 && noiseAt(spot, clumpSize) < 0.5f; }
 
-    Range along, fromRoad, heights, scales;
+    Range along, fromRoad, heights;
+    std::optional<Range> slopes;  ///< Degrees.
+    Range scales;
     float density;    ///< Tries to the hectare.
     float clumpSize;  ///< Metres; 0 spreads the props evenly.
     Facing facing;
@@ -132,6 +137,7 @@ public:
                 isTaken(spot, versions.kind.footprint * scale))
                 continue;
             if (course_.clearance(spot) < rule.fromRoad.low) continue;
+            if (rule.slopes && !rule.slopes->holds(terrain_.slopeAt(spot))) continue;
 
             const Scenery::Placement placement{surfaceAt(spot), yawFor(rule.facing, pose), scale};
             if (!leansIntoRoad(*nextOf(versions).details.front().mesh, placement)) place(versions, placement);

@@ -8,6 +8,7 @@ namespace {
 constexpr float noShore = 1e4f;   ///< Metres inland, on a map without water.
 constexpr float shoreWobble = 9;  ///< Metres.
 constexpr float shoreWobbleSize = 23;
+constexpr float brinkSlope = 1.3f;
 
 /// Cuts every corner of a closed outline.
 std::vector<Vec2> rounded(const std::vector<Vec2>& outline) {
@@ -47,6 +48,8 @@ Landform::Landform(const Course& course, const Data& terrain)
       shoreSlope_(terrain["shore"]["slope"].number(0.01f, 2)),
       shoreWidth_(terrain["shore"]["width"].number(1, 500)),
       bankWidth_(terrain["bankWidth"].number(1, 200)) {
+    if (terrain.has("evenness")) evenness_ = terrain["evenness"].number(1, 500);
+    if (terrain.has("brink")) brink_ = terrain["brink"].number(1, 500);
     for (const Data& swell : terrain["swells"].items()) {
         swells_.push_back({swell["height"].number(0, 500), swell["size"].number(1, 2000)});
     }
@@ -71,6 +74,8 @@ float Landform::heightAt(Vec2 place) const {
     for (const Hill& hill : hills_) {
         height += hill.height * smoothstep(hill.radius, 0, glm::distance(place, hill.centre));
     }
+    height -= brinkSlope * std::max(clearance - brink_, 0.0f);
+    if (course_.isBridgeAt(road)) return height;
     return blend(road.y, height, smoothstep(0, bankWidth_, clearance));
 }
 
@@ -87,7 +92,7 @@ float Landform::roadLevelNear(Vec2 place) const {
     for (int i = 0; i <= course_.lastIndex(); i += stride) {
         const Vec3 station = course_.stations()[i].position;
         const Vec2 gap = onPlan(station) - place;
-        const float square = glm::dot(gap, gap) + 1;
+        const float square = glm::dot(gap, gap) + evenness_ * evenness_;
         const float weight = 1 / (square * square);
         sum += station.y * weight;
         weights += weight;

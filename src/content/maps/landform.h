@@ -38,6 +38,9 @@ private:
     float shoreSlope_;
     float shoreWidth_;  ///< Metres over which the shore rises to the land behind it.
     float bankWidth_;   ///< Metres over which the land meets the road.
+    /// Metres over which the road's height is evened out. The land is then cut and banked to meet the road.
+    float evenness_ = 1;
+    float brink_ = INFINITY;  ///< Metres from the road at which a mountainside falls away out of sight.
 };
 
 /// Smooth noise from 0 to 1 over the plan, with features about `size` metres apart.

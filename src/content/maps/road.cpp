@@ -1,6 +1,9 @@
 #include "content/maps/road.h"
 
+#include <optional>
+
 #include "content/maps/landform.h"
+#include "content/props/parts.h"
 #include "content/props/prop.h"
 
 namespace cs {
@@ -27,6 +30,18 @@ constexpr int rowsPerFarRow = 4;
 constexpr std::pair<Detail, float> detailRanges[] = {
     {Detail::Near, 55}, {Detail::Middle, 100}, {Detail::Far, INFINITY}};
 
+/// What holds up a barrier of rails: one in every row.
+struct Posts {
+    explicit Posts(const Data& posts)
+        : setback(posts["setback"].number(0, 2)),
+          radius(posts["radius"].number(0.01f, 1)),
+          height(posts["height"].number(0.1f, wallHeight)),
+          color(posts["color"].color()) {}
+
+    float setback, radius, height;
+    Color color;
+};
+
 struct RoadStyle {
     explicit RoadStyle(const Data& road)
         : asphalt(road["colors"]["asphalt"].color()),
@@ -37,11 +52,14 @@ struct RoadStyle {
           shoulder(road["colors"]["shoulder"].color()) {
         for (const Data& point : road["barrier"]["profile"].items(2)) barrierProfile.push_back(point.vec2());
         for (const Data& panel : road["barrier"]["panels"].items(1)) barrierPanels.push_back(panel.color());
+        if (road["barrier"].has("posts")) posts.emplace(road["barrier"]["posts"]);
+        if (road.has("bridges")) deck = road["colors"]["deck"].color();
     }
 
-    Color asphalt, rubber, line, dash, kerb, shoulder;
+    Color asphalt, rubber, line, dash, kerb, shoulder, deck;
     std::vector<Vec2> barrierProfile;  ///< (outwards, up), starting on the road's side.
     std::vector<Color> barrierPanels;
+    std::optional<Posts> posts;
 };
 
 /// Builds the road row by row. Markings are cut into the surface, never laid on it, so nothing flickers.
@@ -55,9 +73,11 @@ public:
         for (row_ = first; row_ < end; row_ += stride) {
             from_ = course_.stations()[row_];
             to_ = course_.stations()[std::min(row_ + stride, end)];
-            addSurface();
+            const bool onBridge = from_.onBridge || to_.onBridge;
+            onBridge ? addPlanks() : addSurface();
             for (const float side : {-1.0f, 1.0f}) {
-                addVerge(side);
+                if (!onBridge) addVerge(side);
+                addPost(side);
                 addBarrier(from_.point(side * course_.reach()), from_.right * side,
                            to_.point(side * course_.reach()), to_.right * side, row_ / rowsPerBarrierPanel);
             }
@@ -104,6 +124,19 @@ private:
             addAsphalt(mark, last, {rubber(from_), rubber(to_)});
         }
         addAsphalt(last, Vec2(outer));
+    }
+
+    void addPlanks() {
+        const int planks = detail_ == Detail::Near ? 6 : 2;
+        Random random(row_);
+        for (int plank = 0; plank < planks; ++plank) {
+            const Vec2 shares = Vec2(plank, plank + 1) / static_cast<float>(planks);
+            const float joint = random.range(-edge_, edge_);
+            for (const float side : {-1.0f, 1.0f}) {
+                const float tone = random.range(0.92f, 1) + 0.1f * (plank % 2);
+                addPaint(joint, side * course_.reach(), style_.deck.shaded(tone), shares);
+            }
+        }
     }
 
     void addChequers() {
@@ -164,6 +197,17 @@ private:
             const Vec2 b = style_.barrierProfile[i];
             mesh_.quad(at(from, fromOut, a), at(to, toOut, a), at(to, toOut, b), at(from, fromOut, b), color);
         }
+    }
+
+    void addPost(float side) {
+        if (!style_.posts || detail_ == Detail::Far) return;
+        const auto [setback, radius, height, color] = *style_.posts;
+        const MeshBuilder::Transformed foot(
+            mesh_, {from_.point(side * (course_.reach() + setback)), lookRotation(from_.forward())});
+        if (detail_ == Detail::Middle)
+            return lathe(mesh_, 3, {{1.5f * radius, -1, color}, {0, 1.3f * height}});
+        lathe(mesh_, 4,
+              {{radius, -1, color}, {radius, height, color.shaded(1.35f)}, {0, height + radius / 3}});
     }
 
     void addEndBarrier(const Station& station, float direction) {

@@ -27,6 +27,7 @@ Terrain::Terrain(const Course& course, const Data& terrain) : course_(course), l
     std::vector<Vec3> points;
     addRoadside(points);
     const int roadsidePoints = static_cast<int>(points.size());
+    addUnderBridges(points);
 
     Bounds road;
     for (const Vec3 point : points) road.include(point);
@@ -59,6 +60,11 @@ float Terrain::heightAt(Vec2 place) const {
     return landform_.heightAt(place);
 }
 
+float Terrain::slopeAt(Vec2 place) const {
+    const Vec2 rise = Vec2(heightAt(place + Vec2(1, 0)), heightAt(place + Vec2(0, 1))) - heightAt(place);
+    return glm::degrees(std::atan(glm::length(rise)));
+}
+
 Vec2 Terrain::towardsWater(Vec2 place) const {
     const auto fall = [&](Vec2 step) {
         return landform_.inland(place - step) - landform_.inland(place + step);
@@ -70,9 +76,20 @@ void Terrain::addRoadside(std::vector<Vec3>& points) const {
     for (int i = 0; i <= course_.lastIndex(); ++i) {
         const Course::Station& station = course_.stations()[i];
         const bool isEnd = i == 0 || i == course_.lastIndex();
-        if (!isEnd && i % roadsideStride != 0) continue;
+        if (station.onBridge || (!isEnd && i % roadsideStride != 0)) continue;
         for (const float side : {-1.0f, 1.0f}) points.push_back(station.point(side * course_.reach(), -tuck));
         if (isEnd) points.push_back(station.point(0, -tuck));
+    }
+}
+
+void Terrain::addUnderBridges(std::vector<Vec3>& points) const {
+    for (int i = 0; i <= course_.lastIndex(); i += roadsideStride) {
+        const Course::Station& station = course_.stations()[i];
+        if (!station.onBridge) continue;
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec2 place = onPlan(station.point(side * course_.reach()));
+            points.push_back(atHeight(place, std::min(landform_.heightAt(place), station.position.y - tuck)));
+        }
     }
 }
 

@@ -21,11 +21,14 @@ public:
     const std::vector<Facet>& facets() const { return facets_; }
     /// The height of the sheet itself, on which props stand. Negative under water.
     float heightAt(Vec2 place) const;
+    /// The sheet's steepness, in degrees.
+    float slopeAt(Vec2 place) const;
     /// The direction on the plan in which the nearest water lies.
     Vec2 towardsWater(Vec2 place) const;
 
 private:
     void addRoadside(std::vector<Vec3>& points) const;
+    void addUnderBridges(std::vector<Vec3>& points) const;
     void addCountry(std::vector<Vec3>& points, Vec2 centre, float size) const;
     void addFacet(const Facet& facet);
 
