@@ -15,16 +15,18 @@ constexpr float barrierRoom = 0.7f;
 constexpr float headroom = 4.3f;
 constexpr float pastEnds = 40;  ///< How far props are scattered beyond the ends of the road.
 constexpr float crowdingTile = 24;
+constexpr float cameraReach = 8;  ///< How far beyond a barrier a camera can swing.
 
 constexpr int stationsPerBoard = 4;
 constexpr float boardAngle = 40;  ///< Degrees that a board is turned from the traffic towards the road.
 
-enum class Facing { Anywhere, Road, Traffic, Water };
+enum class Facing { Anywhere, Road, Traffic, Water, North };
 
 Facing readFacing(const Data& rule) {
     using enum Facing;
     if (!rule.has("facing")) return Anywhere;
-    return rule["facing"].choice<Facing>({{"road", Road}, {"traffic", Traffic}, {"water", Water}});
+    return rule["facing"].choice<Facing>(
+        {{"road", Road}, {"traffic", Traffic}, {"water", Water}, {"north", North}});
 }
 
 float numberOr(const Data& table, std::string_view key, float fallback, float low, float high) {
@@ -55,6 +57,7 @@ struct ScatterRule {
           scales(rule.has("scales") ? readRange(rule["scales"], {0.1f, 20}) : Range{1, 1}),
           density(rule["density"].number(0, 1000)),
           clumpSize(numberOr(rule, "clumps", 0, 1, 1000)),
+          gridSize(numberOr(rule, "grid", 0, 1, 1000)),
           facing(readFacing(rule)) {}
 
     int tries() const {
@@ -64,11 +67,14 @@ struct ScatterRule {
 
     bool isBetweenClumps(Vec2 spot) const { return clumpSize > 0 && noiseAt(spot, clumpSize) < 0.5f; }
 
+    Vec2 linedUp(Vec2 spot) const { return gridSize > 0 ? glm::round(spot / gridSize) * gridSize : spot; }
+
     Range along, fromRoad, heights;
     std::optional<Range> slopes;  ///< Degrees.
     Range scales;
     float density;    ///< Tries to the hectare.
     float clumpSize;  ///< Metres; 0 spreads the props evenly.
+    float gridSize;   ///< Metres between the rows that the props stand in; 0 for no rows.
     Facing facing;
 };
 
@@ -105,18 +111,22 @@ public:
         }
     }
 
-    /// One prop, or a row of them, at a given place beside the road.
+    /// One prop, or a row of them, at a given place beside the road or on the plan.
     void addLandmark(const Data& landmark) {
         Versions versions = versionsOf(landmark);
-        const Vec2 at = landmark["at"].vec2();
+        const bool followsRoad = !landmark.has("on");
+        const Data where = landmark[followsRoad ? "at" : "on"];
+        const Vec2 at = where.vec2();
         const int count = landmark.has("count") ? landmark["count"].integer(1, 1000) : 1;
         const float gap = count > 1 ? landmark["every"].number(0.5f, 1000) : 0;
         const float turn = numberOr(landmark, "turn", 0, -180, 180);
         const float scale = numberOr(landmark, "scale", 1, 0.1f, 20);
         for (int i = 0; i < count; ++i) {
-            const Pose pose = course_.poseAt(at.x + i * gap, at.y);
+            const Pose pose = followsRoad
+                                  ? course_.poseAt(at.x + i * gap, at.y)
+                                  : Pose{atHeight(at, 0) + euler(0, turn, 0) * axis::right * (i * gap)};
             const Vec2 spot = onPlan(pose.position);
-            if (course_.clearance(spot) < barrierRoom) landmark["at"].fail("puts a prop on the road");
+            if (course_.clearance(spot) < barrierRoom) where.fail("puts a prop on the road");
             place(versions, {surfaceAt(spot), yawFor(readFacing(landmark), pose) + turn, scale});
         }
     }
@@ -129,7 +139,7 @@ public:
             const float side = random_.chance(0.5f) ? -1 : 1;
             const float across = side * (course_.reach() + rule.fromRoad.draw(random_));
             const Pose pose = course_.poseAt(rule.along.draw(random_), across);
-            const Vec2 spot = onPlan(pose.position);
+            const Vec2 spot = rule.linedUp(onPlan(pose.position));
             if (rule.isBetweenClumps(spot)) continue;
 
             const float scale = rule.scales.draw(random_);
@@ -144,9 +154,9 @@ public:
         }
     }
 
-    std::vector<Scenery::Props> finish() {
-        std::vector<Scenery::Props> all;
-        for (auto& [version, props] : props_) all.push_back(std::move(props));
+    Dressing finish() {
+        Dressing all{.bulks = std::move(bulks_)};
+        for (auto& [version, props] : props_) all.props.push_back(std::move(props));
         return all;
     }
 
@@ -182,6 +192,7 @@ private:
             case Facing::Road: return yawOf(course_.nearest(spot) - beside.position);
             case Facing::Traffic: return yawOf(-beside.forward());
             case Facing::Water: return yawOf(atHeight(terrain_.towardsWater(spot), 0));
+            case Facing::North: return 0;
             case Facing::Anywhere: break;
         }
         return random_.range(0, 360);
@@ -199,6 +210,12 @@ private:
         ++versions.placed;
         const Vec2 spot = onPlan(placement.position);
         taken_[tileOf(spot, crowdingTile)].push_back({spot, versions.kind.footprint * placement.scale});
+
+        const Vec3 size = versions.kind.bulk * placement.scale;
+        if (size.y > 0 && course_.clearance(spot) < glm::length(onPlan(size)) / 2 + cameraReach) {
+            bulks_.push_back(
+                {{placement.position + axis::up * (size.y / 2), euler(0, placement.yaw, 0)}, size});
+        }
     }
 
     /// A crown may hang over the road, but only well above the cars and their cameras.
@@ -232,11 +249,12 @@ private:
     /// By name and paint.
     std::map<std::tuple<std::string_view, float, float, float>, Scenery::Props> props_;
     std::map<Tile, std::vector<Footprint>> taken_;
+    std::vector<Bulk> bulks_;
 };
 
 }  // namespace
 
-std::vector<Scenery::Props> dressMap(const Course& course, const Terrain& terrain, const Data& map) {
+Dressing dressMap(const Course& course, const Terrain& terrain, const Data& map) {
     Dresser dresser(course, terrain, map);
     dresser.addGantries(map["road"]["gantries"]);
     dresser.addCornerBoards(map["road"]["boards"]);

@@ -35,6 +35,7 @@ struct PropKind {
     /// Metres up to which each `Detail` is drawn; 0 leaves that one out.
     std::array<float, 3> ranges;
     bool castsShadow = true;
+    Vec3 bulk{};  ///< The size of a box on its origin that cameras keep out of, if it is large and solid.
 };
 
 /// Null if there is no such prop.

@@ -21,8 +21,8 @@ constexpr Size postcardSize{768, 432};
 constexpr float postcardFarClip = 500;
 constexpr float postcardDetailRange = 3;
 
-Asset<Scenery> sceneryOf(Assets& assets, const MapData& map) {
-    return assets.get<Scenery>("maps/" + map.name, [&] { return buildScenery(map); });
+Asset<MapScenery> sceneryOf(Assets& assets, const MapData& map) {
+    return assets.get<MapScenery>("maps/" + map.name, [&] { return buildScenery(map); });
 }
 
 /// A still is drawn once, and often through a long lens, so it can afford fine detail far away.
@@ -67,7 +67,11 @@ Asset<MapData> loadMap(Engine& engine, const std::string& name) {
 
 Object& addMap(Scene& scene, const MapData& map) {
     Object& root = scene.create("map");
-    root.add<SceneryRenderer>(sceneryOf(scene.engine().assets(), map));
+    const Asset<MapScenery> scenery = sceneryOf(scene.engine().assets(), map);
+    root.add<SceneryRenderer>(scenery);
+    for (const auto& [centre, size] : scenery->bulks) {
+        root.addChild("bulk", centre).add<Collider>(Collider::Box{size}).fixed = true;
+    }
     root.add<Sky>(buildSky(map.file["sky"]));
     root.add<Route>(map.centreLine, map.roadWidth);
     addSolid(root, "ground", map, buildDrivingSurface, groundFriction);
