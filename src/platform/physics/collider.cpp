@@ -5,6 +5,8 @@
 
 namespace cs {
 
+Collider::Collider(Shape shape, Vec3 centre) : shape(std::move(shape)), centre(centre) {}
+
 void Collider::onEnable() {
     engine().physics().add(*this);
 }

@@ -33,7 +33,7 @@ public:
     using Shape = std::variant<Box, Sphere, Capsule, Hull, Asset<CollisionMesh>>;
 
     /// All shapes but meshes take on the scale that the object has when they enter the simulation.
-    explicit Collider(Shape shape, Vec3 centre = {}) : shape(std::move(shape)), centre(centre) {}
+    explicit Collider(Shape shape, Vec3 centre = {});
 
     const Shape shape;
     const Vec3 centre;       ///< In the object's frame.
