@@ -32,7 +32,7 @@ TEST(CarMeshes, EveryModelIsSoundAndWithinItsBudget) {
     ASSERT_FALSE(files.empty());
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
-        const CarModel model = readCarModel(file, resources.data(file));
+        const CarModel model = readCarModel(file, 0, resources.data(file));
         const CarBody body = buildCarBody(model);
         expectSound(body.outside, 2500);
         for (const Mesh* part : {&body.bonnet, &body.brakeLights, &body.exhaustFlash})
@@ -50,7 +50,7 @@ TEST(CarMeshes, EveryModelIsSoundAndWithinItsBudget) {
 }
 
 TEST(CarMeshes, TheWheelAndTheWorkshopAreSoundAndWithinTheirBudgets) {
-    expectSound(buildWheel({}), 300);
+    expectSound(buildWheel("stock"), 300);
     expectSound(buildWorkshop(0), 6500);
 }
 
@@ -77,7 +77,7 @@ TEST(CarData, AMistakeIsReportedWithItsFileAndLine) {
         std::ofstream(file) << text.replace(at, right.size(), wrong);
         const auto place =
             fmt::format("{}:{}:", file.string(), 1 + std::count(text.begin(), text.begin() + at, '\n'));
-        EXPECT_THAT([&] { readCarModel("broken", Data::load(file)); },
+        EXPECT_THAT([&] { readCarModel("broken", 0, Data::load(file)); },
                     testing::ThrowsMessage<DataError>(
                         testing::AllOf(testing::HasSubstr(place), testing::HasSubstr(problem))));
     }

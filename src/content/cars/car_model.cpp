@@ -173,13 +173,12 @@ BodyKit readKit(const Data& data, Color paint) {
 
 }  // namespace
 
-CarModel readCarModel(std::string id, const Data& file) {
+CarModel readCarModel(std::string id, int level, const Data& file) {
     const Color paint = file["paint"].color();
     return {.id = std::move(id),
-            .name = file["name"].text(),
-            .topSpeed = file["top_speed"].integer(20, 190),
-            .drift = file["drift"].integer(1, 10),
+            .level = level,
             .paint = paint,
+            .interior = {level, level, level},
             .body = readBody(file["body"]),
             .cabin = readCabin(file["cabin"]),
             .kit = readKit(file["kit"], paint)};

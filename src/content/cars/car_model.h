@@ -97,27 +97,23 @@ struct BodyKit {
     int diffuserFins = 0;
 };
 
-struct WheelStyle {
-    float width = 0.25f;
-    float rimRadius = 0.262f;
-    float dish = 0.04f;  ///< How far the hub lies behind the rim's lip.
-    int spokes = 6;
-    float spokeWidth = 0.056f;
-    Color color = Color::hex(0xffffff);
+/// Which of the cockpit's three dashboards, steering wheels and pairs of seats a car has.
+struct InteriorChoice {
+    int dashboard = 0, steeringWheel = 0, seats = 0;
 };
 
+/// One model at one tuning level.
 struct CarModel {
-    std::string id;    ///< Tells its meshes from other models'.
-    std::string name;  ///< As the player sees it.
-    int topSpeed;      ///< Kilometres an hour.
-    int drift;         ///< The handbrake's drift multiplier.
+    std::string id;  ///< As in the catalogue.
+    int level = 0;   ///< 0 stock, 1 tune1, 2 tune2.
     Color paint;
+    InteriorChoice interior;
     BodyShape body;
     CabinShape cabin;
     BodyKit kit;
 };
 
 /// Throws `DataError`.
-CarModel readCarModel(std::string id, const Data& file);
+CarModel readCarModel(std::string id, int level, const Data& file);
 
 }  // namespace cs

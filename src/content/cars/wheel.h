@@ -1,10 +1,13 @@
 #pragma once
 
-#include "content/cars/car_model.h"
+#include <string_view>
+
+#include "platform/render/mesh.h"
 
 namespace cs {
 
-/// A wheel that turns about its z axis, with its outer face at z = 0 and towards +z.
-Mesh buildWheel(const WheelStyle& style);
+/// A wheel of the set that the catalogue calls `type`. It turns about its z axis, with its outer face at
+/// z = 0 and towards +z. Throws `std::out_of_range` for an unknown type.
+Mesh buildWheel(std::string_view type);
 
 }  // namespace cs

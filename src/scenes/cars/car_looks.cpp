@@ -15,6 +15,7 @@ namespace cs {
 namespace {
 
 constexpr Pose onRoad{{0, -chassis::originHeight, 0}};  ///< The model's frame within the car's.
+constexpr float wheelMiddle = 0.13f;                    ///< Metres behind its outer face.
 
 struct Corner {
     const char* name;
@@ -40,12 +41,19 @@ Asset<Mesh> partOf(const Asset<T>& whole, const Mesh& part) {
     return {whole, &part};
 }
 
-Asset<CarBody> bodyOf(Assets& assets, const CarModel& model) {
-    return assets.get<CarBody>(model.id, [&] { return buildCarBody(model); });
+/// Bodies are quick to build and there are many, so each lives only as long as something shows it.
+Asset<CarBody> bodyOf(const CarModel& model) {
+    return makeAsset(buildCarBody(model));
 }
 
-Asset<Mesh> stockWheel(Assets& assets) {
-    return assets.get<Mesh>("stock wheel", [] { return buildWheel({}); });
+Asset<Mesh> wheelMesh(Assets& assets, const std::string& type) {
+    return assets.get<Mesh>(type + " wheel", [&] { return buildWheel(type); });
+}
+
+Template wheelTemplate(const std::string& type) {
+    return {type + " wheel", [type](Object& wheel) {
+                wheel.add<MeshRenderer>(wheelMesh(wheel.scene().engine().assets(), type));
+            }};
 }
 
 Vec2 footprintOf(const CarBody& body) {
@@ -62,19 +70,24 @@ Object& addDetail(Object& parent, std::string name, Asset<Mesh> mesh, const Pose
 
 }  // namespace
 
-Asset<CarModel> loadCar(Engine& engine, const std::string& id) {
-    return engine.assets().get<CarModel>(
-        id, [&] { return readCarModel(id, engine.resources().data("cars/" + id)); });
+Asset<CarModel> loadCar(Engine& engine, const std::string& id, int level) {
+    return engine.assets().get<CarModel>(fmt::format("{} {}", id, level), [&] {
+        return readCarModel(id, level, engine.resources().data("cars/" + id));
+    });
 }
 
 Asset<CarModel> defaultCar(Engine& engine) {
-    return loadCar(engine, "tervo");
+    return loadCar(engine, "tervo", 0);
 }
 
-CarLooks addCarLooks(Object& car, const CarModel& model) {
-    Assets& assets = car.scene().engine().assets();
-    const Asset<CarBody> meshes = bodyOf(assets, model);
+CarLooks addCarLooks(Object& car, const CarModel& model, const std::string& wheelType) {
+    const CarLooks looks = addCarLooksWithoutWheels(car, model);
+    for (const Ref<Object>& hub : looks.hubs) addWheel(*hub, wheelType);
+    return looks;
+}
 
+CarLooks addCarLooksWithoutWheels(Object& car, const CarModel& model) {
+    const Asset<CarBody> meshes = bodyOf(model);
     Object& body = car.addChild("body", onRoad);
     body.add<MeshRenderer>(partOf(meshes, meshes->outside)).blobShadow = footprintOf(*meshes);
     CarLooks looks{.body = body,
@@ -85,14 +98,37 @@ CarLooks addCarLooks(Object& car, const CarModel& model) {
 
     for (std::size_t i = 0; i < looks.wheels.size(); ++i) {
         looks.wheels[i] = car.addChild(corners[i].name, onRoad * corners[i].hub());
-        looks.wheels[i]->addChild("tyre", corners[i].tyre(model)).add<MeshRenderer>(stockWheel(assets));
+        looks.hubs[i] = looks.wheels[i]->addChild("hub", corners[i].tyre(model));
     }
     return looks;
 }
 
-Asset<Texture> carPicture(Engine& engine, const CarModel& model, Size size) {
-    return makePicture(size, [&assets = engine.assets(), model] {
-        const Asset<CarBody> body = bodyOf(assets, model);
+Object& addWheel(Object& hub, const std::string& wheelType) {
+    return hub.scene().instantiate(wheelTemplate(wheelType), {}, &hub);
+}
+
+Object& reserveWheel(Object& hub, const std::string& wheelType) {
+    return hub.scene().reserve(wheelTemplate(wheelType), {}, &hub);
+}
+
+Object& addWheelOnShow(Object& stand, const std::string& wheelType) {
+    return stand.scene().instantiate(wheelTemplate(wheelType), {{0, chassis::wheelRadius, wheelMiddle}},
+                                     &stand);
+}
+
+Asset<Texture> wheelPicture(Engine& engine, const std::string& wheelType, Size size) {
+    return makePicture(size, [&assets = engine.assets(), wheelType] {
+        const Quat gaze = euler(8, 205, 0);
+        return Picture{.view = {.pose = {gaze * axis::forward * -2.5f, gaze}, .fieldOfView = 18},
+                       .environment = {.towardsSun = {0.3f, 0.6f, 0.75f}},
+                       .models = {{wheelMesh(assets, wheelType), {{0, 0, wheelMiddle}}}},
+                       .transparent = true};
+    });
+}
+
+Asset<Texture> carPicture(Engine& engine, const CarModel& model, Size size, const std::string& wheelType) {
+    return makePicture(size, [&assets = engine.assets(), model, wheelType] {
+        const Asset<CarBody> body = bodyOf(model);
         const Bounds& bounds = body->outside.bounds;
         const Quat gaze = euler(9, 232, 0);
         const Vec3 target = bounds.centre() + Vec3(0, -0.17f, 0.17f);
@@ -102,7 +138,7 @@ Asset<Texture> carPicture(Engine& engine, const CarModel& model, Size size) {
                         .models = {{.mesh = partOf(body, body->outside), .blobShadow = footprintOf(*body)}},
                         .transparent = true};
         for (const Corner& corner : corners) {
-            picture.models.push_back({stockWheel(assets), corner.hub() * corner.tyre(model)});
+            picture.models.push_back({wheelMesh(assets, wheelType), corner.hub() * corner.tyre(model)});
         }
         return picture;
     });
@@ -110,7 +146,7 @@ Asset<Texture> carPicture(Engine& engine, const CarModel& model, Size size) {
 
 Cockpit addCockpit(Object& car, const CarModel& model) {
     Assets& assets = car.scene().engine().assets();
-    const Asset<CarBody> body = bodyOf(assets, model);
+    const Asset<CarBody> body = bodyOf(model);
     const auto meshes = assets.get<CockpitMeshes>(model.id, [&] { return buildCockpit(model); });
 
     Object& root = car.addChild("cockpit", onRoad);
@@ -143,6 +179,7 @@ Cockpit addCockpit(Object& car, const CarModel& model) {
             .steeringWheels = addVariants(steering, "steering wheel", meshes->steeringWheels,
                                           {{}, glm::conjugate(straightAhead)}),
             .seats = addVariants(root, "seats", meshes->seats),
+            .choice = model.interior,
             .steering = steering,
             .tachometerNeedle = addNeedle("tachometer", meshes->tachometer),
             .speedometerNeedle = addNeedle("speedometer", meshes->speedometer)};

@@ -8,8 +8,9 @@
 
 namespace cs {
 
-/// The model in `data/cars/<id>.toml`. Throws `DataError`.
-Asset<CarModel> loadCar(Engine& engine, const std::string& id);
+/// The model in `data/cars/<id>.toml` at a tuning level: 0 stock, 1 tune1, 2 tune2. It builds no meshes.
+/// Throws `DataError`.
+Asset<CarModel> loadCar(Engine& engine, const std::string& id, int level);
 /// The car that every player starts with.
 Asset<CarModel> defaultCar(Engine& engine);
 
@@ -19,15 +20,32 @@ struct CarLooks {
     /// Front left, front right, rear left, rear right. They stand at rest until something moves them, and
     /// spin about their x axis.
     std::array<Ref<Object>, 4> wheels;
-    Ref<Object> exhaustFlash;  ///< Switched off.
-    Ref<Object> brakeLights;   ///< Switched off.
+    std::array<Ref<Object>, 4> hubs;  ///< One within each of `wheels`, where the drawn wheel belongs.
+    Ref<Object> exhaustFlash;         ///< Switched off.
+    Ref<Object> brakeLights;          ///< Switched off.
 };
 
-/// `car` is `chassis::originHeight` above the road, midway between the axles.
-CarLooks addCarLooks(Object& car, const CarModel& model);
+// A `wheelType` is a wheel set's type in the catalogue.
 
-/// The car from the front three-quarter on a clear background, for a card that is about 16:9.
-Asset<Texture> carPicture(Engine& engine, const CarModel& model, Size size);
+/// A car on one wheel set. `car` is `chassis::originHeight` above the road, midway between the axles.
+CarLooks addCarLooks(Object& car, const CarModel& model, const std::string& wheelType = "stock");
+/// Likewise, with nothing on its hubs.
+CarLooks addCarLooksWithoutWheels(Object& car, const CarModel& model);
+
+/// A wheel on one of `CarLooks::hubs`.
+Object& addWheel(Object& hub, const std::string& wheelType);
+/// Likewise, but switched off, and free until it is first switched on.
+Object& reserveWheel(Object& hub, const std::string& wheelType);
+/// A single wheel that stands upright on the origin of `stand`, with its face towards +z.
+Object& addWheelOnShow(Object& stand, const std::string& wheelType);
+
+// Pictures have a clear background, and cost nothing until they are drawn.
+
+/// The car from the front three-quarter, for a card that is about 16:9.
+Asset<Texture> carPicture(Engine& engine, const CarModel& model, Size size,
+                          const std::string& wheelType = "stock");
+/// One wheel, for a card that is square or wider.
+Asset<Texture> wheelPicture(Engine& engine, const std::string& wheelType, Size size);
 
 /// The objects that draw a car from the driver's seat.
 struct Cockpit {
@@ -35,6 +53,7 @@ struct Cockpit {
     Pose eye;          ///< In the car's frame. It suits a field of view of 60 and a near clip of 0.1.
     /// Three variants of each, of which the first is shown.
     List<Ref<Object>> interiors, steeringWheels, seats;
+    InteriorChoice choice;  ///< Which of those the car should have.
     Ref<Object>
         steering;  ///< Its local rotation is euler(angle, 90, 90), with a positive angle to the right.
     Ref<Object> tachometerNeedle;   ///< Its local rotation is euler(0, 0, 120) at rest, and falls from there.

@@ -4,6 +4,7 @@
 #include "content/sounds/sounds.h"
 #include "driving/vehicle/car_effects.h"
 #include "driving/vehicle/player_chassis.h"
+#include "garage/catalogue/catalogue.h"
 #include "platform/engine.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/trail_renderer.h"
@@ -57,8 +58,7 @@ PlayerCar addPlayerCar(Scene& scene, const Pose& onGround) {
     const CarLooks looks = addCarLooks(car, *model);
 
     controllthecar& controller = makePlayerDriven(car, looks.wheels);
-    controller._car_settings =
-        makeAsset(CarSettingsCreator{._drift_value = model->drift, ._max_speed = model->topSpeed});
+    controller._car_settings = catalogue(scene.engine())->variants[0].settings;
     controller._effect_exhaust = looks.exhaustFlash;
     controller.useEffects = true;
     controller.RLWParticleSystem = addTyreEffects(car, *controller.rearLeftCollider);

@@ -1,6 +1,7 @@
 #include "scenes/menu/menu.h"
 
 #include "frontend/menu/application_controls.h"
+#include "garage/catalogue/catalogue.h"
 #include "platform/engine.h"
 #include "scenes/cars/car_looks.h"
 #include "scenes/kit/kit.h"
@@ -15,13 +16,13 @@ namespace cs {
 
 namespace {
 
-void addCarPlate(Widget page, const CarModel& car) {
+void addCarPlate(Widget page, const CatalogueModel& car) {
     const Widget plate =
         kit::panel(page).padded({theme::wideGap, theme::gap}).gap(theme::hairGap).at(anchor::bottomRight);
     kit::label(plate, "menu.your_car", theme::caption);
     const Widget line = kit::row(plate).gap(theme::wideGap);
     kit::label(line, Phrase::verbatim(car.name), theme::title).named("car-name");
-    kit::note(line, Icon::Speed, kit::Words("menu.top_speed").with(car.topSpeed));
+    kit::note(line, Icon::Speed, kit::Words("menu.top_speed").with(car.levels[0].settings->_max_speed));
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void buildMenu(Scene& scene) {
     MenuPages pages(screen);
 
     kit::smallLogo(kit::topBar(pages.main()));
-    addCarPlate(pages.main(), *car);
+    addCarPlate(pages.main(), catalogue(scene.engine())->model(car->id));
 
     const Widget buttons =
         kit::column(pages.main()).width(theme::menuWidth).at(anchor::left).entering(theme::fromLeft);

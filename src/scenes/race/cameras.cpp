@@ -75,7 +75,8 @@ void furnishCockpit(const PlayerCar& car) {
     interior.Interior = variants(car.cockpit.interiors);
     interior.Steer = variants(car.cockpit.steeringWheels);
     interior.Seats = variants(car.cockpit.seats);
-    interior._template = InteriorSettingsData{};
+    const auto [dashboard, steeringWheel, seats] = car.cockpit.choice;
+    interior._template = InteriorSettingsData{dashboard, steeringWheel, seats};
 }
 
 }  // namespace
