@@ -32,14 +32,14 @@ TEST(CarMeshes, EveryModelIsSoundAndWithinItsBudget) {
     ASSERT_FALSE(files.empty());
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
-        const CarModel model = readCarModel(file, 0, resources.data(file));
+        const CarModel model = readCarModel(file, 0, resources.data(file), resources);
         const CarBody body = buildCarBody(model);
         expectSound(body.outside, 2500);
         for (const Mesh* part : {&body.bonnet, &body.brakeLights, &body.exhaustFlash})
             expectSound(*part, 500);
         EXPECT_GT(body.outside.bounds.min.y, 0.05f) << "it would scrape the road";
         for (const Mesh* painted : {&body.outside, &body.bonnet}) {
-            EXPECT_EQ(painted->surfaces[paintSlot].material.tint, model.paint);
+            EXPECT_EQ(painted->surfaces[paintSlot].material.tint, model.palette.paint);
         }
 
         const CockpitMeshes cockpit = buildCockpit(model);
@@ -66,6 +66,7 @@ TEST(CarData, AMistakeIsReportedWithItsFileAndLine) {
         {"[-0.22, 0.28]", "[-0.27, 0.91]", "must not repeat"},
         {"\"indicator\"", "\"velvet\"", "must be one of"},
     };
+    Resources resources(Resources::defaultFolder());
     std::stringstream original;
     original << std::ifstream(Resources::defaultFolder() / "data/cars/tervo.toml").rdbuf();
     const std::filesystem::path file = testing::TempDir() + fmt::format("broken_car_{}.toml", getpid());
@@ -77,7 +78,7 @@ TEST(CarData, AMistakeIsReportedWithItsFileAndLine) {
         std::ofstream(file) << text.replace(at, right.size(), wrong);
         const auto place =
             fmt::format("{}:{}:", file.string(), 1 + std::count(text.begin(), text.begin() + at, '\n'));
-        EXPECT_THAT([&] { readCarModel("broken", 0, Data::load(file)); },
+        EXPECT_THAT([&] { readCarModel("broken", 0, Data::load(file), resources); },
                     testing::ThrowsMessage<DataError>(
                         testing::AllOf(testing::HasSubstr(place), testing::HasSubstr(problem))));
     }

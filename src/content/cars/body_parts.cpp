@@ -1,24 +1,13 @@
 #include "content/cars/body_parts.h"
 
+#include "content/cars/wing.h"
 #include "content/modelling/lettering.h"
 #include "content/modelling/solids.h"
 
 namespace cs {
 namespace {
 
-void addPlate(MeshBuilder& mesh, const Outline& outline, float fromX, float toX, const Finish& finish) {
-    mesh.use(finish.material);
-    addExtrusion(mesh, outline, fromX, toX, finish.color);
-}
-
-/// The height of the car's upper surface.
-float heightAt(const Panels& panels, Vec2 at) {
-    float height = 0;
-    for (const Shell* shell : {&panels.deck, &panels.roof}) {
-        height = std::max(height, shell->pointAt(CarView::Top, at).value_or(Vec3()).y);
-    }
-    return height;
-}
+constexpr float lowestPart = 0.09f;  ///< Metres above the road, before the body is lowered.
 
 void addMirror(MeshBuilder& mesh, const Panels& panels, const Finish& paint) {
     const Vec3 foot = panels.rail.front() + Vec3(0, 0.02f, -0.2f);
@@ -36,14 +25,10 @@ void addMirror(MeshBuilder& mesh, const Panels& panels, const Finish& paint) {
     mesh.cylinder(foot, head + Vec3(-0.04f, -0.03f, 0.035f), 0.035f, 0.022f, 4, finishes::trim.color);
 }
 
-bool isOnBonnet(const BodyKit::Scoop& scoop, const Panels& panels) {
-    return scoop.z > panels.rail.front().z;
-}
-
 void addScoop(MeshBuilder& mesh, const BodyKit::Scoop& scoop, const Panels& panels, const Finish& paint) {
     const float half = scoop.size.x / 2, tailZ = scoop.z - scoop.size.z;
-    const Vec3 mouth{0, heightAt(panels, {half, scoop.z}) - 0.005f, scoop.z};
-    const Vec3 tail{0, heightAt(panels, {half, tailZ}) - 0.005f, tailZ};
+    const Vec3 mouth{0, panels.heightAt({half, scoop.z}) - 0.005f, scoop.z};
+    const Vec3 tail{0, panels.heightAt({half, tailZ}) - 0.005f, tailZ};
     const auto section = [](Vec3 base, float width, float height) {
         return std::vector{base + Vec3(width, 0, 0), base + Vec3(width * 0.8f, height, 0),
                            base + Vec3(0, height, 0)};
@@ -55,57 +40,52 @@ void addScoop(MeshBuilder& mesh, const BodyKit::Scoop& scoop, const Panels& pane
     Shell({section(mouth, 0, 0), section(mouth, half, height)}).addTo(mesh, finishes::hollow);
 }
 
-void addWing(MeshBuilder& mesh, const BodyKit::Wing& wing, const Panels& panels, const Finish& paint) {
-    const auto placed = [&](Outline outline) {
-        for (Vec2& point : outline) point = wing.at + point * wing.chord;
-        return outline;
-    };
-    addPlate(mesh, placed({{-0.5f, 0.14f}, {0.35f, 0.02f}, {0.5f, -0.05f}, {0, -0.1f}, {-0.48f, 0.02f}}), 0,
-             wing.halfSpan, paint);
-    addPlate(mesh, placed({{-0.66f, 0.28f}, {0.1f, 0.2f}, {0.6f, -0.02f}, {0.5f, -0.22f}, {-0.42f, -0.22f}}),
-             wing.halfSpan, wing.halfSpan + 0.02f, finishes::carbon);
-
-    const float x = wing.halfSpan * 0.62f, footZ = wing.at.x + wing.chord * 0.4f;
-    const float footY = heightAt(panels, {x, footZ}) - 0.02f;
-    Outline post = placed({{-0.2f, -0.01f}, {0.22f, -0.03f}});
-    post.insert(post.end(), {{footZ + 0.1f, footY}, {footZ - 0.08f, footY}});
-    addPlate(mesh, post, x - 0.016f, x + 0.016f, finishes::carbon);
+/// The scoops that are either ahead of the windscreen or not.
+void addScoops(MeshBuilder& mesh, const CarModel& model, const Panels& panels, bool ahead) {
+    for (const BodyKit::Scoop& scoop : model.kit.scoops) {
+        if ((scoop.z > panels.rail.front().z) == ahead)
+            addScoop(mesh, scoop, panels, finishes::paint(model.palette.paint));
+    }
 }
 
-/// A blade under `hem` that stands out by `jut`.
-void addBlade(MeshBuilder& mesh, const std::vector<Vec3>& hem, float jut) {
+/// A blade along `hem` that stands out by `jut`.
+void addBlade(MeshBuilder& mesh, const CarModel& model, const std::vector<Vec3>& hem, float jut) {
+    const float axle = model.body.halfWheelbase;
     Shell::Grid blade;
     for (const Vec3 point : hem) {
-        const float ahead = std::max(point.z - chassis::halfWheelbase, 0.0f);
-        const Vec3 edge = point + directionOf({point.x, 0, ahead}) * jut;
-        blade.push_back({edge - Vec3(0, 0.035f, 0), edge - Vec3(0, 0.008f, 0), point + Vec3(0, 0.012f, 0)});
+        const Vec3 edge = point + directionOf({point.x, 0, point.z - std::clamp(point.z, -axle, axle)}) * jut;
+        const Vec3 foot{edge.x, std::max(edge.y - 0.045f, std::min(lowestPart, edge.y - 0.02f)), edge.z};
+        blade.push_back({foot, edge, point + Vec3(0, 0.05f, 0)});
     }
-    Shell(blade).addTo(mesh, finishes::trim);
+    Shell(blade).addTo(mesh, model.kit.lip);
 }
 
-void addSplitterAndSkirt(MeshBuilder& mesh, const CarModel& model, const Panels& panels) {
+void addSplitterAndSkirts(MeshBuilder& mesh, const CarModel& model, const Panels& panels) {
     const BodyShape& body = model.body;
     const auto hemAt = [&](float z) {
         const BodyShape::Station station = stationAt(body, z);
         return Vec3(station.halfWidth - body.tuck[0], station.floor, z);
     };
-    const float archFront = chassis::halfWheelbase + body.archRadius;
-    const float archBack = chassis::halfWheelbase - body.archRadius;
-    std::vector<Vec3> nose;
-    std::ranges::copy_if(panels.hem, std::back_inserter(nose),
-                         [&](Vec3 point) { return point.z > archFront; });
-    nose.push_back(hemAt(archFront));
-    addBlade(mesh, nose, model.kit.splitter);
-    addBlade(mesh, {hemAt(archBack), hemAt(0), hemAt(-archBack)}, model.kit.splitter);
+    const float opening = std::max(body.archRadius, std::ranges::max(body.wheelRadii));
+    const float outer = body.halfWheelbase + opening, inner = body.halfWheelbase - opening;
+    std::vector<Vec3> nose, tail{hemAt(-outer)};
+    for (const Vec3 point : panels.hem) {
+        if (std::abs(point.z) > outer) (point.z > 0 ? nose : tail).push_back(point);
+    }
+    nose.push_back(hemAt(outer));
+    addBlade(mesh, model, nose, model.kit.splitter);
+    addBlade(mesh, model, {hemAt(inner), hemAt(0), hemAt(-inner)}, model.kit.splitter);
+    addBlade(mesh, model, tail, model.kit.splitter / 2);
 }
 
 void addDiffuser(MeshBuilder& mesh, int fins, const Panels& panels) {
     const Vec2 tail{panels.hem.back().z, panels.hem.back().y};
-    const Outline fin{tail + Vec2(-0.035f, 0.09f), tail + Vec2(0.4f, 0), tail + Vec2(0.4f, -0.08f),
-                      tail + Vec2(-0.02f, -0.06f)};
+    const float depth = std::clamp(tail.y - lowestPart, 0.01f, 0.08f);
+    const Outline fin{tail + Vec2(-0.035f, 0.09f), tail + Vec2(0.4f, 0), tail + Vec2(0.4f, -depth),
+                      tail + Vec2(-0.02f, -depth)};
     for (int i = 0; i < fins; ++i) {
         const float x = 0.42f * (i + 0.5f) / fins;
-        addPlate(mesh, fin, x - 0.01f, x + 0.01f, finishes::trim);
+        addSlab(mesh, {fin, x - 0.01f, x + 0.01f, finishes::trim});
     }
 }
 
@@ -130,21 +110,20 @@ void addExhaust(MeshBuilder& mesh, const BodyKit::Exhaust& exhaust, const Panels
 
 }  // namespace
 
+void addSlab(MeshBuilder& mesh, const Slab& slab) {
+    mesh.use(slab.finish.material);
+    addExtrusion(mesh, slab.outline, slab.fromX, slab.toX, slab.finish.color);
+}
+
 void addPartsInView(MeshBuilder& mesh, const CarModel& model, const Panels& panels) {
-    const Finish paint = finishes::paint(model.paint);
-    addMirror(mesh, panels, paint);
-    for (const BodyKit::Scoop& scoop : model.kit.scoops) {
-        if (isOnBonnet(scoop, panels)) addScoop(mesh, scoop, panels, paint);
-    }
+    addMirror(mesh, panels, finishes::paint(model.palette.paint));
+    addScoops(mesh, model, panels, true);
 }
 
 void addPartsOutOfView(MeshBuilder& mesh, const CarModel& model, const Panels& panels) {
-    const Finish paint = finishes::paint(model.paint);
-    for (const BodyKit::Scoop& scoop : model.kit.scoops) {
-        if (!isOnBonnet(scoop, panels)) addScoop(mesh, scoop, panels, paint);
-    }
-    if (model.kit.wing) addWing(mesh, *model.kit.wing, panels, paint);
-    if (model.kit.splitter > 0) addSplitterAndSkirt(mesh, model, panels);
+    addScoops(mesh, model, panels, false);
+    if (model.kit.wing) addWing(mesh, *model.kit.wing, model.palette, panels);
+    if (model.kit.splitter > 0) addSplitterAndSkirts(mesh, model, panels);
     addDiffuser(mesh, model.kit.diffuserFins, panels);
     for (const BodyKit::Exhaust& exhaust : model.kit.exhausts) addExhaust(mesh, exhaust, panels);
 }

@@ -6,6 +6,14 @@
 
 namespace cs {
 
+/// A solid between two x.
+struct Slab {
+    Outline outline;  ///< (z, y), running forwards along its upper edge.
+    float fromX, toX;
+    Finish finish;
+};
+
+void addSlab(MeshBuilder& mesh, const Slab& slab);
 /// What the driver can see: the mirror and the scoops on the bonnet.
 void addPartsInView(MeshBuilder& mesh, const CarModel& model, const Panels& panels);
 /// The other scoops, the wing, the splitter, the skirt, the diffuser and the exhausts.

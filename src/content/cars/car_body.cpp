@@ -8,32 +8,33 @@
 namespace cs {
 namespace {
 
-constexpr float decalLift = 0.004f;  ///< Metres between layers: enough for the depth buffer, far off too.
+constexpr float decalLift = 0.004f;   ///< Metres between layers: enough for the depth buffer, far off too.
+constexpr float paintLift = 0.0016f;  ///< Two layers of paintwork fit under a decal.
 constexpr int archSegments = 8;
-constexpr float flareBreadth = 0.085f;
+constexpr float flareBreadth = 0.065f;
 constexpr float wellWall = 0.5f;  ///< The x of a wheel well's inner wall.
 constexpr Finish brakeLamp{finishes::lit, Color::hex(0xff4434)};
 constexpr Color deepGlass = Color::hex(0x020408), skyInGlass = Color::hex(0x2c4a6c);
 
 /// An arch of `radius` over an axle, from the front to the back, with legs down to the body's floor.
-Outline archOutline(const BodyShape& body, float axleZ, float radius) {
+Outline archOutline(const BodyShape& body, const Axle& axle, float radius) {
     const auto foot = [&](float z) { return Vec2(z, stationAt(body, z).floor + 0.01f); };
-    Outline arch{foot(axleZ + radius)};
+    Outline arch{foot(axle.z + radius)};
     for (int i = 0; i <= archSegments; ++i) {
-        const Vec2 point = Vec2(axleZ, chassis::wheelRadius) + around(180.0f * i / archSegments) * radius;
+        const Vec2 point = Vec2(axle.z, axle.wheelRadius) + around(180.0f * i / archSegments) * radius;
         arch.emplace_back(point.x, std::max(point.y, foot(point.x).y));
     }
-    arch.push_back(foot(axleZ - radius));
+    arch.push_back(foot(axle.z - radius));
     return arch;
 }
 
 /// The flare that blends an opening into the flank, and the dark well behind it.
-void addArch(MeshBuilder& mesh, const CarModel& model, const Panels& panels, float axleZ) {
+void addArch(MeshBuilder& mesh, const CarModel& model, const Panels& panels, const Axle& axle) {
     const BodyShape& body = model.body;
-    const Outline opening = archOutline(body, axleZ, body.archRadius);
-    const Outline lip = archOutline(body, axleZ, body.archRadius + 0.028f);
-    const Outline root = archOutline(body, axleZ, body.archRadius + flareBreadth);
-    const float edge = tyreEdge(body, axleZ);
+    const Outline opening = archOutline(body, axle, body.archRadius);
+    const Outline lip = archOutline(body, axle, body.archRadius + 0.028f);
+    const Outline root = archOutline(body, axle, body.archRadius + flareBreadth + body.flare / 2);
+    const float edge = tyreEdge(body, axle.z);
     const auto at = [](float x, Vec2 point) { return Vec3(x, point.y, point.x); };
 
     Shell::Grid flare, well;
@@ -44,24 +45,25 @@ void addArch(MeshBuilder& mesh, const CarModel& model, const Panels& panels, flo
             panels.walls.pointAt(CarView::Side, onFlank).value_or(at(station.halfWidth, onFlank));
         const float x = std::min(edge, foot.x + body.flare + 0.03f);
         flare.push_back({at(x, opening[i]), at(x, lip[i]), at(foot.x - 0.004f, onFlank)});
-        well.push_back({{wellWall, station.floor, axleZ}, at(wellWall, opening[i]), at(x, opening[i])});
+        well.push_back({{wellWall, station.floor, axle.z}, at(wellWall, opening[i]), at(x, opening[i])});
     }
-    Shell(flare).addTo(mesh, finishes::paint(model.paint));
+    Shell(flare).addTo(mesh, finishes::paint(model.palette.paint));
     Shell(well).addTo(mesh, finishes::hollow);
 }
 
-void addFloor(MeshBuilder& mesh, const Panels& panels) {
+void addFloor(MeshBuilder& mesh, const BodyShape& body, const Panels& panels) {
     Shell::Grid floor;
     for (const Vec3 hem : panels.hem) {
-        const bool byWheel = std::abs(std::abs(hem.z) - chassis::halfWheelbase) < 0.7f;
+        const bool byWheel = std::abs(std::abs(hem.z) - body.halfWheelbase) < 0.7f;
         floor.push_back({{0, hem.y, hem.z}, {byWheel ? std::min(hem.x, wellWall) : hem.x, hem.y, hem.z}});
     }
     Shell(floor).addTo(mesh, finishes::hollow);
 }
 
 Shell wallsWithArches(const BodyShape& body, Shell walls) {
-    for (const float axleZ : {chassis::halfWheelbase, -chassis::halfWheelbase}) {
-        Outline opening = archOutline(body, axleZ, body.archRadius + 0.015f);
+    if (body.openWheels) return walls;
+    for (const Axle& axle : body.axles()) {
+        Outline opening = archOutline(body, axle, body.archRadius + 0.015f);
         opening.front().y = opening.back().y = 0;
         walls.cut(CarView::Side, opening);
     }
@@ -76,21 +78,34 @@ Rect boundsOf(const Decal& decal) {
     return bounds;
 }
 
-/// Projects the decals, each a layer above the earlier ones that it overlaps. From the front and the rear
-/// they reach only `ends`, so that a lamp does not show up on the cabin behind it too.
-void projectDecals(const std::vector<Decal>& decals, const Shell& whole, const Shell& ends,
-                   const std::function<void(const Shell&, const Finish&)>& add) {
+/// What takes decals from each direction. The ends are apart so that a lamp does not show on the cabin too.
+struct Canvas {
+    const Shell &ends, &side, &top;
+
+    const Shell& seenFrom(CarView view) const {
+        return view == CarView::Side ? side : view == CarView::Top ? top : ends;
+    }
+};
+
+using AddPatch = std::function<void(const Shell&, const Finish&)>;
+
+AddPatch addingTo(MeshBuilder& mesh) {
+    return [&mesh](const Shell& patch, const Finish& finish) { patch.addTo(mesh, finish); };
+}
+
+/// Projects the decals, each `lift` above the earlier ones of another finish that it overlaps.
+void projectDecals(const std::vector<Decal>& decals, float lift, const Canvas& canvas, const AddPatch& add) {
     std::vector<int> layers;
     for (const Decal& decal : decals) {
         int layer = 1;
         for (std::size_t i = 0; i < layers.size(); ++i) {
-            const bool overlaps = !boundsOf(decals[i]).intersection(boundsOf(decal)).empty();
-            if (decals[i].view == decal.view && overlaps) layer = std::max(layer, layers[i] + 1);
+            if (decals[i].view != decal.view || decals[i].finish == decal.finish) continue;
+            if (!boundsOf(decals[i]).intersection(boundsOf(decal)).empty())
+                layer = std::max(layer, layers[i] + 1);
         }
         layers.push_back(layer);
-        const Shell& surface = decal.view == CarView::Front || decal.view == CarView::Rear ? ends : whole;
         for (const Outline& outline : decal.outlines) {
-            add(surface.within(decal.view, outline, layer * decalLift), decal.finish);
+            add(canvas.seenFrom(decal.view).within(decal.view, outline, layer * lift), decal.finish);
         }
     }
 }
@@ -120,24 +135,29 @@ MeshBuilder wholeOf(const Finish& first, const std::function<void(MeshBuilder&)>
 
 CarBody buildCarBody(const CarModel& model) {
     const Panels panels(model.body, model.cabin);
-    const Finish paint = finishes::paint(model.paint);
-    Shell painted = wallsWithArches(model.body, panels.walls);
-    painted += panels.deck;
+    const Finish paint = finishes::paint(model.palette.paint);
+    const Shell walls = wallsWithArches(model.body, panels.walls);
+    Shell upperSkin = walls;
+    upperSkin += panels.deck;
+    upperSkin += panels.roof;
+    Shell painted = upperSkin;
     painted += panels.cabinSide;
-    painted += panels.roof;
 
     Shell tailLamps;
     const auto addOutside = [&](MeshBuilder& mesh) {
         painted.addTo(mesh, paint);
         addGlazing(mesh, model.cabin, panels);
-        addFloor(mesh, panels);
-        for (const float axleZ : {chassis::halfWheelbase, -chassis::halfWheelbase}) {
-            addArch(mesh, model, panels, axleZ);
+        addFloor(mesh, model.body, panels);
+        for (const Axle& axle : model.body.axles()) {
+            if (!model.body.openWheels) addArch(mesh, model, panels, axle);
         }
-        projectDecals(model.kit.decals, painted, panels.walls, [&](const Shell& patch, const Finish& finish) {
-            patch.addTo(mesh, finish);
-            if (finish == finishes::tailLamp) tailLamps += patch;
-        });
+        projectDecals(model.kit.paintwork, paintLift, {.ends = walls, .side = walls, .top = upperSkin},
+                      addingTo(mesh));
+        projectDecals(model.kit.decals, decalLift, {.ends = panels.walls, .side = painted, .top = painted},
+                      [&](const Shell& patch, const Finish& finish) {
+                          patch.addTo(mesh, finish);
+                          if (finish == finishes::tailLamp) tailLamps += patch;
+                      });
         addPartsInView(mesh, model, panels);
         addPartsOutOfView(mesh, model, panels);
     };
@@ -145,8 +165,11 @@ CarBody buildCarBody(const CarModel& model) {
         const float cowl = model.cabin.roof.front().x - 0.09f;
         const Shell bonnet = panels.deck.within(CarView::Top, {{0, cowl}, {2, cowl}, {2, 5}, {0, 5}}, 0);
         bonnet.addTo(mesh, paint);
-        projectDecals(model.kit.decals, bonnet, {},
-                      [&](const Shell& patch, const Finish& finish) { patch.addTo(mesh, finish); });
+        const Shell none;
+        const Canvas canvas{.ends = none, .side = bonnet, .top = bonnet};
+        projectDecals(model.kit.paintwork, paintLift, {.ends = none, .side = none, .top = bonnet},
+                      addingTo(mesh));
+        projectDecals(model.kit.decals, decalLift, canvas, addingTo(mesh));
         addPartsInView(mesh, model, panels);
     };
     const auto addBrakeLights = [&](MeshBuilder& mesh) {
@@ -171,7 +194,7 @@ CarBody buildCarBody(const CarModel& model) {
 }
 
 float tyreEdge(const BodyShape& body, float axleZ) {
-    return stationAt(body, axleZ).halfWidth + body.flare;
+    return body.openWheels.value_or(stationAt(body, axleZ).halfWidth + body.flare);
 }
 
 }  // namespace cs

@@ -1,40 +1,43 @@
 #include "content/cars/car_model.h"
 
-#include <fmt/format.h>
-
-#include "content/modelling/solids.h"
+#include "content/cars/car_data.h"
+#include "content/cars/tuning.h"
 
 namespace cs {
 namespace {
 
-constexpr float reach = 4;  ///< Metres from the origin within which every part of a car lies.
-constexpr float seamWidth = 0.014f;
-constexpr int discSides = 10;
+/// A table of a car's file, over the same table of the file that it builds on.
+struct Layers {
+    std::vector<Data> tables;  ///< The base comes first.
 
-template <std::size_t count>
-std::array<float, count> readNumbers(const Data& data, float low = -reach, float high = reach) {
-    const std::vector<Data> items = data.items();
-    if (items.size() != count) data.fail(fmt::format("must hold {} numbers", count));
-    std::array<float, count> numbers{};
-    std::ranges::transform(items, numbers.begin(), [&](const Data& item) { return item.number(low, high); });
-    return numbers;
-}
+    bool has(std::string_view key) const { return tables.back().has(key) || tables.front().has(key); }
 
-Vec2 readPoint(const Data& data) {
-    const auto [x, y] = readNumbers<2>(data);
-    return {x, y};
-}
+    Data operator[](std::string_view key) const {
+        return (tables.back().has(key) ? tables.back() : tables.front())[key];
+    }
 
-template <class Read>
-auto readEach(const std::vector<Data>& items, Read read) {
-    std::vector<std::invoke_result_t<Read, Data>> values;
-    for (const Data& item : items) values.push_back(read(item));
-    return values;
-}
+    float numberOr(float otherwise, std::string_view key, float low, float high) const {
+        return has(key) ? (*this)[key].number(low, high) : otherwise;
+    }
 
-std::vector<Data> itemsIfAny(const Data& table, std::string_view key) {
-    return table.has(key) ? table[key].items() : std::vector<Data>{};
-}
+    /// The table `key`, which the base must have.
+    Layers within(std::string_view key) const {
+        Layers inner;
+        for (const Data& table : tables) {
+            if (inner.tables.empty() || table.has(key)) inner.tables.push_back(table[key]);
+        }
+        return inner;
+    }
+
+    /// The items of the list `key` in every layer that has one.
+    std::vector<Data> all(std::string_view key) const {
+        std::vector<Data> items;
+        for (const Data& table : tables) {
+            if (table.has(key)) std::ranges::copy(table[key].items(), std::back_inserter(items));
+        }
+        return items;
+    }
+};
 
 /// Rows that each start with a z.
 std::vector<Data> rowsFromFrontToBack(const Data& data, std::size_t atLeast) {
@@ -44,18 +47,6 @@ std::vector<Data> rowsFromFrontToBack(const Data& data, std::size_t atLeast) {
         if (zOf(rows[i]) >= zOf(rows[i - 1])) rows[i].fail("must lie behind the row before it");
     }
     return rows;
-}
-
-Outline readOutline(const Data& data) {
-    const Outline outline = readEach(data.items(3), readPoint);
-    bool turnsLeft = false, turnsRight = false;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 corner = outline[(i + 1) % outline.size()];
-        const Vec2 in = corner - outline[i], out = outline[(i + 2) % outline.size()] - corner;
-        (in.x * out.y > in.y * out.x ? turnsLeft : turnsRight) = true;
-    }
-    if (turnsLeft && turnsRight) data.fail("must be convex");
-    return outline;
 }
 
 BodyShape::Station readStation(const Data& data) {
@@ -74,114 +65,100 @@ BodyShape::End readEnd(const Data& data) {
     return {data["sweep"].number(0, 0.5f), readPerLine(data["setback"])};
 }
 
-BodyShape readBody(const Data& data) {
-    const BodyShape body{.stations = readEach(rowsFromFrontToBack(data["stations"], 2), readStation),
-                         .tuck = readPerLine(data["tuck"]),
-                         .nose = readEnd(data["nose"]),
-                         .tail = readEnd(data["tail"]),
-                         .archRadius = data["arch"].number(chassis::wheelRadius, 0.6f),
-                         .flare = data["flare"].number(0.005f, 0.2f)};
-    if (std::min(body.stations.front().z, -body.stations.back().z) <
-        chassis::halfWheelbase + body.archRadius) {
+BodyShape readBody(const Layers& data) {
+    BodyShape body{.stations = readEach(rowsFromFrontToBack(data["stations"], 2), readStation),
+                   .tuck = readPerLine(data["tuck"]),
+                   .nose = readEnd(data["nose"]),
+                   .tail = readEnd(data["tail"]),
+                   .halfWheelbase = data.numberOr(2 * chassis::halfWheelbase, "wheelbase", 2.2f, 3.2f) / 2};
+    if (data.has("wheel_radius")) body.wheelRadii = readNumbers<2>(data["wheel_radius"], 0.28f, 0.5f);
+    if (data.has("open_wheels")) {
+        body.openWheels = data["open_wheels"].number(0.7f, 1.3f);
+    } else {
+        body.archRadius = data["arch"].number(std::ranges::max(body.wheelRadii), 0.6f);
+        body.flare = data["flare"].number(0.005f, 0.2f);
+    }
+    if (std::min(body.stations.front().z, -body.stations.back().z) <= body.halfWheelbase + body.archRadius) {
         data["stations"].fail("must reach past both wheel arches");
     }
     return body;
 }
 
-CabinShape readCabin(const Data& data) {
+CabinShape readCabin(const Layers& data) {
     return {.roof = readEach(rowsFromFrontToBack(data["roof"], 4), readPoint),
             .lean = data["lean"].number(0, 0.8f),
             .windows = readEach(data["windows"].items(), readOutline)};
 }
 
-std::vector<Outline> readDecalOutlines(const Data& data) {
-    if (data.has("box")) {
-        const auto [left, bottom, right, top] = readNumbers<4>(data["box"]);
-        return {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
-    }
-    if (data.has("disc")) {
-        const auto [x, y, radius] = readNumbers<3>(data["disc"]);
-        Outline disc;
-        for (int side = 0; side < discSides; ++side) {
-            disc.push_back(Vec2(x, y) + around(360.0f * side / discSides) * radius);
-        }
-        return {disc};
-    }
-    if (data.has("line")) {
-        const std::vector<Vec2> points = readEach(data["line"].items(2), readPoint);
-        const float width = data.has("width") ? data["width"].number(0.005f, 1) : seamWidth;
-        std::vector<Outline> strokes;
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const Vec2 a = points[i - 1], b = points[i];
-            if (a == b) data["line"].fail("must not repeat a point");
-            const Vec2 aside = glm::normalize(Vec2(a.y - b.y, b.x - a.x)) * (width / 2);
-            strokes.push_back({a - aside, b - aside, b + aside, a + aside});
-        }
-        return strokes;
-    }
-    return {readOutline(data["shape"])};
-}
-
-Finish readFinish(const Data& data, Color paint) {
-    using namespace finishes;
-    if (data.text().starts_with('#')) return {lacquer, data.color()};
-    return data.choice<Finish>({{"paint", finishes::paint(paint)},
-                                {"trim", trim},
-                                {"hollow", hollow},
-                                {"seam", finishes::paint(paint, 0.45f)},
-                                {"carbon", carbon},
-                                {"chrome", chrome},
-                                {"glass", glass},
-                                {"head_lamp", headLamp},
-                                {"tail_lamp", tailLamp},
-                                {"indicator", indicator}});
-}
-
 BodyKit::Scoop readScoop(const Data& data) {
     const auto [width, height, length] = readNumbers<3>(data["size"], 0.03f, 1.5f);
-    return {data["z"].number(-reach, reach), {width, height, length}};
+    return {data["z"].number(-carReach, carReach), {width, height, length}};
 }
 
 BodyKit::Exhaust readExhaust(const Data& data) {
     return {readPoint(data["at"]), data["radius"].number(0.02f, 0.1f)};
 }
 
-BodyKit readKit(const Data& data, Color paint) {
-    BodyKit kit{.scoops = readEach(itemsIfAny(data, "scoops"), readScoop),
-                .exhausts = readEach(data["exhausts"].items(1), readExhaust)};
-    if (data.has("wing")) {
-        const Data wing = data["wing"];
-        kit.wing = {readPoint(wing["at"]), wing["half_span"].number(0.3f, 1.2f),
-                    wing["chord"].number(0.1f, 0.6f)};
-    }
-    if (data.has("plate")) kit.plate = {data["plate"]["y"].number(0, reach), data["plate"]["text"].text()};
-    if (data.has("splitter")) kit.splitter = data["splitter"].number(0, 0.3f);
-    if (data.has("diffuser_fins")) kit.diffuserFins = data["diffuser_fins"].integer(0, 4);
-    for (const Data& fitting : itemsIfAny(data, "fittings")) {
-        kit.fittings.push_back({readFittingRings(fitting), readFinish(fitting["in"], paint)});
-    }
+BodyKit::Wing readWing(const Data& data) {
+    return {data.has("style") ? readWingStyle(data["style"]) : BodyKit::Wing::Style::Posts,
+            readPoint(data["at"]), data["half_span"].number(0.3f, 1.2f), data["chord"].number(0.1f, 0.6f)};
+}
 
-    constexpr std::pair<std::string_view, CarView> views[] = {
-        {"front", CarView::Front}, {"rear", CarView::Rear}, {"side", CarView::Side}, {"top", CarView::Top}};
-    for (const auto& [key, view] : views) {
-        for (const Data& decal : itemsIfAny(data, key)) {
-            kit.decals.push_back({view, readDecalOutlines(decal), readFinish(decal["in"], paint)});
+BodyKit readKit(const Layers& data, const BodyShape& body, const KitReader& reader) {
+    BodyKit kit{.scoops = readEach(data.all("scoops"), readScoop),
+                .exhausts = readEach(data["exhausts"].items(1), readExhaust),
+                .splitter = data.numberOr(0, "splitter", 0, 0.3f)};
+    if (data.has("wing")) kit.wing = readWing(data["wing"]);
+    if (data.has("plate")) kit.plate = {data["plate"]["y"].number(0, carReach), data["plate"]["text"].text()};
+    if (data.has("diffuser_fins")) kit.diffuserFins = data["diffuser_fins"].integer(0, 4);
+    for (const Data& fitting : data.all("fittings")) {
+        kit.fittings.push_back({readFittingRings(fitting), reader.finish(fitting)});
+    }
+    if (data.has("doors")) kit.decals = readDoors(data["doors"], body, reader.palette.paint);
+    for (const auto& [key, view] : carViews) {
+        for (const Data& decal : data.all(key)) {
+            std::ranges::copy(reader.decals(decal, view), std::back_inserter(kit.decals));
         }
     }
     return kit;
 }
 
+InteriorChoice readInterior(const Data& data) {
+    const auto [dashboard, steeringWheel, seats] = readNumbers<3>(data, 0, InteriorChoice::raciest);
+    return {static_cast<int>(dashboard), static_cast<int>(steeringWheel), static_cast<int>(seats)};
+}
+
+void readTuning(CarModel& model, const Layers& data, const KitReader& reader) {
+    const int level = data.has("always") ? data["always"].integer(0, 2) : model.level;
+    if (level == 1) {
+        model.kit.paintwork = reader.paintwork("stripes", data["stripes"], model.body);
+        fitStreetKit(model);
+    } else if (level == 2) {
+        model.kit.paintwork = reader.paintwork("liveries", data["livery"], model.body);
+        fitRaceKit(model, readWingStyle(data["wing"]));
+        if (data.has("wing_at")) model.kit.wing->at = readPoint(data["wing_at"]);
+        model.body.drop = data.numberOr(model.body.drop, "drop", -0.15f, 0.08f);
+    }
+}
+
 }  // namespace
 
-CarModel readCarModel(std::string id, int level, const Data& file) {
-    const Color paint = file["paint"].color();
-    return {.id = std::move(id),
-            .level = level,
-            .paint = paint,
-            .interior = {level, level, level},
-            .body = readBody(file["body"]),
-            .cabin = readCabin(file["cabin"]),
-            .kit = readKit(file["kit"], paint)};
+CarModel readCarModel(std::string id, int level, const Data& file, Resources& resources) {
+    Layers car{{file}};
+    if (file.has("base")) car.tables = {resources.data("cars/" + file["base"].text()), file};
+    const Layers tuning = car.within("tuning");
+    const KitReader reader{{car["paint"].color(), tuning["second"].color(), tuning["third"].color()},
+                           resources.data("car_parts")};
+
+    CarModel model{.id = std::move(id),
+                   .level = level,
+                   .palette = reader.palette,
+                   .interior = car.has("interior") ? readInterior(car["interior"]) : InteriorChoice{},
+                   .body = readBody(car.within("body")),
+                   .cabin = readCabin(car.within("cabin"))};
+    model.kit = readKit(car.within("kit"), model.body, reader);
+    readTuning(model, tuning, reader);
+    return model;
 }
 
 }  // namespace cs

@@ -14,13 +14,19 @@
 
 namespace cs {
 
-/// Every car stands on the same running gear; their overhangs, heights and widths set them apart.
+/// Every car drives on the same running gear, wherever its wheels are drawn.
 namespace chassis {
 inline constexpr float originHeight = 0.40f;  ///< Of the car's object above the road.
 inline constexpr float halfTrack = 0.8f;
 inline constexpr float halfWheelbase = 1.3f;
 inline constexpr float wheelRadius = 0.34f;
 }  // namespace chassis
+
+/// Where a pair of wheels is drawn.
+struct Axle {
+    float z;
+    float wheelRadius;
+};
 
 /// The body below the windows.
 struct BodyShape {
@@ -46,8 +52,17 @@ struct BodyShape {
     std::vector<Station> stations;  ///< From the nose to the tail.
     PerLine tuck;                   ///< How far each line lies inside the full width.
     End nose, tail;
-    float archRadius;
-    float flare;  ///< How far the arches stand out.
+    float halfWheelbase;
+    std::array<float, 2> wheelRadii{chassis::wheelRadius, chassis::wheelRadius};  ///< Front and rear.
+    /// For a body with no arches: how far from the centre line the outer faces of the tyres lie.
+    std::optional<float> openWheels{};
+    float archRadius = 0;
+    float flare = 0;  ///< How far the arches stand out.
+    float drop = 0;   ///< How far it is lowered over its wheels.
+
+    std::array<Axle, 2> axles() const {
+        return {{{halfWheelbase, wheelRadii[0]}, {-halfWheelbase, wheelRadii[1]}}};
+    }
 };
 
 struct CabinShape {
@@ -67,6 +82,9 @@ struct Decal {
 /// All that is fixed to the bare body.
 struct BodyKit {
     struct Wing {
+        enum class Style { Posts, Hoop, Ducktail, Race, Double };
+
+        Style style;
         Vec2 at;  ///< (z, y) of the blade's middle.
         float halfSpan;
         float chord;
@@ -87,33 +105,42 @@ struct BodyKit {
         std::string text;
     };
 
-    std::vector<Decal> decals;  ///< Later ones lie on top.
-    std::optional<Wing> wing;
-    std::optional<Plate> plate;
-    std::vector<Scoop> scoops;
-    std::vector<Exhaust> exhausts;
-    std::vector<Fitting> fittings;
-    float splitter = 0;  ///< How far it juts from the nose.
+    std::vector<Decal> paintwork{};  ///< Stripes or a livery, under the decals and clear of the windows.
+    std::vector<Decal> decals{};     ///< Later ones lie on top.
+    std::optional<Wing> wing{};
+    std::optional<Plate> plate{};
+    std::vector<Scoop> scoops{};
+    std::vector<Exhaust> exhausts{};
+    std::vector<Fitting> fittings{};
+    float splitter = 0;           ///< How far it juts from the nose, and the skirts from the sills.
+    Finish lip = finishes::trim;  ///< Of the splitter and the skirts.
     int diffuserFins = 0;
 };
 
 /// Which of the cockpit's three dashboards, steering wheels and pairs of seats a car has.
 struct InteriorChoice {
+    static constexpr int raciest = 2;
+
     int dashboard = 0, steeringWheel = 0, seats = 0;
+};
+
+struct Palette {
+    Color paint;
+    Color second, third;  ///< Of stripes and liveries.
 };
 
 /// One model at one tuning level.
 struct CarModel {
     std::string id;  ///< As in the catalogue.
     int level = 0;   ///< 0 stock, 1 tune1, 2 tune2.
-    Color paint;
+    Palette palette;
     InteriorChoice interior;
     BodyShape body;
     CabinShape cabin;
-    BodyKit kit;
+    BodyKit kit{};
 };
 
-/// Throws `DataError`.
-CarModel readCarModel(std::string id, int level, const Data& file);
+/// `resources` has the file that it builds on, if any, and the shared drawings. Throws `DataError`.
+CarModel readCarModel(std::string id, int level, const Data& file, Resources& resources);
 
 }  // namespace cs

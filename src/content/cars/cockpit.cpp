@@ -213,10 +213,13 @@ CockpitMeshes buildCockpit(const CarModel& model) {
     const Vec2 cowl = model.cabin.roof.front();
     const Pose frame{{0, cowl.y + eyeAboveCowl, cowl.x - eyeBehindCowl}};
 
-    // The roof is lifted clear of the driver's view, however low it is from outside.
+    // The roof and the pillars are moved clear of the driver's view, however low and narrow they are from
+    // outside.
     std::vector<Vec3> rail = Panels(model.body, model.cabin).rail;
     for (Vec3& point : rail) point = frame.toLocal(point);
+    rail.front().x = std::max(rail.front().x, doorX - 0.04f);
     for (std::size_t i = 1; i + 1 < rail.size(); ++i) {
+        rail[i].x = std::max(rail[i].x, 0.55f);
         rail[i].y = std::max(rail[i].y, 0.4f * std::max(rail[1].z, 0.4f));
     }
 

@@ -29,7 +29,7 @@ Vec3 bodyPoint(const BodyShape& body, const Station& station, std::size_t line, 
     const bool front = station.z > 0;
     const BodyShape::End& end = front ? body.nose : body.tail;
     const float tip = front ? body.stations.front().z : -body.stations.back().z;
-    const float back = fraction(chassis::halfWheelbase, tip, std::abs(station.z)) *
+    const float back = fraction(body.halfWheelbase, tip, std::abs(station.z)) *
                        (end.setback[line] + end.sweep * std::pow(across.width, 2.5f));
     return {x, y, station.z + (front ? -back : back)};
 }
@@ -114,6 +114,14 @@ Panels::Panels(const BodyShape& body, const CabinShape& cabin) : deck(deckGrid(b
         screens += strip(top[row], top[row + 1], frame, 1 - frame);
         screenFrames += strip(top[row], top[row + 1], 1 - frame, 1);
     }
+}
+
+float Panels::heightAt(Vec2 at) const {
+    float height = 0;
+    for (const Shell* shell : {&deck, &roof, &screens, &screenFrames}) {
+        height = std::max(height, shell->pointAt(CarView::Top, at).value_or(Vec3()).y);
+    }
+    return height > 0 ? height : rail.back().y;
 }
 
 BodyShape::Station stationAt(const BodyShape& body, float z) {

@@ -8,6 +8,9 @@ namespace cs {
 struct Panels {
     Panels(const BodyShape& body, const CabinShape& cabin);
 
+    /// Of the car's upper surface at (x, z). Beside the car it is that of the rear window's foot.
+    float heightAt(Vec2 at) const;
+
     Shell walls;  ///< Nose, flank and tail, before the arches are cut.
     Shell deck;   ///< Bonnet and boot lid.
     Shell cabinSide;

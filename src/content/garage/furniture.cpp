@@ -1,5 +1,6 @@
 #include "content/garage/furniture.h"
 
+#include "content/cars/car_model.h"
 #include "content/cars/wheel.h"
 #include "content/modelling/solids.h"
 
@@ -126,14 +127,11 @@ void addTyreRack(MeshBuilder& mesh) {
     }
     for (const float x : {-0.6f, 0.5f}) mesh.box({x, lower + 0.25f, -0.35f}, {0.8f, 0.5f, 0.5f}, goods[0]);
 
-    const WheelStyle onShow[] = {{.spokes = 5, .spokeWidth = 0.07f, .color = Color::hex(0xf0b030)},
-                                 {.spokes = 10, .spokeWidth = 0.02f, .color = brightSteel},
-                                 {.spokes = 3, .spokeWidth = 0.11f, .color = racingRed}};
     float x = -0.73f;
-    for (const WheelStyle& style : onShow) {
+    for (const char* type : {"spici2", "sport1", "chrome"}) {
         const MeshBuilder::Transformed placed(mesh,
                                               {{x, upper + chassis::wheelRadius, -0.55f}, euler(0, 180, 0)});
-        mesh.append(buildWheel(style));
+        mesh.append(buildWheel(type));
         x += 0.73f;
     }
 }

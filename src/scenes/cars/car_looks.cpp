@@ -17,23 +17,48 @@ namespace {
 constexpr Pose onRoad{{0, -chassis::originHeight, 0}};  ///< The model's frame within the car's.
 constexpr float wheelMiddle = 0.13f;                    ///< Metres behind its outer face.
 
+/// Where one of a model's wheels is drawn, in the model's frame.
 struct Corner {
     const char* name;
-    float side;  ///< -1 on the left, 1 on the right.
-    float z;
-
-    /// The wheel's middle, in the model's frame.
-    Pose hub() const { return {{side * chassis::halfTrack, chassis::wheelRadius, z}}; }
-    /// The drawn wheel, from its hub. It is only moved along the axle, so it spins true.
-    Pose tyre(const CarModel& model) const {
-        return {{side * (tyreEdge(model.body, z) - chassis::halfTrack), 0, 0}, euler(0, side * 90, 0)};
-    }
+    Vec3 driven;  ///< The middle of the wheel that the physics has.
+    Vec3 middle;
+    Pose face;  ///< From the middle.
+    float scale;
 };
 
-constexpr Corner corners[] = {{"front left wheel", -1, chassis::halfWheelbase},
-                              {"front right wheel", 1, chassis::halfWheelbase},
-                              {"rear left wheel", -1, -chassis::halfWheelbase},
-                              {"rear right wheel", 1, -chassis::halfWheelbase}};
+std::array<Corner, 4> cornersOf(const BodyShape& body) {
+    const auto corner = [&](const char* name, float side, const Axle& axle) {
+        const float scale = axle.wheelRadius / chassis::wheelRadius, depth = wheelMiddle * scale;
+        return Corner{
+            name,
+            {side * chassis::halfTrack, chassis::wheelRadius, std::copysign(chassis::halfWheelbase, axle.z)},
+            {side * (tyreEdge(body, axle.z) - depth), axle.wheelRadius, axle.z},
+            {{side * depth, 0, 0}, euler(0, side * 90, 0)},
+            scale};
+    };
+    const auto [front, rear] = body.axles();
+    return {corner("front left wheel", -1, front), corner("front right wheel", 1, front),
+            corner("rear left wheel", -1, rear), corner("rear right wheel", 1, rear)};
+}
+
+/// Keeps a hub where the body wants it, beside the wheel that the physics spins and steers.
+class HubOffset : public Component {
+public:
+    explicit HubOffset(const Corner& corner)
+        : offset_(corner.middle - corner.driven), face_(corner.face.position) {}
+
+private:
+    void onLateUpdate() override {
+        object().setLocalPosition(glm::conjugate(object().parent()->localRotation()) * offset_ + face_);
+    }
+
+    Vec3 offset_;  ///< In the car's frame.
+    Vec3 face_;
+};
+
+Pose stanceOf(const CarModel& model) {
+    return {{0, -model.body.drop, 0}};
+}
 
 /// One mesh of `whole`, which it keeps alive.
 template <class T>
@@ -72,7 +97,7 @@ Object& addDetail(Object& parent, std::string name, Asset<Mesh> mesh, const Pose
 
 Asset<CarModel> loadCar(Engine& engine, const std::string& id, int level) {
     return engine.assets().get<CarModel>(fmt::format("{} {}", id, level), [&] {
-        return readCarModel(id, level, engine.resources().data("cars/" + id));
+        return readCarModel(id, level, engine.resources().data("cars/" + id), engine.resources());
     });
 }
 
@@ -88,17 +113,23 @@ CarLooks addCarLooks(Object& car, const CarModel& model, const std::string& whee
 
 CarLooks addCarLooksWithoutWheels(Object& car, const CarModel& model) {
     const Asset<CarBody> meshes = bodyOf(model);
-    Object& body = car.addChild("body", onRoad);
-    body.add<MeshRenderer>(partOf(meshes, meshes->outside)).blobShadow = footprintOf(*meshes);
+    Object& body = car.addChild("body", onRoad * stanceOf(model));
+    auto& renderer = body.add<MeshRenderer>(partOf(meshes, meshes->outside));
+    renderer.blobShadow = footprintOf(*meshes);
+    renderer.blobShadowCentre = -stanceOf(model).position;
     CarLooks looks{.body = body,
                    .exhaustFlash = addDetail(body, "exhaust flash", partOf(meshes, meshes->exhaustFlash)),
                    .brakeLights = addDetail(body, "brake lights", partOf(meshes, meshes->brakeLights))};
     looks.exhaustFlash->setActive(false);
     looks.brakeLights->setActive(false);
 
-    for (std::size_t i = 0; i < looks.wheels.size(); ++i) {
-        looks.wheels[i] = car.addChild(corners[i].name, onRoad * corners[i].hub());
-        looks.hubs[i] = looks.wheels[i]->addChild("hub", corners[i].tyre(model));
+    const std::array corners = cornersOf(model.body);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Corner& corner = corners[i];
+        looks.wheels[i] = car.addChild(corner.name, onRoad * Pose{corner.driven});
+        looks.hubs[i] = looks.wheels[i]->addChild("hub", Pose{corner.middle - corner.driven} * corner.face);
+        looks.hubs[i]->setLocalScale(Vec3(corner.scale));
+        looks.hubs[i]->add<HubOffset>(corner);
     }
     return looks;
 }
@@ -135,10 +166,13 @@ Asset<Texture> carPicture(Engine& engine, const CarModel& model, Size size, cons
         Picture picture{.view = {.pose = {target - gaze * axis::forward * (2.2f * bounds.size().z), gaze},
                                  .fieldOfView = 18},
                         .environment = {.towardsSun = {0.5f, 0.8f, 0.35f}},
-                        .models = {{.mesh = partOf(body, body->outside), .blobShadow = footprintOf(*body)}},
+                        .models = {{.mesh = partOf(body, body->outside),
+                                    .pose = stanceOf(model),
+                                    .blobShadow = footprintOf(*body)}},
                         .transparent = true};
-        for (const Corner& corner : corners) {
-            picture.models.push_back({wheelMesh(assets, wheelType), corner.hub() * corner.tyre(model)});
+        for (const Corner& corner : cornersOf(model.body)) {
+            picture.models.push_back(
+                {wheelMesh(assets, wheelType), Pose{corner.middle} * corner.face, Vec3(corner.scale)});
         }
         return picture;
     });
