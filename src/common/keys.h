@@ -12,6 +12,11 @@ inline constexpr StoreKey<int> rating{"MMR"};
 inline constexpr StoreKey<int> engineUpgrade{"boost_acceleration"};
 inline constexpr StoreKey<int> gripUpgrade{"boost_grip_losing"};
 
+// Who the player is online. Both car keys hold a multiplayer id from the catalogue.
+inline constexpr StoreKey<std::string_view> nickname{"tovik"};
+inline constexpr StoreKey<int> roomCar{"selected_car"};
+inline constexpr StoreKey<int> garageCar{"multiplayer_selected_car"};
+
 // The current run.
 inline constexpr StoreKey<int> driftScore{"scores"};
 inline constexpr StoreKey<int> rivalScore{"enemy"};
@@ -44,9 +49,15 @@ inline constexpr StoreFlag enteredOnce{"First_Entering"};
 inline constexpr StoreFlag english{"eng"};
 inline constexpr StoreFlag russian{"rus"};
 
+// The tuning level that the classic inventory opens at: the first that is present.
+inline constexpr StoreFlag stockGroupFirst{"stock_type"};
+inline constexpr StoreFlag tune1GroupFirst{"tune1_type"};
+inline constexpr StoreFlag tune2GroupFirst{"tune2_type"};
+
 // Settings.
 inline constexpr StoreFlag effectsOff{"DontUseEffectsPlease"};
 inline constexpr StoreFlag effectsOn{"UseEffectsPlease"};
 inline constexpr StoreFlag wallAvoidanceOff{"Fix_Camera_Collision_NO"};
+inline constexpr StoreFlag classicInventory{"ClassicInventory"};
 
 }  // namespace cs::keys

@@ -11,6 +11,8 @@ inline constexpr std::string_view playerCar = "PlayerCar";  ///< The car's own o
 inline constexpr std::string_view player = "Player";        ///< Its collider.
 inline constexpr std::string_view mainCamera = "MainCamera";
 inline constexpr std::string_view finish = "FINISH";
+inline constexpr std::string_view carPreview = "CAR";
+inline constexpr std::string_view wheelPreview = "WHEELS";
 inline constexpr std::string_view rival = "EnemyRacer";  ///< The rival's collider.
 inline constexpr std::string_view driftZone = "ENEMY";   ///< Where a rival drifts and scores.
 

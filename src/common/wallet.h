@@ -12,6 +12,13 @@ public:
     int cash() const { return store_.get(keys::cash); }
     /// Returns the new total.
     int earn(int amount) { return store_.add(keys::cash, amount); }
+    bool canAfford(int price) const { return cash() >= price; }
+    /// Pays `price`, or refuses and writes nothing if there is less.
+    [[nodiscard]] bool spend(int price) {
+        if (!canAfford(price)) return false;
+        store_.add(keys::cash, -price);
+        return true;
+    }
 
 private:
     Store& store_;

@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "scenes/boot/boot.h"
+#include "scenes/garage/garage.h"
 #include "scenes/maps/map_scene.h"
 #include "scenes/menu/menu.h"
 #include "scenes/race/modes.h"
@@ -23,7 +24,7 @@ constexpr struct {
 }  // namespace
 
 List<SceneEntry> gameScenes() {
-    List<SceneEntry> scenes{{"boot", buildBoot}, {"menu", buildMenu}};
+    List<SceneEntry> scenes{{"boot", buildBoot}, {"menu", buildMenu}, {"garage", buildGarage}};
     for (const auto& mode : raceModes) {
         for (const char* map : raceMaps) {
             scenes.push_back({fmt::format("{}-{}", mode.name, map), [&mode, map](Scene& scene) {

@@ -75,4 +75,12 @@ Wave cash(float length) {
                  {{0, 28, 0.04f}, {0.06f, 31, 0.04f}, {0.12f, 36, 0.15f}, {0.12f, 43, 0.1f, 0.3f}});
 }
 
+Wave refusal(float length) {
+    return chime(length, 0.5f, {{0, -2, 0.06f}, {0.12f, -8, 0.09f}});
+}
+
+Wave notice(float length) {
+    return chime(length, 0.15f, {{0, 12, 0.07f}, {0.09f, 19, 0.12f}});
+}
+
 }  // namespace cs::synth

@@ -22,5 +22,7 @@ Wave countdownGo(float length);
 Wave winJingle(float length);
 Wave loseJingle(float length);
 Wave cash(float length);
+Wave refusal(float length);
+Wave notice(float length);
 
 }  // namespace cs::synth

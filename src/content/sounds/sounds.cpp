@@ -28,6 +28,8 @@ constexpr Recipe recipes[] = {
     {Sound::Win, synth::winJingle, 2.2f, 0.6f},
     {Sound::Lose, synth::loseJingle, 2, 0.5f},
     {Sound::Cash, synth::cash, 0.8f, 0.35f},
+    {Sound::Refusal, synth::refusal, 0.5f, 0.35f},
+    {Sound::Notice, synth::notice, 0.6f, 0.3f},
 };
 static_assert(std::size(recipes) == static_cast<std::size_t>(Sound::count));
 

@@ -21,6 +21,8 @@ enum class Sound {
     Win,
     Lose,
     Cash,
+    Refusal,
+    Notice,
     count
 };
 

@@ -22,6 +22,7 @@ CatalogueModel readModel(const Data& car, int firstMultiplayerId) {
     CatalogueModel model{car["id"].text(), car["name"].text()};
     if (car.has("class"))
         model.carClass = car["class"].choice<CarClass>({{"D", D}, {"C", C}, {"B", B}, {"A", A}, {"S", S}});
+    model.countsForLock = !car.has("counts_for_lock") || car["counts_for_lock"].boolean();
 
     for (const Data& entry : car["levels"].items(1)) {
         const int level = model.levels.count();
@@ -34,6 +35,13 @@ CatalogueModel readModel(const Data& car, int firstMultiplayerId) {
         car["levels"].fail("needs three entries, or one for a car of no class");
     }
     return model;
+}
+
+template <class Item>
+const Item& chosenOf(const List<Item>& items, const Store& store) {
+    const auto found =
+        std::ranges::find_if(items, [&](const Item& item) { return store.has(item.selectionKey); });
+    return found == items.end() ? items[0] : *found;
 }
 
 }  // namespace
@@ -58,6 +66,14 @@ const CatalogueModel& Catalogue::model(std::string_view id) const {
     const auto found = std::ranges::find(models, id, &CatalogueModel::id);
     if (found == models.end()) throw std::out_of_range(fmt::format("the catalogue has no car '{}'", id));
     return *found;
+}
+
+const CarVariant& Catalogue::chosenCar(const Store& store) const {
+    return chosenOf(variants, store);
+}
+
+const WheelSet& Catalogue::chosenWheels(const Store& store) const {
+    return chosenOf(wheels, store);
 }
 
 Asset<Catalogue> catalogue(Engine& engine) {

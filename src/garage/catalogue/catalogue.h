@@ -36,6 +36,7 @@ struct CatalogueModel {
     std::string name;                  ///< As the player sees it.
     std::optional<CarClass> carClass;  ///< Nothing for event and unique cars.
     List<CarVariant> levels;           ///< Three, or one for a unique car.
+    bool countsForLock = true;         ///< Whether owning it helps to open the next class.
 };
 
 struct WheelSet : CatalogueItem {
@@ -54,6 +55,10 @@ struct Catalogue {
 
     /// Throws `std::out_of_range` for an unknown id.
     const CatalogueModel& model(std::string_view id) const;
+
+    // What the player drives: the first that is selected, or with none the first of all.
+    const CarVariant& chosenCar(const Store& store) const;
+    const WheelSet& chosenWheels(const Store& store) const;
 };
 
 Asset<Catalogue> catalogue(Engine& engine);

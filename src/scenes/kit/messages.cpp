@@ -1,0 +1,78 @@
+#include "scenes/kit/messages.h"
+
+#include "content/sounds/sounds.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine.h"
+#include "platform/ui/canvas.h"
+#include "scenes/kit/containers.h"
+
+namespace cs::kit {
+
+namespace {
+
+constexpr int aboveEverything = 2000;
+constexpr Vec2 fromAbove{0, -40};
+
+/// The life of a message. It goes by real time, so that a pause does not keep it up.
+class Message : public Component {
+public:
+    explicit Message(Sound sound) : sound_(sound) {}
+
+private:
+    static constexpr float readingTime = 2.2f;  // s
+    static constexpr float fadeTime = 0.3f;     // s
+
+    void onCreate() override {
+        for (const Ref<Message>& other : scene().findAll<Message>()) {
+            if (other.get() != this) other->object().destroy();
+        }
+        goesAt_ = clock().unscaledNow() + readingTime + fadeTime;
+        object().get<RectTransform>()->fadeTo(0, fadeTime, Ease::In, readingTime);
+        object().get<AudioSource>()->playOneShot(sound(engine().assets(), sound_));
+    }
+
+    void onUpdate() override {
+        if (clock().unscaledNow() >= goesAt_) object().destroy();
+    }
+
+    Sound sound_;
+    double goesAt_ = 0;
+};
+
+Template message(std::string name, const Words& words, Icon which, Color tint, Sound sound) {
+    return {std::move(name), [=](Object& object) {
+                object.add<RectTransform>();
+                object.add<Canvas>(aboveEverything);
+                object.add<AudioSource>().ignoresPause = true;
+                object.add<Message>(sound);
+
+                // Just below the top bar, where the cash that it is often about stays in sight.
+                const float belowTopBar = theme::margin + Widget(object).touchSize();
+                const Widget plate = row(object).padded({theme::wideGap, theme::gap});
+                plate.at(anchor::top, belowTopBar).entering(fromAbove);
+                plate
+                    .add<Image>(ImageStyle{.color = theme::night,
+                                           .cornerRadius = theme::panelRadius,
+                                           .outline = tint,
+                                           .shadow = tint.withAlpha(0.3f)})
+                    .blocksPointer = false;
+                icon(plate, which, tint, theme::iconFor(theme::heading));
+                label(plate, words, theme::heading);
+            }};
+}
+
+}  // namespace
+
+Template acceptedMessage(const Words& words) {
+    return message("accepted", words, Icon::Check, theme::money, Sound::Cash);
+}
+
+Template declinedMessage(const Words& words) {
+    return message("declined", words, Icon::Refused, theme::accent, Sound::Refusal);
+}
+
+Template infoMessage(const Words& words, Icon icon) {
+    return message("info", words, icon, theme::gold, Sound::Notice);
+}
+
+}  // namespace cs::kit

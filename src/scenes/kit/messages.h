@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scenes/kit/labels.h"
+
+// Popup messages, for components to instantiate. One shows above every screen, lets presses through, takes
+// the place of the one before it and goes by itself.
+
+namespace cs::kit {
+
+/// Money has changed hands. It is called "accepted".
+Template acceptedMessage(const Words& words);
+/// It is called "declined".
+Template declinedMessage(const Words& words = "kit.no_money");
+/// It is called "info".
+Template infoMessage(const Words& words, Icon icon = Icon::Info);
+
+}  // namespace cs::kit
