@@ -16,9 +16,15 @@ constexpr float wellWall = 0.5f;  ///< The x of a wheel well's inner wall.
 constexpr Finish brakeLamp{finishes::lit, Color::hex(0xff4434)};
 constexpr Color deepGlass = Color::hex(0x020408), skyInGlass = Color::hex(0x2c4a6c);
 
-/// An arch of `radius` over an axle, from the front to the back, with legs down to the body's floor.
-Outline archOutline(const BodyShape& body, const Axle& axle, float radius) {
-    const auto foot = [&](float z) { return Vec2(z, stationAt(body, z).floor + 0.01f); };
+float hemHeight(const Panels& panels, float z) {
+    const auto behind =
+        std::find_if(panels.hem.begin() + 1, panels.hem.end() - 1, [&](Vec3 point) { return point.z <= z; });
+    return blend(behind[-1].y, behind->y, fraction(behind[-1].z, behind->z, z));
+}
+
+/// An arch of `radius` over an axle, from the front to the back, with legs down to the hem.
+Outline archOutline(const Panels& panels, const Axle& axle, float radius) {
+    const auto foot = [&](float z) { return Vec2(z, hemHeight(panels, z) + 0.01f); };
     Outline arch{foot(axle.z + radius)};
     for (int i = 0; i <= archSegments; ++i) {
         const Vec2 point = Vec2(axle.z, axle.wheelRadius) + around(180.0f * i / archSegments) * radius;
@@ -31,9 +37,9 @@ Outline archOutline(const BodyShape& body, const Axle& axle, float radius) {
 /// The flare that blends an opening into the flank, and the dark well behind it.
 void addArch(MeshBuilder& mesh, const CarModel& model, const Panels& panels, const Axle& axle) {
     const BodyShape& body = model.body;
-    const Outline opening = archOutline(body, axle, body.archRadius);
-    const Outline lip = archOutline(body, axle, body.archRadius + 0.028f);
-    const Outline root = archOutline(body, axle, body.archRadius + flareBreadth + body.flare / 2);
+    const Outline opening = archOutline(panels, axle, body.archRadius);
+    const Outline lip = archOutline(panels, axle, body.archRadius + 0.028f);
+    const Outline root = archOutline(panels, axle, body.archRadius + flareBreadth + body.flare / 2);
     const float edge = tyreEdge(body, axle.z);
     const auto at = [](float x, Vec2 point) { return Vec3(x, point.y, point.x); };
 
@@ -60,13 +66,21 @@ void addFloor(MeshBuilder& mesh, const BodyShape& body, const Panels& panels) {
     Shell(floor).addTo(mesh, finishes::hollow);
 }
 
-Shell wallsWithArches(const BodyShape& body, Shell walls) {
+Shell wallsWithArches(const BodyShape& body, const Panels& panels) {
+    Shell walls = panels.walls;
     if (body.openWheels) return walls;
     for (const Axle& axle : body.axles()) {
-        Outline opening = archOutline(body, axle, body.archRadius + 0.015f);
+        Outline opening = archOutline(panels, axle, body.archRadius + 0.015f);
         opening.front().y = opening.back().y = 0;
         walls.cut(CarView::Side, opening);
     }
+    return walls;
+}
+
+/// The walls without the flank between the axles, where a narrow waist would catch the lamps.
+Shell noseAndTail(const BodyShape& body, Shell walls) {
+    const float z = body.halfWheelbase;
+    walls.cut(CarView::Side, {{-z, 0}, {z, 0}, {z, 4}, {-z, 4}});
     return walls;
 }
 
@@ -136,7 +150,8 @@ MeshBuilder wholeOf(const Finish& first, const std::function<void(MeshBuilder&)>
 CarBody buildCarBody(const CarModel& model) {
     const Panels panels(model.body, model.cabin);
     const Finish paint = finishes::paint(model.palette.paint);
-    const Shell walls = wallsWithArches(model.body, panels.walls);
+    const Shell walls = wallsWithArches(model.body, panels);
+    const Shell ends = noseAndTail(model.body, walls);
     Shell upperSkin = walls;
     upperSkin += panels.deck;
     upperSkin += panels.roof;
@@ -151,9 +166,9 @@ CarBody buildCarBody(const CarModel& model) {
         for (const Axle& axle : model.body.axles()) {
             if (!model.body.openWheels) addArch(mesh, model, panels, axle);
         }
-        projectDecals(model.kit.paintwork, paintLift, {.ends = walls, .side = walls, .top = upperSkin},
+        projectDecals(model.kit.paintwork, paintLift, {.ends = ends, .side = walls, .top = upperSkin},
                       addingTo(mesh));
-        projectDecals(model.kit.decals, decalLift, {.ends = panels.walls, .side = painted, .top = painted},
+        projectDecals(model.kit.decals, decalLift, {.ends = ends, .side = painted, .top = upperSkin},
                       [&](const Shell& patch, const Finish& finish) {
                           patch.addTo(mesh, finish);
                           if (finish == finishes::tailLamp) tailLamps += patch;
