@@ -20,26 +20,38 @@ may_use_libraries="platform content server app"
 # Standard headers have neither folder nor extension. The maths types and the text formatter are open to all.
 open_to_all='^<([a-z_]+|glm/.*|fmt/.*)>$'
 
-faults=0
-fault() {
-    echo "src/$1: $2" >&2
-    faults=$((faults + 1))
-}
+# One "file:line:header" for each include.
+includes=$(grep -rnE '^\s*#\s*include' -- * | sed -E 's/\s*#\s*include\s*([<"][^>"]*[>"]).*/\1/')
 
+# The headers that bring a library with them, directly or through others, are private to their layer.
+declare -A private=()
+for ((known = -1; known < ${#private[@]}; )); do
+    known=${#private[@]}
+    while IFS=: read -r file _ header; do
+        if [[ ($header == \<* && ! $header =~ $open_to_all) || -n ${private[$header]:-} ]]; then
+            private[\"$file\"]=yes
+        fi
+    done <<<"$includes"
+done
+
+status=0
 while IFS=: read -r file line header; do
     layer=${file%%/*}
-    if [[ $header == \"* ]]; then
-        target=${header#\"}
-        [[ " ${may_include[$layer]:-} " == *" ${target%%/*} "* && $target != *..* ]] ||
-            fault "$file:$line" "$layer/ may not include $header"
-    elif [[ ! $header =~ $open_to_all ]]; then
-        # A public header would pass the library on to every layer above it.
-        [[ " $may_use_libraries " == *" $layer "* && ($file == *.cpp || $file == */internal/*) ]] ||
-            fault "$file:$line" "$header belongs in a source file or an internal/ folder of: $may_use_libraries"
-        [[ -z ${may_include[$(sed -E 's/^<([^/]*).*/\1/' <<<"$header")]:-} ]] ||
-            fault "$file:$line" "our own headers are included in quotes"
+    path=${header:1:-1}
+    from=${path%%/*}
+    if [[ $header == \<* && -n ${may_include[$from]:-} ]]; then
+        fault="our own headers are included in quotes"
+    elif [[ $header == \<* ]]; then
+        [[ $header =~ $open_to_all || " $may_use_libraries " == *" $layer "* ]] && continue
+        fault="$layer/ may not use $header"
+    elif [[ " ${may_include[$layer]:-} " != *" $from "* || $path == *..* ]]; then
+        fault="$layer/ may not include $header"
+    elif [[ -n ${private[$header]:-} && $from != "$layer" ]]; then
+        fault="$header brings a library with it, and is private to $from/"
+    else
+        continue
     fi
-    [[ $header != */internal/* || $header == \"$layer/* ]] || fault "$file:$line" "$header is private to its layer"
-done < <(grep -rnE '^\s*#\s*include' -- * | sed -E 's/\s*#\s*include\s*([<"][^>"]*[>"]).*/\1/')
-
-((faults == 0))
+    echo "src/$file:$line: $fault" >&2
+    status=1
+done <<<"$includes"
+exit $status
