@@ -112,11 +112,12 @@ TEST(Handling, NoMashingOfTheControlsSpinsOrRollsTheCar) {
         const Extremes& worst = Extremes::of(car);
         Random& random = car.engine().random();
         for (int move = 0; move < 80; ++move) {
-            const int steer = random.range(-1, 2);
-            car.drive({.throttle = random.range(0, 6) > 0,
-                       .left = steer<0, .right = steer> 0,
-                       .handbrake = random.range(0, 3) > 0},
-                      0.2 * random.range(1, 8));
+            const int steer = random.integer(-1, 2);
+            car.drive({.throttle = random.integer(0, 6) > 0,
+                       .left = steer == -1,
+                       .right = steer == 1,
+                       .handbrake = random.integer(0, 3) > 0},
+                      0.2 * random.integer(1, 8));
         }
         EXPECT_GT(worst.slipAngle, 20);
         EXPECT_LT(worst.slipAngle, 62);
@@ -148,9 +149,12 @@ TEST(Handling, AWallTurnsTheCarAlongItself) {
         car.rollAt(kmh);
         car.driveUntil(throttle, [&] { return wall.toLocal(car.pose().position).x > -2; });
         const Extremes& worst = Extremes::of(car);
-        car.drive({.throttle = true, .right = steersIn}, 2);
+        car.drive({.throttle = true, .right = steersIn}, 0.5);
+        EXPECT_GT(worst.lowestKmh, 0.75f * kmh * std::cos(radians(angle)));
 
-        EXPECT_GT(worst.lowestKmh, 0.85f * kmh * std::cos(radians(angle)));
+        // Scraping along costs speed, but never stops the car.
+        car.drive({.throttle = true, .right = steersIn}, 1.5);
+        EXPECT_GT(worst.lowestKmh, 0.5f * kmh * std::cos(radians(angle)));
         EXPECT_LT(worst.height, playerChassis.originHeight + 0.1f);
         EXPECT_LT(worst.tilt, 10);
         EXPECT_NEAR(yawOf(car.pose().forward()), -angle, 6);

@@ -2,6 +2,7 @@
 
 #include "common/tags.h"
 #include "driving/vehicle/wall_pivot.h"
+#include "driving/vehicle/wall_scrape.h"
 
 namespace cs {
 
@@ -12,6 +13,7 @@ controllthecar& makePlayerDriven(Object& car, const std::array<Ref<Object>, 4>& 
     chassis.hull->object().layer = layers::player;
 
     car.add<WallPivot>(chassis.wheels[0]);
+    car.add<WallScrape>();
 
     auto& controller = car.add<controllthecar>();
     controller.frontLeftCollider = chassis.wheels[0];
