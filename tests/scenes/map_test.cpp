@@ -120,6 +120,27 @@ TEST_P(EveryMap, HasLandOrWaterAsFarAsAnyCameraSeesButNoneOverTheRoad) {
     }
 }
 
+TEST_P(EveryMap, KeepsCamerasOutOfItsCuttingsAndNothingSolidOnTheRoad) {
+    game.build([&](Scene& scene) { addMap(scene, *map); });
+    game.playFrames(2);
+    const Terrain terrain(course, map->file["terrain"]);
+    constexpr float swing = 5, cliff = 6;
+    int guarded = 0, open = 0;
+    for (float along = 0; along < course.length(); along += 2) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Pose middle = course.poseAt(along);
+            const Vec3 from = middle.position + axis::up, out = middle.right() * side;
+            const auto hit =
+                game.engine().physics().raycast(from, out, course.reach() + swing, {defaultLayer});
+            ASSERT_TRUE(!hit || hit->distance > course.reach()) << along;
+            const float land = terrain.heightAt(onPlan(from + out * (course.reach() + swing)));
+            if (land > from.y + cliff) ++(hit ? guarded : open);
+        }
+    }
+    // The boxes fan out round a bend, and leave slits.
+    EXPECT_LE(open * 4, guarded);
+}
+
 TEST(MapFile, AMistakeIsReportedWithItsLine) {
     const struct {
         std::string good, bad, complaint;

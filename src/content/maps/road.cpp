@@ -52,12 +52,16 @@ struct RoadStyle {
           shoulder(road["colors"]["shoulder"].color()) {
         for (const Data& point : road["barrier"]["profile"].items(2)) barrierProfile.push_back(point.vec2());
         for (const Data& panel : road["barrier"]["panels"].items(1)) barrierPanels.push_back(panel.color());
+        farProfile = {barrierProfile.front(),
+                      std::ranges::max(barrierProfile, {}, [](Vec2 point) { return point.y; }),
+                      barrierProfile.back()};
         if (road["barrier"].has("posts")) posts.emplace(road["barrier"]["posts"]);
         if (road.has("bridges")) deck = road["colors"]["deck"].color();
     }
 
     Color asphalt, rubber, line, dash, kerb, shoulder, deck;
     std::vector<Vec2> barrierProfile;  ///< (outwards, up), starting on the road's side.
+    std::vector<Vec2> farProfile;      ///< Its two ends and its top.
     std::vector<Color> barrierPanels;
     std::optional<Posts> posts;
 };
@@ -192,9 +196,10 @@ private:
             return foot + out * point.x + axis::up * point.y;
         };
         const Color color = style_.barrierPanels[panel % style_.barrierPanels.size()];
-        for (std::size_t i = 1; i < style_.barrierProfile.size(); ++i) {
-            const Vec2 a = style_.barrierProfile[i - 1];
-            const Vec2 b = style_.barrierProfile[i];
+        const std::vector<Vec2>& profile = detail_ == Detail::Far ? style_.farProfile : style_.barrierProfile;
+        for (std::size_t i = 1; i < profile.size(); ++i) {
+            const Vec2 a = profile[i - 1];
+            const Vec2 b = profile[i];
             mesh_.quad(at(from, fromOut, a), at(to, toOut, a), at(to, toOut, b), at(from, fromOut, b), color);
         }
     }

@@ -1,5 +1,6 @@
 #include "content/maps/sky.h"
 
+#include "content/maps/panorama.h"
 #include "content/modelling/mesh_builder.h"
 #include "platform/core/random.h"
 
@@ -74,6 +75,10 @@ public:
         }
     }
 
+    void addPanorama(const Data& panorama, const Environment& air) {
+        cs::addPanorama(mesh_, panorama, air, distance_);
+    }
+
     Mesh build() const { return mesh_.build(); }
 
 private:
@@ -121,11 +126,12 @@ Environment buildSky(const Data& sky) {
                     .zenith = sky["zenith"].color(),
                     .horizon = sky["horizon"].color(),
                     .sunGlow = sky["sun"]["glow"].color(),
-                    .fogStart = sky["fogStart"].number(0, 0.9f)};
+                    .fogStart = sky["fogStart"].number(-0.5f, 0.9f)};
 
     BackdropPainter backdrop(air, sun.x);
     backdrop.addClouds(sky["clouds"]);
     for (const Data& ridge : sky["ridges"].items()) backdrop.addRidge(ridge);
+    if (sky.has("panorama")) backdrop.addPanorama(sky["panorama"], air);
     air.backdrop = makeAsset(backdrop.build());
     return air;
 }

@@ -1,17 +1,12 @@
+#include "content/props/nature.h"
+
 #include "content/props/parts.h"
-#include "content/props/prop.h"
 
 namespace cs {
 namespace {
 
 constexpr Color bark = Color::hex(0xa47c55);
 constexpr Color sunlitLeaf = Color::hex(0xc3d94e);
-
-/// Leaves let light through, so they are lit as if they all looked at the sky.
-void addLeaf(PropModel& m, Vec3 a, Vec3 b, Vec3 tip, Color color, Color tipColor) {
-    const Vec3 normal = directionOf(axis::up + 0.5f * directionOf(tip - a));
-    m.triangle({a, normal, color}, {b, normal, color}, {tip, normal, tipColor});
-}
 
 /// A rib that leaves `root` at `lift` (its first slope) and arches down, with leaflets to both sides.
 void addFrond(PropModel& m, Vec3 root, Vec3 out, float length, float lift, Color color) {
@@ -68,24 +63,6 @@ void addPalm(PropModel& m, Vec3 top, float frondLength) {
 void twinPalm(PropModel& m) {
     addPalm(m, {1.9f, 8.6f, 0.6f}, 3.8f);
     addPalm(m, {-2.4f, 6.3f, 0.9f}, 3.3f);
-}
-
-/// A faceted lump, half sunk into the ground.
-void addLump(PropModel& m, Vec3 centre, Vec3 radii, Color color, Color topColor) {
-    const int sides = m.byDetail(7, 5, 4);
-    std::vector<Vec3> foot, shoulder;
-    for (int side = 0; side < sides; ++side) {
-        foot.push_back(centre +
-                       radii * (compass(1.0f * side / sides) * m.random.range(0.9f, 1.2f) - axis::up * 0.4f));
-        shoulder.push_back(centre + radii * (compass((side + 0.5f) / sides) * m.random.range(0.6f, 0.95f) +
-                                             axis::up * m.random.range(0.45f, 0.95f)));
-    }
-    for (int side = 0; side < sides; ++side) {
-        const int next = (side + 1) % sides;
-        m.triangle(foot[side], foot[next], shoulder[side], color.shaded(m.random.range(0.85f, 1)));
-        m.triangle(foot[next], shoulder[next], shoulder[side], color.shaded(m.random.range(0.92f, 1.05f)));
-        m.triangle(shoulder[side], shoulder[next], centre + axis::up * radii.y, topColor);
-    }
 }
 
 void rock(PropModel& m) {
@@ -152,6 +129,35 @@ constexpr PropKind kinds[] = {
 };
 
 }  // namespace
+
+void addLeaf(PropModel& m, Vec3 a, Vec3 b, Vec3 tip, Color color, Color tipColor) {
+    const Vec3 normal = directionOf(axis::up + 0.5f * directionOf(tip - a));
+    m.triangle({a, normal, color}, {b, normal, color}, {tip, normal, tipColor});
+}
+
+void addLump(PropModel& m, Vec3 centre, Vec3 radii, Color color, Color topColor) {
+    const int sides = m.byDetail(7, 5, 4);
+    std::vector<Vec3> foot, shoulder;
+    for (int side = 0; side < sides; ++side) {
+        foot.push_back(centre +
+                       radii * (compass(1.0f * side / sides) * m.random.range(0.9f, 1.2f) - axis::up * 0.4f));
+        shoulder.push_back(centre + radii * (compass((side + 0.5f) / sides) * m.random.range(0.6f, 0.95f) +
+                                             axis::up * m.random.range(0.45f, 0.95f)));
+    }
+    for (int side = 0; side < sides; ++side) {
+        const int next = (side + 1) % sides;
+        m.triangle(foot[side], foot[next], shoulder[side], color.shaded(m.random.range(0.85f, 1)));
+        m.triangle(foot[next], shoulder[next], shoulder[side], color.shaded(m.random.range(0.92f, 1.05f)));
+        m.triangle(shoulder[side], shoulder[next], centre + axis::up * radii.y, topColor);
+    }
+}
+
+void addLog(PropModel& m, Vec3 from, Vec3 to, float radius, Color color) {
+    constexpr Color sawn = Color::hex(0xe3c08a);
+    const float length = glm::distance(from, to);
+    const MeshBuilder::Transformed along(m, {from, Quat(axis::up, directionOf(to - from))});
+    lathe(m, m.byDetail(6, 5, 4), {{0, 0, sawn}, {radius, 0, color}, {radius, length, sawn}, {0, length}});
+}
 
 std::span<const PropKind> natureProps() {
     return kinds;

@@ -3,7 +3,8 @@
 namespace cs {
 
 const PropKind* findProp(std::string_view name) {
-    for (const auto family : {tracksideProps(), natureProps(), beachProps(), maritimeProps()}) {
+    for (const auto family : {tracksideProps(), natureProps(), woodlandProps(), timberProps(), alpineProps(),
+                              beachProps(), maritimeProps()}) {
         const auto found = std::ranges::find(family, name, &PropKind::name);
         if (found != family.end()) return &*found;
     }

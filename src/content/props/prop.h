@@ -46,6 +46,9 @@ Scenery::Props modelProp(const PropKind& kind, Color paint);
 // The families. A new prop is a function and a row in its family's table.
 std::span<const PropKind> tracksideProps();
 std::span<const PropKind> natureProps();
+std::span<const PropKind> woodlandProps();
+std::span<const PropKind> timberProps();
+std::span<const PropKind> alpineProps();
 std::span<const PropKind> beachProps();
 std::span<const PropKind> maritimeProps();
 

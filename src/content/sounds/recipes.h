@@ -15,6 +15,10 @@ Wave backfire(float length);
 Wave crash(float length);
 Wave horn(float length);
 
+// ambient_sounds.cpp
+Wave birdsLoop(float length);
+Wave windLoop(float length);
+
 // interface_sounds.cpp
 Wave click(float length);
 Wave countdownBeep(float length);

@@ -18,6 +18,8 @@ constexpr Recipe recipes[] = {
     {Sound::Engine, synth::engineLoop, 3, 0.34f},
     {Sound::Screech, synth::screechLoop, 3, 0.22f},
     {Sound::Surf, synth::surfLoop, 13, 0.12f, true},
+    {Sound::Birds, synth::birdsLoop, 13, 0.07f, true},
+    {Sound::Wind, synth::windLoop, 11, 0.1f, true},
     {Sound::Turbo, synth::turbo, 1.5f, 0.11f},
     {Sound::Backfire, synth::backfire, 0.6f, 0.45f},
     {Sound::Crash, synth::crash, 1.1f, 0.6f},

@@ -11,6 +11,8 @@ enum class Sound {
     Engine,   ///< Loops. Idles at pitch 0.8 and is at its red line at about 3.
     Screech,  ///< Loops.
     Surf,     ///< Loops; stereo.
+    Birds,    ///< Loops; stereo.
+    Wind,     ///< Loops; stereo.
     Turbo,
     Backfire,
     Crash,

@@ -53,7 +53,9 @@ Object& addSolid(Object& root, const std::string& name, const MapData& map, Mesh
 
 void addAmbience(Object& root, const Data& name) {
     AudioSource& source = root.add<AudioSource>();
-    source.clip = sound(root.scene().engine().assets(), name.choice<Sound>({{"surf", Sound::Surf}}));
+    source.clip =
+        sound(root.scene().engine().assets(),
+              name.choice<Sound>({{"surf", Sound::Surf}, {"birds", Sound::Birds}, {"wind", Sound::Wind}}));
     source.loop = true;
     source.playOnEnable = true;
 }
