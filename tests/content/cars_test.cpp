@@ -8,6 +8,7 @@
 #include "content/cars/cockpit.h"
 #include "content/cars/wheel.h"
 #include "content/garage/workshop.h"
+#include "garage/catalogue/catalogue.h"
 #include "support/test_game.h"
 
 namespace cs {
@@ -26,31 +27,86 @@ void expectSound(const Mesh& mesh, std::size_t mostTriangles) {
     }
 }
 
-TEST(CarMeshes, EveryModelIsSoundAndWithinItsBudget) {
-    Resources resources(Resources::defaultFolder());
-    const std::vector<std::string> files = resources.dataIn("cars");
-    ASSERT_FALSE(files.empty());
-    for (const std::string& file : files) {
-        SCOPED_TRACE(file);
-        const CarModel model = readCarModel(file, 0, resources.data(file), resources);
+/// Whether `mesh` hides `target` from `eye`.
+bool hides(const Mesh& mesh, Vec3 eye, Vec3 target) {
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]].position - eye; };
+        const Vec3 weights = glm::inverse(glm::mat3(corner(0), corner(1), corner(2))) * (target - eye);
+        if (weights.x > 0 && weights.y > 0 && weights.z > 0) return true;
+    }
+    return false;
+}
+
+class CarMeshes : public testing::Test {
+protected:
+    CarModel load(const std::string& id, int level) {
+        return readCarModel(id, level, resources.data("cars/" + id), resources);
+    }
+
+    Resources resources{Resources::defaultFolder()};
+    const Catalogue cars{resources.data("catalogue")};
+};
+
+TEST_F(CarMeshes, EveryVariantIsSoundAndWithinItsBudget) {
+    for (const CarVariant& variant : cars.variants) {
+        SCOPED_TRACE(fmt::format("{} at level {}", variant.model, variant.level));
+        const CarModel model = load(variant.model, variant.level);
         const CarBody body = buildCarBody(model);
         expectSound(body.outside, 2500);
-        for (const Mesh* part : {&body.bonnet, &body.brakeLights, &body.exhaustFlash})
-            expectSound(*part, 500);
-        EXPECT_GT(body.outside.bounds.min.y, 0.05f) << "it would scrape the road";
+        expectSound(body.bonnet, 1000);
+        for (const Mesh* part : {&body.brakeLights, &body.exhaustFlash}) expectSound(*part, 500);
+        EXPECT_GT(body.outside.bounds.min.y - model.body.drop, 0.05f) << "it would scrape the road";
         for (const Mesh* painted : {&body.outside, &body.bonnet}) {
             EXPECT_EQ(painted->surfaces[paintSlot].material.tint, model.palette.paint);
-        }
-
-        const CockpitMeshes cockpit = buildCockpit(model);
-        for (const auto* variants : {&cockpit.interiors, &cockpit.seats, &cockpit.steeringWheels}) {
-            for (const Mesh& variant : *variants) expectSound(variant, 3000);
         }
     }
 }
 
-TEST(CarMeshes, TheWheelAndTheWorkshopAreSoundAndWithinTheirBudgets) {
-    expectSound(buildWheel("stock"), 300);
+TEST_F(CarMeshes, EveryCockpitIsSoundAndShowsTheRoad) {
+    for (const CatalogueModel& listed : cars.models) {
+        SCOPED_TRACE(listed.id);
+        const CarModel model = load(listed.id, 0);
+        const CockpitMeshes cockpit = buildCockpit(model);
+        for (const auto* variants : {&cockpit.interiors, &cockpit.seats, &cockpit.steeringWheels}) {
+            for (const Mesh& variant : *variants) expectSound(variant, 3000);
+        }
+        const Mesh bonnet = buildCarBody(model).bonnet;
+        for (const Vec3 road : {Vec3(0, 0, 20), Vec3(-6, 0, 25), Vec3(8, 0, 40)}) {
+            EXPECT_FALSE(hides(bonnet, cockpit.eye.position, road));
+            for (const Mesh& interior : cockpit.interiors) EXPECT_FALSE(hides(interior, cockpit.eye.position, road));
+        }
+        EXPECT_TRUE(hides(cockpit.interiors[0], cockpit.eye.position, {0, 0, 2})) << "the dashboard";
+    }
+}
+
+TEST_F(CarMeshes, EachTuningLevelAddsToTheOneBelow) {
+    for (const CatalogueModel& listed : cars.models) {
+        if (listed.levels.size() == 1) continue;
+        SCOPED_TRACE(listed.id);
+        const CarModel stock = load(listed.id, 0), street = load(listed.id, 1), race = load(listed.id, 2);
+        EXPECT_TRUE(stock.kit.paintwork.empty());
+        EXPECT_GT(buildCarBody(street).outside.triangleCount(), buildCarBody(stock).outside.triangleCount());
+        EXPECT_GT(tyreEdge(race.body, 0), tyreEdge(street.body, 0));
+        ASSERT_TRUE(race.kit.wing);
+        EXPECT_GE(street.interior.seats, stock.interior.seats);
+        EXPECT_EQ(race.interior.dashboard, InteriorChoice::raciest);
+    }
+}
+
+TEST_F(CarMeshes, AnEditionReplacesKeysOfItsBaseAndAddsToItsLists) {
+    const CarModel base = load("mesa", 0), edition = load("mesa-frost", 0);
+    EXPECT_NE(edition.palette.paint, base.palette.paint);
+    EXPECT_EQ(edition.cabin.roof, base.cabin.roof);
+    EXPECT_EQ(edition.kit.fittings.front().rings, base.kit.fittings.front().rings);
+    EXPECT_GT(edition.kit.fittings.size(), base.kit.fittings.size());
+}
+
+TEST_F(CarMeshes, TheWheelsAndTheWorkshopAreSoundAndWithinTheirBudgets) {
+    for (const WheelSet& set : cars.wheels) {
+        SCOPED_TRACE(set.type);
+        expectSound(buildWheel(set.type), 700);
+    }
+    EXPECT_THROW(buildWheel("square"), std::out_of_range);
     expectSound(buildWorkshop(0), 6500);
 }
 
@@ -65,6 +121,7 @@ TEST(CarData, AMistakeIsReportedWithItsFileAndLine) {
         {"[0.42, 0.2], [0.35, 0.44]", "[0.35, 0.44], [0.42, 0.2]", "must be convex"},
         {"[-0.22, 0.28]", "[-0.27, 0.91]", "must not repeat"},
         {"\"indicator\"", "\"velvet\"", "must be one of"},
+        {"livery = \"slash\"", "livery = \"plaid\"", "must be one of"},
     };
     Resources resources(Resources::defaultFolder());
     std::stringstream original;
@@ -78,7 +135,7 @@ TEST(CarData, AMistakeIsReportedWithItsFileAndLine) {
         std::ofstream(file) << text.replace(at, right.size(), wrong);
         const auto place =
             fmt::format("{}:{}:", file.string(), 1 + std::count(text.begin(), text.begin() + at, '\n'));
-        EXPECT_THAT([&] { readCarModel("broken", 0, Data::load(file), resources); },
+        EXPECT_THAT([&] { readCarModel("broken", 2, Data::load(file), resources); },
                     testing::ThrowsMessage<DataError>(
                         testing::AllOf(testing::HasSubstr(place), testing::HasSubstr(problem))));
     }

@@ -24,6 +24,19 @@ TEST(CockpitLooks, TheWheelTurnsAboutItsColumnTheWayTheCarSteers) {
     }
 }
 
+TEST(CarLooks, AWheelDrawnAwayFromItsAxleSpinsOnTheSpot) {
+    TestGame game;
+    const Asset<CarModel> model = loadCar(game.engine(), "ember", 0);
+    const CarLooks looks = addCarLooks(game.scene().create("car", {{0, chassis::originHeight, 0}}), *model);
+    const Axle rear = model->body.axles()[1];
+    for (const float spin : {0.0f, 90.0f, 200.0f}) {
+        looks.wheels[3]->setLocalRotation(euler(spin, 0, 0));
+        game.playFrames(1);
+        const Vec3 hub = looks.hubs[3]->pose().position;
+        EXPECT_LT(glm::distance(hub, Vec3(*model->body.openWheels, rear.wheelRadius, rear.z)), 1e-4f);
+    }
+}
+
 TEST(GarageRoom, TheFloorMirrorsWhicheverCarIsOnShow) {
     TestGame game;
     GarageRoom room;

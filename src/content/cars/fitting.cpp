@@ -33,6 +33,7 @@ std::vector<Ring> readTube(const Data& data) {
         path.push_back(point);
     }
     const float radius = data["radius"].number(leastSize, 0.5f);
+    const float endRadius = data.has("end_radius") ? data["end_radius"].number(leastSize, 0.5f) : radius;
     const int sides = data["sides"].integer(3, 16);
 
     // Each ring is the one before, turned by the least that the bend needs, so that the tube never twists.
@@ -42,9 +43,10 @@ std::vector<Ring> readTube(const Data& data) {
         const Vec3 in = directionOf(path[i] - path[i > 0 ? i - 1 : i]);
         const Vec3 out = directionOf(path[std::min(i + 1, path.size() - 1)] - path[i]);
         turn = Quat(turn * axis::forward, directionOf(in + out)) * turn;
+        const float here = blend(radius, endRadius, i / (path.size() - 1.0f));
         Ring& ring = rings.emplace_back();
         for (int side = 0; side < sides; ++side) {
-            ring.push_back(path[i] + turn * Vec3(around(360 * (side + 0.5f) / sides) * radius, 0));
+            ring.push_back(path[i] + turn * Vec3(around(360 * (side + 0.5f) / sides) * here, 0));
         }
     }
     return rings;

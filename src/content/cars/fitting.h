@@ -17,7 +17,7 @@ struct Fitting {
 /// The rings of a table that holds one of these. Throws `DataError`.
 ///
 ///     slab = [[z, y], ...], x = [from, to]              a convex side view, given a thickness
-///     tube = [[x, y, z], ...], radius = r, sides = n    a bent bar
+///     tube = [[x, y, z], ...], radius = r, sides = n    a bent bar, which `end_radius` tapers
 ///     loft = [[x, y, z, width, height], ...]            rounded cross-sections, from the front to the back
 std::vector<Ring> readFittingRings(const Data& data);
 

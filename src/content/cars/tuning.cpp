@@ -46,7 +46,7 @@ void fitStreetKit(CarModel& model) {
 
     const BodyShape::Station& tail = model.body.stations.back();
     const bool loadBed = tail.top < tail.belt || stationAt(model.body, tail.z + 0.4f).top < tail.belt - 0.15f;
-    if (!kit.wing && !loadBed) {
+    if (!kit.wing && !loadBed && !model.body.openWheels) {
         const Perch perch = perchOf(model);
         kit.wing = {Wing::Style::Ducktail, perch.at + Vec2(-0.04f, 0.07f), perch.halfWidth * 0.8f, 0.2f};
     }

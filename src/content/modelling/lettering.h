@@ -11,8 +11,7 @@ namespace cs {
 
 using Stroke = std::vector<Vec2>;
 
-/// The pen strokes of `text` round `centre`. There are digits and the capitals that dials and signs use;
-/// anything else leaves a gap.
+/// The pen strokes of `text` round `centre`. There are digits and capitals; anything else leaves a gap.
 std::vector<Stroke> lettering(std::string_view text, Vec2 centre, float height);
 
 /// A band along `stroke` with rounded ends, whose colour runs from `middle` to `edge`.

@@ -150,8 +150,8 @@ Object& addWheelOnShow(Object& stand, const std::string& wheelType) {
 Asset<Texture> wheelPicture(Engine& engine, const std::string& wheelType, Size size) {
     return makePicture(size, [&assets = engine.assets(), wheelType] {
         const Quat gaze = euler(8, 205, 0);
-        return Picture{.view = {.pose = {gaze * axis::forward * -2.5f, gaze}, .fieldOfView = 18},
-                       .environment = {.towardsSun = {0.3f, 0.6f, 0.75f}},
+        return Picture{.view = {.pose = {gaze * axis::forward * -2.65f, gaze}, .fieldOfView = 18},
+                       .environment = {.towardsSun = {0.3f, 0.6f, 0.75f}, .sun = colors::white},
                        .models = {{wheelMesh(assets, wheelType), {{0, 0, wheelMiddle}}}},
                        .transparent = true};
     });
@@ -179,9 +179,8 @@ Asset<Texture> carPicture(Engine& engine, const CarModel& model, Size size, cons
 }
 
 Cockpit addCockpit(Object& car, const CarModel& model) {
-    Assets& assets = car.scene().engine().assets();
     const Asset<CarBody> body = bodyOf(model);
-    const auto meshes = assets.get<CockpitMeshes>(model.id, [&] { return buildCockpit(model); });
+    const auto meshes = makeAsset(buildCockpit(model));
 
     Object& root = car.addChild("cockpit", onRoad);
     root.setActive(false);
