@@ -103,9 +103,9 @@ void addExhaust(MeshBuilder& mesh, const BodyKit::Exhaust& exhaust, const Panels
     const Color steel = finishes::chrome.color;
     const float bore = exhaust.radius * 0.76f;
     mesh.use(finishes::chrome.material);
-    addLathe(mesh, {{exhaust.radius, -0.14f}, {exhaust.radius, 0, steel}, {bore, 0, steel}}, 10);
+    addLathe(mesh, {{exhaust.radius, -0.14f}, {exhaust.radius, 0, steel}, {bore, 0, steel}}, 8);
     mesh.use(finishes::hollow.material);
-    addLathe(mesh, {{bore, 0}, {0, -0.02f, finishes::hollow.color}}, 10);
+    addLathe(mesh, {{bore, 0}, {0, -0.02f, finishes::hollow.color}}, 8);
 }
 
 }  // namespace

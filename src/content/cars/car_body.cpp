@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/cars/body_parts.h"
+#include "content/cars/decals.h"
 #include "content/modelling/solids.h"
 
 namespace cs {
@@ -84,46 +85,6 @@ Shell noseAndTail(const BodyShape& body, Shell walls) {
     return walls;
 }
 
-Rect boundsOf(const Decal& decal) {
-    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Outline& outline : decal.outlines) {
-        for (const Vec2 point : outline) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
-    }
-    return bounds;
-}
-
-/// What takes decals from each direction. The ends are apart so that a lamp does not show on the cabin too.
-struct Canvas {
-    const Shell &ends, &side, &top;
-
-    const Shell& seenFrom(CarView view) const {
-        return view == CarView::Side ? side : view == CarView::Top ? top : ends;
-    }
-};
-
-using AddPatch = std::function<void(const Shell&, const Finish&)>;
-
-AddPatch addingTo(MeshBuilder& mesh) {
-    return [&mesh](const Shell& patch, const Finish& finish) { patch.addTo(mesh, finish); };
-}
-
-/// Projects the decals, each `lift` above the earlier ones of another finish that it overlaps.
-void projectDecals(const std::vector<Decal>& decals, float lift, const Canvas& canvas, const AddPatch& add) {
-    std::vector<int> layers;
-    for (const Decal& decal : decals) {
-        int layer = 1;
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            if (decals[i].view != decal.view || decals[i].finish == decal.finish) continue;
-            if (!boundsOf(decals[i]).intersection(boundsOf(decal)).empty())
-                layer = std::max(layer, layers[i] + 1);
-        }
-        layers.push_back(layer);
-        for (const Outline& outline : decal.outlines) {
-            add(canvas.seenFrom(decal.view).within(decal.view, outline, layer * lift), decal.finish);
-        }
-    }
-}
-
 void addGlazing(MeshBuilder& mesh, const CabinShape& cabin, const Panels& panels) {
     Shell glass = panels.screens;
     panels.screenFrames.addTo(mesh, finishes::hollow);
@@ -145,64 +106,77 @@ MeshBuilder wholeOf(const Finish& first, const std::function<void(MeshBuilder&)>
     return whole;
 }
 
+/// The painted panels, with the arches cut, in the groups that take decals.
+struct Skin {
+    Skin(const BodyShape& body, const Panels& panels)
+        : walls(wallsWithArches(body, panels)), ends(noseAndTail(body, walls)), lids(panels.deck) {
+        lids += panels.roof;
+        upper = walls;
+        upper += lids;
+        whole = upper;
+        whole += panels.cabinSide;
+    }
+
+    Shell walls, ends;
+    Shell lids;   ///< The deck and the roof.
+    Shell upper;  ///< All but the cabin's sides.
+    Shell whole;
+};
+
+/// Collects the tail lamps in `tailLamps`.
+void addOutside(MeshBuilder& mesh, const CarModel& model, const Panels& panels, Shell& tailLamps) {
+    const Skin skin(model.body, panels);
+    skin.whole.addTo(mesh, finishes::paint(model.palette.paint));
+    addGlazing(mesh, model.cabin, panels);
+    addFloor(mesh, model.body, panels);
+    if (!model.body.openWheels) {
+        for (const Axle& axle : model.body.axles()) addArch(mesh, model, panels, axle);
+    }
+    projectDecals(model.kit.paintwork, paintLift, {.ends = skin.ends, .side = skin.walls, .top = skin.lids},
+                  addingTo(mesh));
+    projectDecals(model.kit.decals, decalLift, {.ends = skin.ends, .side = skin.whole, .top = skin.upper},
+                  [&](const Shell& patch, const Finish& finish) {
+                      patch.addTo(mesh, finish);
+                      if (finish == finishes::tailLamp) tailLamps += patch;
+                  });
+    addPartsInView(mesh, model, panels);
+    addPartsOutOfView(mesh, model, panels);
+}
+
+Mesh buildBonnet(const CarModel& model, const Panels& panels) {
+    const Finish paint = finishes::paint(model.palette.paint);
+    const float cowl = model.cabin.roof.front().x, edge = cowl - 0.09f;
+    const Shell none, bonnet = panels.deck.within(CarView::Top, {{0, edge}, {2, edge}, {2, 5}, {0, 5}}, 0);
+    const Canvas canvas{.ends = none, .side = none, .top = bonnet};
+    MeshBuilder whole = wholeOf(paint, [&](MeshBuilder& mesh) {
+        bonnet.addTo(mesh, paint);
+        projectDecals(model.kit.paintwork, paintLift, canvas, addingTo(mesh));
+        projectDecals(model.kit.decals, decalLift, canvas, addingTo(mesh));
+        addPartsInView(mesh, model, panels);
+    });
+    for (const Fitting& fitting : model.kit.fittings) {
+        const Vec3 centre = fitting.centre();
+        if (centre.z > cowl && centre.y > model.body.stations.front().belt) addFitting(whole, fitting);
+    }
+    return whole.build();
+}
+
 }  // namespace
 
 CarBody buildCarBody(const CarModel& model) {
     const Panels panels(model.body, model.cabin);
-    const Finish paint = finishes::paint(model.palette.paint);
-    const Shell walls = wallsWithArches(model.body, panels);
-    const Shell ends = noseAndTail(model.body, walls);
-    Shell upperSkin = walls;
-    upperSkin += panels.deck;
-    upperSkin += panels.roof;
-    Shell painted = upperSkin;
-    painted += panels.cabinSide;
-
     Shell tailLamps;
-    const auto addOutside = [&](MeshBuilder& mesh) {
-        painted.addTo(mesh, paint);
-        addGlazing(mesh, model.cabin, panels);
-        addFloor(mesh, model.body, panels);
-        for (const Axle& axle : model.body.axles()) {
-            if (!model.body.openWheels) addArch(mesh, model, panels, axle);
-        }
-        projectDecals(model.kit.paintwork, paintLift, {.ends = ends, .side = walls, .top = upperSkin},
-                      addingTo(mesh));
-        projectDecals(model.kit.decals, decalLift, {.ends = ends, .side = painted, .top = upperSkin},
-                      [&](const Shell& patch, const Finish& finish) {
-                          patch.addTo(mesh, finish);
-                          if (finish == finishes::tailLamp) tailLamps += patch;
-                      });
-        addPartsInView(mesh, model, panels);
-        addPartsOutOfView(mesh, model, panels);
-    };
-    const auto addBonnet = [&](MeshBuilder& mesh) {
-        const float cowl = model.cabin.roof.front().x - 0.09f;
-        const Shell bonnet = panels.deck.within(CarView::Top, {{0, cowl}, {2, cowl}, {2, 5}, {0, 5}}, 0);
-        bonnet.addTo(mesh, paint);
-        const Shell none;
-        const Canvas canvas{.ends = none, .side = bonnet, .top = bonnet};
-        projectDecals(model.kit.paintwork, paintLift, {.ends = none, .side = none, .top = bonnet},
-                      addingTo(mesh));
-        projectDecals(model.kit.decals, decalLift, canvas, addingTo(mesh));
-        addPartsInView(mesh, model, panels);
-    };
+    MeshBuilder outside = wholeOf(finishes::paint(model.palette.paint),
+                                  [&](MeshBuilder& mesh) { addOutside(mesh, model, panels, tailLamps); });
+    if (model.kit.plate) addNumberPlate(outside, *model.kit.plate, panels);
+    for (const Fitting& fitting : model.kit.fittings) addFitting(outside, fitting);
+
     const auto addBrakeLights = [&](MeshBuilder& mesh) {
-        const MeshBuilder::Transformed raised(mesh, {{decalLift / 2, 0, -decalLift / 2}});
+        const MeshBuilder::Transformed raised(mesh, {{decalLift / 2, decalLift / 2, -decalLift / 2}});
         tailLamps.addTo(mesh, brakeLamp);
     };
-
-    MeshBuilder outside = wholeOf(paint, addOutside);
-    if (model.kit.plate) addNumberPlate(outside, *model.kit.plate, panels);
-    MeshBuilder bonnet = wholeOf(paint, addBonnet);
-    for (const Fitting& fitting : model.kit.fittings) {
-        addFitting(outside, fitting);
-        const Vec2 cowl = model.cabin.roof.front();
-        if (fitting.centre().z > cowl.x && fitting.centre().y > model.body.stations.front().belt)
-            addFitting(bonnet, fitting);
-    }
     return {.outside = outside.build(),
-            .bonnet = bonnet.build(),
+            .bonnet = buildBonnet(model, panels),
             .brakeLights = wholeOf(brakeLamp, addBrakeLights).build(),
             .exhaustFlash =
                 wholeOf(brakeLamp, [&](MeshBuilder& mesh) { addFlames(mesh, model.kit, panels); }).build()};

@@ -86,6 +86,25 @@ Vec2 footprintOf(const CarBody& body) {
     return {size.x, size.z};
 }
 
+/// A view of `body`, and of the road under it, that fills a picture of `size`.
+View threeQuarterView(const Mesh& body, Size size) {
+    constexpr float distance = 10;  // Metres.
+    constexpr float margin = 1.14f;
+    const Quat gaze = euler(9, 232, 0);
+    Pose eye{body.bounds.centre() - gaze * axis::forward * distance, gaze};
+    Rect seen{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Mesh::Vertex& vertex : body.vertices) {
+        for (const float y : {vertex.position.y, 0.0f}) {
+            const Vec3 point = eye.toLocal({vertex.position.x, y, vertex.position.z});
+            const Vec2 slope = Vec2(point) / point.z;
+            seen = {glm::min(seen.min, slope), glm::max(seen.max, slope)};
+        }
+    }
+    eye.position = eye.toWorld({(seen.min + seen.max) / 2.0f * distance, 0});
+    const Vec2 half = (seen.max - seen.min) / 2.0f * margin;
+    return {.pose = eye, .fieldOfView = 2 * degrees(std::atan(std::max(half.y, half.x * size.y / size.x)))};
+}
+
 /// A child that shows `mesh` and casts no shadow.
 Object& addDetail(Object& parent, std::string name, Asset<Mesh> mesh, const Pose& pose = {}) {
     Object& detail = parent.addChild(std::move(name), pose);
@@ -158,14 +177,10 @@ Asset<Texture> wheelPicture(Engine& engine, const std::string& wheelType, Size s
 }
 
 Asset<Texture> carPicture(Engine& engine, const CarModel& model, Size size, const std::string& wheelType) {
-    return makePicture(size, [&assets = engine.assets(), model, wheelType] {
+    return makePicture(size, [&assets = engine.assets(), model, size, wheelType] {
         const Asset<CarBody> body = bodyOf(model);
-        const Bounds& bounds = body->outside.bounds;
-        const Quat gaze = euler(9, 232, 0);
-        const Vec3 target = bounds.centre() + Vec3(0, -0.17f, 0.17f);
-        Picture picture{.view = {.pose = {target - gaze * axis::forward * (2.2f * bounds.size().z), gaze},
-                                 .fieldOfView = 18},
-                        .environment = {.towardsSun = {0.5f, 0.8f, 0.35f}},
+        Picture picture{.view = threeQuarterView(body->outside, size),
+                        .environment = {.towardsSun = {0.6f, 0.7f, 0.45f}, .sun = colors::white.shaded(0.72f)},
                         .models = {{.mesh = partOf(body, body->outside),
                                     .pose = stanceOf(model),
                                     .blobShadow = footprintOf(*body)}},
