@@ -73,7 +73,8 @@ TEST_F(CarMeshes, EveryCockpitIsSoundAndShowsTheRoad) {
         const Mesh bonnet = buildCarBody(model).bonnet;
         for (const Vec3 road : {Vec3(0, 0, 20), Vec3(-6, 0, 25), Vec3(8, 0, 40)}) {
             EXPECT_FALSE(hides(bonnet, cockpit.eye.position, road));
-            for (const Mesh& interior : cockpit.interiors) EXPECT_FALSE(hides(interior, cockpit.eye.position, road));
+            for (const Mesh& interior : cockpit.interiors)
+                EXPECT_FALSE(hides(interior, cockpit.eye.position, road));
         }
         EXPECT_TRUE(hides(cockpit.interiors[0], cockpit.eye.position, {0, 0, 2})) << "the dashboard";
     }

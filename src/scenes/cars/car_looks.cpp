@@ -86,19 +86,23 @@ Vec2 footprintOf(const CarBody& body) {
     return {size.x, size.z};
 }
 
-/// A view of `body`, and of the road under it, that fills a picture of `size`.
-View threeQuarterView(const Mesh& body, Size size) {
+/// A view of `body`, its wheels and the road under them, that fills a picture of `size`.
+View threeQuarterView(const Mesh& body, const BodyShape& shape, Size size) {
     constexpr float distance = 10;  // Metres.
     constexpr float margin = 1.14f;
     const Quat gaze = euler(9, 232, 0);
     Pose eye{body.bounds.centre() - gaze * axis::forward * distance, gaze};
     Rect seen{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Mesh::Vertex& vertex : body.vertices) {
-        for (const float y : {vertex.position.y, 0.0f}) {
-            const Vec3 point = eye.toLocal({vertex.position.x, y, vertex.position.z});
-            const Vec2 slope = Vec2(point) / point.z;
+    const auto include = [&](Vec3 point) {
+        for (const Vec3 local : {eye.toLocal(point), eye.toLocal({point.x, 0, point.z})}) {
+            const Vec2 slope = Vec2(local) / local.z;
             seen = {glm::min(seen.min, slope), glm::max(seen.max, slope)};
         }
+    };
+    for (const Mesh::Vertex& vertex : body.vertices) include(vertex.position);
+    for (const Corner& corner : cornersOf(shape)) {
+        include(corner.middle + corner.face.position +
+                Vec3(0, 0, std::copysign(corner.middle.y, corner.middle.z)));
     }
     eye.position = eye.toWorld({(seen.min + seen.max) / 2.0f * distance, 0});
     const Vec2 half = (seen.max - seen.min) / 2.0f * margin;
@@ -179,12 +183,13 @@ Asset<Texture> wheelPicture(Engine& engine, const std::string& wheelType, Size s
 Asset<Texture> carPicture(Engine& engine, const CarModel& model, Size size, const std::string& wheelType) {
     return makePicture(size, [&assets = engine.assets(), model, size, wheelType] {
         const Asset<CarBody> body = bodyOf(model);
-        Picture picture{.view = threeQuarterView(body->outside, size),
-                        .environment = {.towardsSun = {0.6f, 0.7f, 0.45f}, .sun = colors::white.shaded(0.72f)},
-                        .models = {{.mesh = partOf(body, body->outside),
-                                    .pose = stanceOf(model),
-                                    .blobShadow = footprintOf(*body)}},
-                        .transparent = true};
+        Picture picture{
+            .view = threeQuarterView(body->outside, model.body, size),
+            .environment = {.towardsSun = {0.6f, 0.7f, 0.45f}, .sun = colors::white.shaded(0.72f)},
+            .models = {{.mesh = partOf(body, body->outside),
+                        .pose = stanceOf(model),
+                        .blobShadow = footprintOf(*body)}},
+            .transparent = true};
         for (const Corner& corner : cornersOf(model.body)) {
             picture.models.push_back(
                 {wheelMesh(assets, wheelType), Pose{corner.middle} * corner.face, Vec3(corner.scale)});
