@@ -1,0 +1,52 @@
+#include "driving/ai/car_parts.h"
+
+#include "common/keys.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/scene.h"
+
+namespace cs {
+
+void WheelEffects::onStart() {
+    if (!store().has(keys::effectsOn)) return;
+
+    skidParticles = object().root().getInChildren<ParticleSystem>();
+    if (skidParticles) {
+        skidParticles->stop();
+    } else {
+        log().warning(" no particle system found on car to generate smoke particles ({})", object().path());
+    }
+    m_WheelCollider = object().get<WheelCollider>();
+    m_AudioSource = object().get<AudioSource>();
+
+    constexpr const char* holder = "Skid Trails - Detached";
+    if (std::ranges::count(scene().roots(), holder, &Object::name) == 0) scene().create(holder);
+}
+
+void BrakeLight::onStart() {
+    renderer_ = object().get<MeshRenderer>();
+}
+
+void BrakeLight::onUpdate() {
+    renderer_->setEnabled(car->BrakeInput() > 0);
+}
+
+void CarSelfRighting::onUpdate() {
+    const Pose pose = object().pose();
+    const bool overturned = pose.up().y <= 0 && body_->speed() < m_VelocityThreshold;
+    overturnedFor_ = overturned ? overturnedFor_ + deltaTime() : 0;
+    if (overturnedFor_ > m_WaitTime) object().teleport({pose.position + axis::up, lookRotation(pose.forward())});
+}
+
+void Mudguard::onUpdate() {
+    object().setLocalRotation(straightAhead_ * euler(0, carController->CurrentSteerAngle(), 0));
+}
+
+void SkidTrail::onUpdate() {
+    const Object* parent = object().parent();
+    if (!parent || parent->parent() || pending("Destroy")) return;
+    after("Destroy", m_PersistTime, [this] { object().destroy(); });
+}
+
+}  // namespace cs
