@@ -19,6 +19,15 @@ MapData::TimeAttack readTimeAttack(const Data& rules) {
     return result;
 }
 
+MapData::Duel readDuel(const Data& rules) {
+    MapData::Duel result{.rivalSpeed = rules["rivalSpeed"].number(20, 60)};
+    std::ranges::transform(rules["rivalPoints"].items(result.rivalPoints.size()), result.rivalPoints.begin(),
+                           [](const Data& points) { return points.integer(1, 1000); });
+    std::ranges::transform(rules["timeLimits"].items(result.timeLimits.size()), result.timeLimits.begin(),
+                           [](const Data& seconds) { return readSeconds(seconds); });
+    return result;
+}
+
 }  // namespace
 
 MapData::MapData(std::string name, const Data& file)
@@ -29,7 +38,7 @@ MapData::MapData(std::string name, const Data& file)
       start(gridPose(course)),
       finish(course.poseAt(course.length())),
       solo{file["solo"]["targetScore"].integer(0, 1'000'000), readSeconds(file["solo"]["timeLimit"])},
-      timeAttack(readTimeAttack(file["timeAttack"])) {
+      timeAttack(readTimeAttack(file["timeAttack"])), duel(readDuel(file["duel"])) {
     for (const Course::Station& station : course.stations()) centreLine.push_back(station.position);
 }
 

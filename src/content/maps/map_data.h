@@ -21,6 +21,12 @@ struct MapData {
         std::string recordKey;
     };
 
+    struct Duel {
+        float rivalSpeed;                ///< Its top speed in mph, before the rating's bonus.
+        std::array<int, 5> rivalPoints;  ///< For each scoring tick on easy, from class D to S.
+        std::array<int, 5> timeLimits;   ///< Seconds, from the lowest rating to the highest.
+    };
+
     /// Throws a `DataError` if `file` is wrong.
     MapData(std::string name, const Data& file);
 
@@ -34,6 +40,7 @@ struct MapData {
     Pose finish;      ///< On the ground, in the middle of the finish line.
     Solo solo;
     TimeAttack timeAttack;
+    Duel duel;
 };
 
 }  // namespace cs

@@ -60,6 +60,9 @@ private:
     Quat straightAhead_ = noRotation;
 };
 
+// The scheduler has a `Suspension` too.
+namespace car_parts {
+
 /// Follows the travel of `wheel`, which has the same parent.
 class Suspension : public Component {
 public:
@@ -71,6 +74,8 @@ private:
 
     Vec3 offset_{};
 };
+
+}  // namespace car_parts
 
 /// Removes a trail some time after it has been taken off its car and given to a top-level object.
 class SkidTrail : public Component {

@@ -39,11 +39,12 @@ public:
 
     /// Sets `_min` and `_sec` so that the time is up after `seconds`, and shows them.
     void setLimit(int seconds);
+    void show();
     void count();
+    void stop() { cancel("count"); }
 
 private:
     void onEnable() override;
-    void show();
 };
 
 /// The start sequence: shows the start animation and holds the race clock until the cars may go.

@@ -18,16 +18,18 @@ constexpr float endClearance = 6;     // Metres. The route's ends may be walled 
 
 void CarRecovery::onStart() {
     route_ = scene().find<Route>();
-    safePose_ = object().pose();
+    startPose_ = object().pose();
     every("check", 0, checkPeriod, [this] { check(); });
 }
 
+Pose CarRecovery::safePose() const {
+    if (!route_ || !along_) return startPose_;
+    const float along = std::min(std::max(*along_, endClearance), route_->length() - endClearance);
+    return route_->poseAt(along) * Pose{axis::up * originHeight_};
+}
+
 void CarRecovery::putBack() {
-    if (route_ && along_) {
-        const float along = std::min(std::max(*along_, endClearance), route_->length() - endClearance);
-        safePose_ = route_->poseAt(along) * Pose{axis::up * originHeight_};
-    }
-    object().get<RigidBody>()->placeAt(safePose_);
+    object().get<RigidBody>()->placeAt(safePose());
     checksInTrouble_ = 0;
     onPutBack();
 }

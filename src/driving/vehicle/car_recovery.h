@@ -15,7 +15,9 @@ public:
     /// After the car has been moved. A camera that trails it should jump too.
     Event<> onPutBack;
 
-    /// Sets the car down at the last place it had on the route: upright, at rest, facing down the road.
+    /// The last place that the car had on the route: upright, and facing down the road.
+    Pose safePose() const;
+    /// Sets the car down there, at rest.
     void putBack();
 
 private:
@@ -27,7 +29,7 @@ private:
     float originHeight_;
     Ref<Route> route_;
     std::optional<float> along_;
-    Pose safePose_;
+    Pose startPose_;
     int checksInTrouble_ = 0;
 };
 

@@ -18,6 +18,15 @@ private:
     std::function<void()> action_;
 };
 
+/// Raises its event whenever it is enabled, before the components that were attached after it.
+class WhenEnabled : public Component {
+public:
+    Event<> event;
+
+private:
+    void onEnable() override { event(); }
+};
+
 /// Has `which` heard `delay` seconds after `widget` is switched on.
 void addSoundCue(Widget widget, Sound which, float delay = 0);
 

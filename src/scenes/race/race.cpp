@@ -13,6 +13,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/maps/map_scene.h"
 #include "scenes/race/cue.h"
+#include "scenes/race/out_of_bounds.h"
 #include "scenes/race/pause_menu.h"
 #include "scenes/race/touch_controls.h"
 
@@ -33,14 +34,14 @@ private:
     Ref<PlayerController> car_;
 };
 
-void wireHud(const Race& race) {
+void wireHud(Race& race) {
     controllthecar& car = *race.car.controller;
     car.useUI = true;
     car.carSpeedText = race.cameras.cockpit->_speedText = race.hud.speed;
     car._drift_Text = race.hud.score;
     race.hud.view.onClick(*race.cameras.views, &CameraChange::_ChangeView);
     race.hud.resetCar.onClick(*race.car.recovery, &CarRecovery::putBack);
-    addMinimap(race.hud, race.map, race.car.object->getInChildren<MapSprite>()->object());
+    race.minimap = addMinimap(race.hud, race.map, race.car.object->getInChildren<MapSprite>()->object());
 }
 
 Ref<Object> holdButton(Widget button) {
@@ -121,6 +122,7 @@ void addPause(const Race& race) {
     race.hud.pause.onClick(panel, &onoffgenius::_On).onClick(time, &timescallerr::_stop);
     menu.resume.onClick(panel, &onoffgenius::_Off).onClick(time, &timescallerr::_play);
     menu.restart.onClick(*race.restart, &OpenInvShop::_LoadScene);
+    if (race.retries == Retries::None) menu.restart.hidden();
     menu.quitToMenu.onClick(*race.toMenu, &changescenee::_Menu);
 
     // Leaving ends the run too, so this is also what lets time go on for the next scene.
@@ -130,13 +132,15 @@ void addPause(const Race& race) {
 
 }  // namespace
 
-Race addRace(Scene& scene, const MapData& map, const RaceTitle& title) {
+Race addRace(Scene& scene, const MapData& map, const RaceTitle& title, Retries retries) {
     const bool touch = scene.engine().input().touchScreen();
-    addMap(scene, map).add<LOCKFRAMERATE>();
+    Object& ground = addMap(scene, map);
+    ground.add<LOCKFRAMERATE>();
     const PlayerCar car = addPlayerCar(scene, map.start);
     const Widget screen = kit::screen(scene, "race-screen");
 
-    Race race{scene, map, car, addCarCameras(scene, car), screen, addHud(screen, touch)};
+    Race race{scene, map, car, addCarCameras(scene, car), screen, addHud(screen, touch), retries};
+    race.route = ground.get<Route>();
     race.rules = scene.create("Rules");
     race.over = scene.create("Over");
     race.over->setActive(false);
@@ -148,6 +152,7 @@ Race addRace(Scene& scene, const MapData& map, const RaceTitle& title) {
     race.start = addStart(race, title, touch);
     race.finishLine = addFinishLine(race);
     race.finished = addFinished(race);
+    race.outOfBounds = addOutOfBounds(race);
     addWaysOut(race);
     addPause(race);
     return race;
@@ -158,6 +163,10 @@ ResultPanel addResult(const Race& race, Verdict verdict, const std::vector<Resul
     ResultPanel panel = addResultPanel(race.screen, verdict, figures, delay);
     panel.retry.onClick(*race.restart, &OpenInvShop::_LoadScene);
     panel.toMenu.onClick(*race.toMenu, &changescenee::_Menu);
+    if (race.retries == Retries::None) {
+        panel.retry.hidden();
+        panel.toMenu.shortcut(Key::Enter);
+    }
     return panel;
 }
 

@@ -10,6 +10,9 @@
 
 namespace cs {
 
+/// Whether a race can be started again without going through the menu.
+enum class Retries { Allowed, None };
+
 /// What every kind of race has, before a mode adds its rules: the map, the player's car with its cameras and
 /// controls, the HUD, the start sequence, the finish line and the pause menu.
 struct Race {
@@ -19,7 +22,11 @@ struct Race {
     CarCameras cameras;
     Widget screen;
     Hud hud;
+    Retries retries;
 
+    Ref<Route> route;
+    Ref<Minimap> minimap;
+    Ref<Object> outOfBounds;  ///< The trigger under the map.
     Ref<podgotovka> start;
     /// The parent of all that can decide the run. Leaving the race destroys it, so nothing is paid after.
     Ref<Object> rules;
@@ -33,7 +40,7 @@ struct Race {
     Ref<changescenee> toMenu;
 };
 
-Race addRace(Scene& scene, const MapData& map, const RaceTitle& title);
+Race addRace(Scene& scene, const MapData& map, const RaceTitle& title, Retries retries = Retries::Allowed);
 
 /// A result panel whose buttons lead out of the race. See `addResultPanel` for the rest.
 ResultPanel addResult(const Race& race, Verdict verdict, const std::vector<ResultFigure>& figures,

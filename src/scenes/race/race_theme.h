@@ -10,6 +10,7 @@ inline constexpr float hudMargin = 24;
 inline const ImageStyle glass{
     .color = night.withAlpha(0.76f), .cornerRadius = controlRadius, .outline = hairline, .outlineWidth = 1};
 
+inline constexpr Color rival = Color::hex(0x4cc3ff);
 inline constexpr ColorGradient fire{gold, accentDeep};
 
 /// A number that is read at a glance.
