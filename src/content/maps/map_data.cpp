@@ -38,7 +38,8 @@ MapData::MapData(std::string name, const Data& file)
       start(gridPose(course)),
       finish(course.poseAt(course.length())),
       solo{file["solo"]["targetScore"].integer(0, 1'000'000), readSeconds(file["solo"]["timeLimit"])},
-      timeAttack(readTimeAttack(file["timeAttack"])), duel(readDuel(file["duel"])) {
+      timeAttack(readTimeAttack(file["timeAttack"])),
+      duel(readDuel(file["duel"])) {
     for (const Course::Station& station : course.stations()) centreLine.push_back(station.position);
 }
 

@@ -10,8 +10,8 @@ enum class BrakeCondition {
     TargetDistance,             ///< Slows as it nears the target.
 };
 
-/// What the AI drivers share: each works the `CarController` of its object so as to reach a target. It wanders
-/// a little, and veers from a rival or traffic car that it touches.
+/// What the AI drivers share: each works the `CarController` of its object so as to reach a target. It
+/// wanders a little, and veers from a rival or traffic car that it touches.
 class AIDriver : public Component {
 public:
     float m_CautiousSpeedFactor = 0.05f;         ///< The share of top speed that it keeps at full caution.

@@ -19,11 +19,11 @@ constexpr Band<RatingBonus> ratingBonuses[] = {{1000, {100, 9}}, {750, {100, 8}}
                                                {350, {50, -7}},  {200, {50, 6}},  {100, {25, 5}},
                                                {lowest, {0, 0}}};
 
-constexpr float brakesAbove = 5;       // mph. Below it the foot brake reverses.
-constexpr float brakesWithin = 50;     // Degrees between the nose and the path.
+constexpr float brakesAbove = 5;        // mph. Below it the foot brake reverses.
+constexpr float brakesWithin = 50;      // Degrees between the nose and the path.
 constexpr float widestHelpedTurn = 10;  // Degrees in a step.
-constexpr float tractionStep = 10;     // Nm for each wheel and step, at full traction control.
-constexpr float revRate = 5;           // Per second.
+constexpr float tractionStep = 10;      // Nm for each wheel and step, at full traction control.
+constexpr float revRate = 5;            // Per second.
 
 }  // namespace
 

@@ -36,7 +36,8 @@ void CarSelfRighting::onUpdate() {
     const Pose pose = object().pose();
     const bool overturned = pose.up().y <= 0 && body_->speed() < m_VelocityThreshold;
     overturnedFor_ = overturned ? overturnedFor_ + deltaTime() : 0;
-    if (overturnedFor_ > m_WaitTime) object().teleport({pose.position + axis::up, lookRotation(pose.forward())});
+    if (overturnedFor_ > m_WaitTime)
+        object().teleport({pose.position + axis::up, lookRotation(pose.forward())});
 }
 
 void Mudguard::onUpdate() {

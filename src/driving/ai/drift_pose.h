@@ -6,8 +6,8 @@ namespace cs {
 
 class AudioSource;
 
-/// An AI car's body hardly turns out of its path, even in drift mode. This goes on a child that holds all that
-/// is drawn of the car, and swings it sideways on opposite lock.
+/// An AI car's body hardly turns out of its path, even in drift mode. This goes on a child that holds all
+/// that is drawn of the car, and swings it sideways on opposite lock.
 class DriftPose : public Component {
 public:
     DriftPose(Ref<AIDriver> driver, Ref<AudioSource> screech) : driver_(driver), screech_(screech) {}

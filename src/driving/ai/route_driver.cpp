@@ -9,10 +9,10 @@ namespace cs {
 
 namespace {
 
-constexpr float pushedFrom = 10;     // mph.
-constexpr float pushPeriod = 0.1f;   // Seconds.
-constexpr float driftPedal = 0.5f;   // The share of the pedal that it uses in a drift.
-constexpr float flipsAbove = 0.5f;   // The share of top speed above which it swaps the pedals there.
+constexpr float pushedFrom = 10;    // mph.
+constexpr float pushPeriod = 0.1f;  // Seconds.
+constexpr float driftPedal = 0.5f;  // The share of the pedal that it uses in a drift.
+constexpr float flipsAbove = 0.5f;  // The share of top speed above which it swaps the pedals there.
 
 }  // namespace
 

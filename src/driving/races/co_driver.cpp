@@ -13,16 +13,16 @@ constexpr float leastProgress = 3;  // Metres, within
 constexpr float patience = 4;       // seconds.
 constexpr float roadReach = 6;      // Metres beyond the road's edge within which a car is still on it.
 
-constexpr float carRoom = 6;        // Metres along the road that two cars keep between their middles,
-constexpr float sideRoom = 2.6f;    // and across it.
+constexpr float carRoom = 6;         // Metres along the road that two cars keep between their middles,
+constexpr float sideRoom = 2.6f;     // and across it.
 constexpr float passingTime = 1.5f;  // Seconds before a collision at which it pulls out.
-constexpr float leastLead = 3;      // Metres. A waypoint that is no further ahead has been missed.
+constexpr float leastLead = 3;       // Metres. A waypoint that is no further ahead has been missed.
 
-constexpr float parkingAim = 14;     // Metres ahead.
+constexpr float parkingAim = 14;      // Metres ahead.
 constexpr float parkingInset = 0.6f;  // Metres from the road's edge.
-constexpr float endClearance = 14;   // Metres from the end of the run-off.
-constexpr float parkingBraking = 4;  // m/s².
-constexpr float parkedBelow = 3;     // m/s.
+constexpr float endClearance = 14;    // Metres from the end of the run-off.
+constexpr float parkingBraking = 4;   // m/s².
+constexpr float parkedBelow = 3;      // m/s.
 
 }  // namespace
 
@@ -88,8 +88,8 @@ void CoDriver::avoidPlayer() {
 void CoDriver::aimAhead() {
     const int next = static_cast<int>(std::ceil((along_ + leastLead) / RivalCourse::waypointSpacing));
     // Nor is it left far ahead of a car that has been pushed back, with a barrier in between.
-    tracker_->progressNum =
-        std::min(std::clamp(tracker_->progressNum, next, next + 2), tracker_->circuit->Waypoints().count() - 1);
+    tracker_->progressNum = std::min(std::clamp(tracker_->progressNum, next, next + 2),
+                                     tracker_->circuit->Waypoints().count() - 1);
 }
 
 void CoDriver::putBack() {

@@ -47,7 +47,7 @@ private:
     Ref<WaypointProgressTracker> tracker_;
 
     float along_ = 0;
-    float milestone_ = 0;  ///< The furthest place that counted as progress.
+    float milestone_ = 0;   ///< The furthest place that counted as progress.
     float stalledFor_ = 0;  ///< Seconds since then.
 };
 

@@ -37,10 +37,10 @@ private:
 /// A duel's finish line. It stops the rival, and judges the scores as they stand when the player crosses.
 class rivalfinish : public Component {
 public:
-    int _scoreDev = 0;       ///< The rival's score.
-    int _scorePLY = 0;       ///< The player's.
-    Ref<Text> _1PLY, _1DEV;  ///< The two on the lose panel,
-    Ref<Text> _2PLY, _2DEV;  ///< and on the win panel.
+    int _scoreDev = 0;              ///< The rival's score.
+    int _scorePLY = 0;              ///< The player's.
+    Ref<Text> _1PLY, _1DEV;         ///< The two on the lose panel,
+    Ref<Text> _2PLY, _2DEV;         ///< and on the win panel.
     Ref<Object> _finish, _Results;  ///< Shown at the crossing.
     Ref<Object> _Win, _Lose;        ///< One is shown two seconds later. A tie wins.
 

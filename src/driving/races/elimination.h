@@ -42,9 +42,9 @@ public:
 /// Puts the player's car and the main camera back after an elimination. The car keeps its velocity.
 class RepairCar : public Component {
 public:
-    Ref<Object> _car, _cam;  ///< Found by `Initialize`.
-    Ref<Object> _garage;     ///< Where the car goes,
-    Ref<Object> _cameraRacurs;  ///< and the camera.
+    Ref<Object> _car, _cam;                    ///< Found by `Initialize`.
+    Ref<Object> _garage;                       ///< Where the car goes,
+    Ref<Object> _cameraRacurs;                 ///< and the camera.
     Ref<Object> _elimination, _finish, _lose;  ///< Hidden by a repair, if they are set.
 
     void Initialize();

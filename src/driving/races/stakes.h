@@ -9,8 +9,8 @@ namespace cs {
 
 /// What a ranked race does to a rating.
 struct RankedTier {
-    int stake;  ///< Taken at the start.
-    int award;  ///< Added on a win.
+    int stake;              ///< Taken at the start.
+    int award;              ///< Added on a win.
     const char* stakeNote;  ///< For the log.
     const char* awardNote;
 };

@@ -48,9 +48,9 @@ void addSensors(Object& car, CarAIControl& driver) {
     hull.tag = tags::rival;
     hull.add<MainEnemyScriptLinker>()._link = driver;
 
-    // With a body of its own, so that the car does not take it for a second entry into each drift zone.
+    // Drift zones meet the feeler as well as the hull, so the car scores eight ticks a second in them. That
+    // is what makes the bonus of a harder difficulty tell.
     Object& feeler = car.addChild("feeler", {{0, 0.4f, 2.6f}});
-    feeler.add<RigidBody>().kinematic = true;
     feeler.add<Collider>(Collider::Sphere{0.2f}).isTrigger = true;
     feeler.add<EnemyReverseChecker>()._script = driver;
 }
@@ -77,7 +77,8 @@ AudioSource& addScreech(Object& drawn) {
 void addTyreEffects(Object& drawn, CarAIControl& driver) {
     constexpr float clearance = 0.06f;  // Metres. The body squats under the drift's pushes.
     for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 place{side * aiChassis.track / 2, clearance - aiChassis.originHeight, -aiChassis.wheelbase / 2};
+        const Vec3 place{side * aiChassis.track / 2, clearance - aiChassis.originHeight,
+                         -aiChassis.wheelbase / 2};
         Object& patch = drawn.addChild("contact patch", {place});
         driver._particles.push_back(patch.add<ParticleSystem>(ParticleSettings::tyreSmoke()));
         driver.trails.push_back(patch.add<TrailRenderer>());

@@ -40,7 +40,8 @@ Object& addPit(const Race& race) {
     for (const Vec3 point : race.map.centreLine) road.include(point);
     Object& pit = race.scene.create("Out of bounds",
                                     {{road.centre().x, road.min.y - drop - depth / 2, road.centre().z}});
-    auto& trigger = pit.add<Collider>(Collider::Box{{road.size().x + 2 * margin, depth, road.size().z + 2 * margin}});
+    auto& trigger =
+        pit.add<Collider>(Collider::Box{{road.size().x + 2 * margin, depth, road.size().z + 2 * margin}});
     trigger.isTrigger = trigger.fixed = true;
     return pit;
 }

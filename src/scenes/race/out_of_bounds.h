@@ -4,8 +4,8 @@
 
 namespace cs {
 
-/// Adds a trigger under the whole map, and returns its object. A player who falls into it is stopped there and
-/// offered a way back, in case the car's own recovery has not been quicker.
+/// Adds a trigger under the whole map, and returns its object. A player who falls into it is stopped there
+/// and offered a way back, in case the car's own recovery has not been quicker.
 Object& addOutOfBounds(const Race& race);
 
 }  // namespace cs

@@ -13,7 +13,8 @@ constexpr float barHeight = 6;
 constexpr float cardHeight = 96;  ///< Units above the screen's foot: clear of the key hints.
 
 struct Scores {
-    explicit Scores(const Store& store) : player(store.get(keys::driftScore)), rival(store.get(keys::rivalScore)) {}
+    explicit Scores(const Store& store)
+        : player(store.get(keys::driftScore)), rival(store.get(keys::rivalScore)) {}
 
     int player, rival;
 };
@@ -29,7 +30,8 @@ public:
         const float split = size.x * (total > 0 ? fraction(0, total, scores.player) : 0.5f);
         painter.fillRect(painter.rect(), theme::rival, size.y);
         painter.fillRect({{}, {split, size.y}}, theme::accentLight, size.y);
-        painter.fillRect({{(size.x - notch) / 2, -notch}, {(size.x + notch) / 2, size.y + notch}}, theme::ink);
+        painter.fillRect({{(size.x - notch) / 2, -notch}, {(size.x + notch) / 2, size.y + notch}},
+                         theme::ink);
     }
 };
 
