@@ -1,15 +1,17 @@
 #include "content/cars/fitting.h"
 
+#include "content/cars/car_data.h"
+
 namespace cs {
 namespace {
 
-constexpr float reach = 4;  ///< Metres from the origin within which every fitting lies.
 constexpr float leastSize = 0.004f;
 constexpr float roundness = 0.3f;  ///< The share of a loft's section that each corner cuts off.
 
 Vec3 readPlace(const Data& row) {
     const std::vector<Data> numbers = row.items(3);
-    return {numbers[0].number(-reach, reach), numbers[1].number(0, reach), numbers[2].number(-reach, reach)};
+    return {numbers[0].number(-carReach, carReach), numbers[1].number(0, carReach),
+            numbers[2].number(-carReach, carReach)};
 }
 
 std::vector<Ring> readSlab(const Data& data) {
@@ -18,8 +20,8 @@ std::vector<Ring> readSlab(const Data& data) {
         Ring& ring = rings.emplace_back();
         for (const Data& corner : data["slab"].items(3)) {
             const std::vector<Data> numbers = corner.items(2);
-            ring.emplace_back(x.number(-reach, reach), numbers[1].number(0, reach),
-                              numbers[0].number(-reach, reach));
+            ring.emplace_back(x.number(-carReach, carReach), numbers[1].number(0, carReach),
+                              numbers[0].number(-carReach, carReach));
         }
     }
     return rings;
@@ -56,7 +58,7 @@ std::vector<Ring> readLoft(const Data& data) {
     std::vector<Ring> rings;
     for (const Data& row : data["loft"].items(2)) {
         const std::vector<Data> numbers = row.items(5);
-        const Vec2 size{numbers[3].number(leastSize, reach), numbers[4].number(leastSize, reach)};
+        const Vec2 size{numbers[3].number(leastSize, carReach), numbers[4].number(leastSize, carReach)};
         rings.push_back(bevelledRing(readPlace(row), size, roundness * std::min(size.x, size.y)));
     }
     return rings;
