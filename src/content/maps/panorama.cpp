@@ -16,7 +16,8 @@ constexpr float ruggedSize = 520;
 constexpr float riverLift = 12;
 
 constexpr int rings = 13;
-constexpr int pointsPerRing = 44;
+constexpr int pointsPerRing = 40;
+constexpr float snowGlow = 0.3f;  ///< The share of its brightness that no shade takes from snow.
 constexpr float flankSlope = 0.85f;
 
 class Panorama {
@@ -49,7 +50,8 @@ public:
             const Vec3 normal = directionOf(glm::cross(b - a, c - a));
             // The eye never leaves the origin, so what faces away from it is never seen.
             if (glm::dot(normal, a) >= 0) continue;
-            const Color color = colorOf((a + b + c) / 3.0f) * lightOn(normal);
+            const Color ground = colorOf((a + b + c) / 3.0f);
+            const Color color = blend(ground * lightOn(normal), ground, ground == snow_ ? snowGlow : 0);
             mesh.triangle(seen(a, color), seen(b, color), seen(c, color));
         }
     }
