@@ -20,10 +20,7 @@ controllthecar& makePlayerDriven(Object& car, const std::array<Ref<Object>, 4>& 
     controller.frontRightCollider = chassis.wheels[1];
     controller.rearLeftCollider = chassis.wheels[2];
     controller.rearRightCollider = chassis.wheels[3];
-    controller.frontLeftMesh = wheelObjects[0];
-    controller.frontRightMesh = wheelObjects[1];
-    controller.rearLeftMesh = wheelObjects[2];
-    controller.rearRightMesh = wheelObjects[3];
+    controller.setWheelMeshes(wheelObjects);
     return controller;
 }
 

@@ -1,6 +1,6 @@
 #include "driving/vehicle/player_controller.h"
 
-#include "common/keys.h"
+#include "common/upgrades.h"
 #include "platform/input/input.h"
 
 namespace cs {
@@ -39,11 +39,10 @@ void PlayerController::onStart() {
 
 void PlayerController::readTuning() {
     const CarSettingsCreator& settings = _car_settings ? *_car_settings : withoutSettings;
-    _boost_acceleration = store().get(keys::engineUpgrade);
-    _boost_grip_losing = store().get(keys::gripUpgrade);
-    maxSpeed = saturatingAdd(settings._max_speed, _boost_acceleration);
-    // A damaged save must not make it zero: the handbrake divides by it.
-    handbrakeDriftMultiplier = std::max(saturatingAdd(settings._drift_value, _boost_grip_losing), 1);
+    _boost_acceleration = upgrades::engine.level(store());
+    _boost_grip_losing = upgrades::grip.level(store());
+    maxSpeed = settings._max_speed + _boost_acceleration;
+    handbrakeDriftMultiplier = settings._drift_value + _boost_grip_losing;
 }
 
 void PlayerController::setUpTouchControls() {

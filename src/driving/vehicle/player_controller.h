@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <tuple>
 
 #include "driving/vehicle/car_controls.h"
 #include "driving/vehicle/car_settings.h"
@@ -48,6 +49,11 @@ public:
 
     /// While false the controls read as released, the brakes are on and nothing scores.
     bool inControl = true;
+
+    /// Front left, front right, rear left, rear right.
+    void setWheelMeshes(const std::array<Ref<Object>, 4>& meshes) {
+        std::tie(frontLeftMesh, frontRightMesh, rearLeftMesh, rearRightMesh) = std::tuple_cat(meshes);
+    }
 
     /// With the upgrade. Known once the component has started.
     int driftMultiplier() const { return handbrakeDriftMultiplier; }

@@ -1,5 +1,7 @@
 #include "garage/catalogue/catalogue.h"
 
+#include <ranges>
+
 #include "platform/engine.h"
 #include "platform/store/store.h"
 
@@ -9,6 +11,10 @@ namespace {
 
 std::optional<int> priceOf(const Data& item) {
     return item.has("price") ? std::optional(item["price"].integer(1)) : std::nullopt;
+}
+
+std::string prizeOf(const Data& item) {
+    return item.has("prize") ? item["prize"].text() : "";
 }
 
 Asset<CarSettingsCreator> readSettings(const Data& pair) {
@@ -27,7 +33,7 @@ CatalogueModel readModel(const Data& car, int firstMultiplayerId) {
     for (const Data& entry : car["levels"].items(1)) {
         const int level = model.levels.count();
         const CatalogueItem item{entry.has("owned") ? entry["owned"].text() : "", entry["selected"].text(),
-                                 priceOf(entry)};
+                                 priceOf(entry), entry.has("price") ? "" : prizeOf(car)};
         model.levels.push_back({item, model.id, level, firstMultiplayerId + level,
                                 readSettings(car[level == 0 ? "stock" : "tuned"])});
     }
@@ -37,11 +43,17 @@ CatalogueModel readModel(const Data& car, int firstMultiplayerId) {
     return model;
 }
 
+template <class Items>
+const auto* firstSelected(const Items& items, const Store& store) {
+    const auto found = std::ranges::find_if(items, [&](const auto& item) { return store.has(item.selectionKey); });
+    return found == items.end() ? nullptr : &*found;
+}
+
 template <class Item>
-const Item& chosenOf(const List<Item>& items, const Store& store) {
-    const auto found =
-        std::ranges::find_if(items, [&](const Item& item) { return store.has(item.selectionKey); });
-    return found == items.end() ? items[0] : *found;
+void deselect(const List<Item>& items, Store& store, const Item* spared = nullptr) {
+    for (const Item& item : items) {
+        if (&item != spared) store.erase(item.selectionKey);
+    }
 }
 
 }  // namespace
@@ -58,7 +70,7 @@ Catalogue::Catalogue(const Data& file) {
     for (const Data& set : file["wheels"].items(1)) {
         const std::string type = set["type"].text();
         const std::string ownershipKey = wheels.empty() ? "" : fmt::format("_wheel_{}_bought", type);
-        wheels.push_back({{ownershipKey, "wheel_" + type, priceOf(set)}, type});
+        wheels.push_back({{ownershipKey, "wheel_" + type, priceOf(set), prizeOf(set)}, type});
     }
 }
 
@@ -68,12 +80,33 @@ const CatalogueModel& Catalogue::model(std::string_view id) const {
     return *found;
 }
 
+const WheelSet& Catalogue::wheelSet(std::string_view type) const {
+    const auto found = std::ranges::find(wheels, type, &WheelSet::type);
+    if (found == wheels.end()) throw std::out_of_range(fmt::format("the catalogue has no wheels '{}'", type));
+    return *found;
+}
+
 const CarVariant& Catalogue::chosenCar(const Store& store) const {
-    return chosenOf(variants, store);
+    const CarVariant* selected = firstSelected(variants | std::views::reverse, store);
+    return selected ? *selected : variants[0];
 }
 
 const WheelSet& Catalogue::chosenWheels(const Store& store) const {
-    return chosenOf(wheels, store);
+    const WheelSet* selected = firstSelected(wheels, store);
+    return selected ? *selected : wheels[0];
+}
+
+void Catalogue::deselectCars(Store& store) const {
+    deselect(variants, store);
+}
+
+void Catalogue::deselectWheels(Store& store) const {
+    deselect(wheels, store);
+}
+
+void Catalogue::dropSurplusSelections(Store& store) const {
+    deselect(variants, store, &chosenCar(store));
+    deselect(wheels, store, &chosenWheels(store));
 }
 
 Asset<Catalogue> catalogue(Engine& engine) {

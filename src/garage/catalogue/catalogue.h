@@ -19,8 +19,10 @@ struct CatalogueItem {
     std::string ownershipKey;  ///< Empty if it is owned from the start.
     std::string selectionKey;
     std::optional<int> price;  ///< Nothing if it is not sold.
+    std::string prize;         ///< Where it is won instead, such as "race_pass".
 
     bool owned(const Store& store) const;
+    bool forSale(const Store& store) const { return price && !owned(store); }
 };
 
 /// One model at one tuning level.
@@ -53,12 +55,19 @@ struct Catalogue {
     List<CarVariant> variants;
     List<WheelSet> wheels;  ///< The first is the stock set.
 
-    /// Throws `std::out_of_range` for an unknown id.
+    // These throw `std::out_of_range` for an unknown id or type.
     const CatalogueModel& model(std::string_view id) const;
+    const WheelSet& wheelSet(std::string_view type) const;
 
-    // What the player drives: the first that is selected, or with none the first of all.
+    // What the player drives: with nothing selected, the first of all. A restored save can have several
+    // selected. Then the last car counts, and so never the default one, and the first wheel set.
     const CarVariant& chosenCar(const Store& store) const;
     const WheelSet& chosenWheels(const Store& store) const;
+
+    void deselectCars(Store& store) const;
+    void deselectWheels(Store& store) const;
+    /// Leaves only the chosen car and wheel set selected, if they are.
+    void dropSurplusSelections(Store& store) const;
 };
 
 Asset<Catalogue> catalogue(Engine& engine);

@@ -6,7 +6,6 @@
 #include "frontend/menu/boot_screen.h"
 #include "platform/engine.h"
 #include "scenes/boot/rev_lights.h"
-#include "scenes/cars/car_looks.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/logo.h"
 #include "scenes/menu/language_buttons.h"
@@ -75,7 +74,7 @@ Widget addLanguagePrompt(Widget screen, dostarta& boot) {
 }  // namespace
 
 void buildBoot(Scene& scene) {
-    const Widget screen = addShowroom(scene, *defaultCar(scene.engine()));
+    const Widget screen = addShowroom(scene).screen;
     screen.add<LOCKFRAMERATE>();
     auto& boot = screen.add<dostarta>();
 

@@ -4,7 +4,9 @@
 #include "content/sounds/sounds.h"
 #include "driving/vehicle/car_effects.h"
 #include "driving/vehicle/player_chassis.h"
+#include "frontend/helpers/switches.h"
 #include "garage/catalogue/catalogue.h"
+#include "garage/inventory/fitting.h"
 #include "platform/engine.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/trail_renderer.h"
@@ -50,28 +52,99 @@ ParticleSystem& addTyreEffects(Object& car, WheelCollider& wheel) {
     return patch.add<ParticleSystem>(ParticleSettings::tyreSmoke());
 }
 
+void fitWheels(Object& variant, const CarLooks& looks) {
+    auto& fitter = variant.add<gamewheelselect>();
+    for (const WheelSet& set : catalogue(variant.scene().engine())->wheels) {
+        auto& wheels = fitter.sets.emplace_back(gamewheelselect::Set{set.selectionKey}).wheels;
+        for (std::size_t i = 0; i < wheels.size(); ++i) wheels[i] = reserveWheel(*looks.hubs[i], set.type);
+    }
+}
+
+void fitBody(Object& variant, const CarModel& model, const PlayerCar& car) {
+    const CarLooks looks = addCarLooksWithoutWheels(variant, model);
+    fitWheels(variant, looks);
+    car.controller->setWheelMeshes(looks.wheels);
+    car.controller->_effect_exhaust = looks.exhaustFlash;
+    variant.add<BrakeLights>(car.controller->rearLeftCollider, looks.brakeLights);
+    car.outside->get<yesornoactivescrpt>()->_obj = looks.body;
+}
+
+void fitCockpit(Object& variant, const CarModel& model, const PlayerCar& car) {
+    const Cockpit cockpit = addCockpit(variant, model);
+    car.inside->get<yesornoactivescrpt>()->_obj = cockpit.root;
+    car.eye->setLocalPose(cockpit.eye);
+    car.cockpit->Steer = cockpit.steering;
+    car.cockpit->Tachometer = cockpit.tachometerNeedle;
+    car.cockpit->Speedometer = cockpit.speedometerNeedle;
+
+    const auto parts = [](const List<Ref<Object>>& objects) {
+        List<CarInterior> list;
+        for (const Ref<Object>& object : objects) list.push_back({object});
+        return list;
+    };
+    auto& interior = variant.add<InteriorSettings>();
+    interior.Interior = parts(cockpit.interiors);
+    interior.Steer = parts(cockpit.steeringWheels);
+    interior.Seats = parts(cockpit.seats);
+    interior._template = {cockpit.choice.dashboard, cockpit.choice.steeringWheel, cockpit.choice.seats};
+}
+
+/// Makes `car` that variant. Every variant runs on the same chassis.
+Template variantTemplate(const CarVariant& variant, const PlayerCar& car) {
+    return {fmt::format("car-{}-{}", variant.model, variant.level), [=](Object& object) {
+                const Asset<CarModel> model = loadCar(object.scene().engine(), variant.model, variant.level);
+                car.controller->_car_settings = variant.settings;
+                fitBody(object, *model, car);
+                fitCockpit(object, *model, car);
+            }};
+}
+
+/// Lists every variant. Only the selected one is ever built.
+void addVariants(const PlayerCar& car) {
+    Scene& scene = car.object->scene();
+    Store& store = scene.engine().store();
+    const Asset<Catalogue> all = catalogue(scene.engine());
+    // The activation and the wheel fitter go by the keys alone: two would give two cars, and none no wheels.
+    all->dropSurplusSelections(store);
+    const std::string& wheelKey = all->chosenWheels(store).selectionKey;
+    if (!store.has(wheelKey)) store.setString(wheelKey, "selected wheel");
+
+    auto& activation = car.object->add<selectedcaractivation>();
+    for (const CarVariant& variant : all->variants) {
+        Object& reserved = scene.reserve(variantTemplate(variant, car), {}, car.object.get());
+        activation.car.push_back({reserved, variant.selectionKey});
+    }
+}
+
+/// An object that passes its own switch on to a part of the variant.
+Object& addRelay(Object& car, std::string name, bool on) {
+    Object& relay = car.addChild(std::move(name));
+    relay.setActive(on);
+    relay.add<yesornoactivescrpt>();
+    return relay;
+}
+
 }  // namespace
 
 PlayerCar addPlayerCar(Scene& scene, const Pose& onGround) {
-    const Asset<CarModel> model = defaultCar(scene.engine());
-    Object& car = scene.create("player car", standingAt(onGround, playerChassis));
-    const CarLooks looks = addCarLooks(car, *model);
-
-    controllthecar& controller = makePlayerDriven(car, looks.wheels);
-    controller._car_settings = catalogue(scene.engine())->variants[0].settings;
-    controller._effect_exhaust = looks.exhaustFlash;
+    Object& object = scene.create("player car", standingAt(onGround, playerChassis));
+    controllthecar& controller = makePlayerDriven(object, {});
     controller.useEffects = true;
-    controller.RLWParticleSystem = addTyreEffects(car, *controller.rearLeftCollider);
-    controller.RRWParticleSystem = addTyreEffects(car, *controller.rearRightCollider);
-    addSounds(car, controller);
-    car.add<BrakeLights>(controller.rearLeftCollider, looks.brakeLights);
+    controller.RLWParticleSystem = addTyreEffects(object, *controller.rearLeftCollider);
+    controller.RRWParticleSystem = addTyreEffects(object, *controller.rearRightCollider);
+    addSounds(object, controller);
 
-    return {.object = car,
-            .body = car.get<RigidBody>(),
-            .controller = controller,
-            .recovery = car.add<CarRecovery>(playerChassis.originHeight),
-            .outside = looks.body,
-            .cockpit = addCockpit(car, *model)};
+    Object& inside = addRelay(object, "inside", false);
+    const PlayerCar car{.object = object,
+                        .body = object.get<RigidBody>(),
+                        .controller = controller,
+                        .recovery = object.add<CarRecovery>(playerChassis.originHeight),
+                        .outside = addRelay(object, "outside", true),
+                        .inside = inside,
+                        .eye = object.addChild("eye"),
+                        .cockpit = inside.add<CameraInteriorSmoothLooking>()};
+    addVariants(car);
+    return car;
 }
 
 }  // namespace cs

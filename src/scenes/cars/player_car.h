@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driving/cameras/cockpit.h"
 #include "driving/vehicle/car_recovery.h"
 #include "driving/vehicle/player_controller.h"
 #include "scenes/cars/car_looks.h"
@@ -12,11 +13,15 @@ struct PlayerCar {
     /// The scene still has to give it its labels (with `useUI`), its `_finish` and any touch buttons.
     Ref<controllthecar> controller;
     Ref<CarRecovery> recovery;
-    Ref<Object> outside;  ///< The bodywork, which the cockpit view hides.
-    Cockpit cockpit;
+    /// Switches for the bodywork and for the cockpit, which starts off.
+    Ref<Object> outside, inside;
+    Ref<Object> eye;  ///< The driver's.
+    /// The scene still has to give it its camera, the points that it looks at and the speed label.
+    Ref<CameraInteriorSmoothLooking> cockpit;
 };
 
-/// The player's car, ready to drive, with its looks, sounds and effects.
+/// The car that the player has selected, ready to drive, with its wheels, sounds and effects. Its looks and
+/// its settings arrive when the scene has been built, before anything starts.
 PlayerCar addPlayerCar(Scene& scene, const Pose& onGround);
 
 }  // namespace cs

@@ -8,7 +8,6 @@ namespace cs::kit {
 
 namespace {
 
-constexpr float markerWidth = 3;
 constexpr float markerIconSize = 20;
 
 Widget buttonFace(Widget parent, const Words& words, std::optional<Icon> which, const ImageStyle& surface,
@@ -72,10 +71,7 @@ Widget callToAction(Widget card, const Words& words, Icon icon) {
 
 Widget choiceMarker(Widget option) {
     const Widget marker = option.child(option.object().name + "-chosen").filling().hidden();
-    marker.on({.color = theme::accent.withAlpha(0.14f),
-               .cornerRadius = theme::controlRadius,
-               .outline = theme::accent,
-               .outlineWidth = markerWidth});
+    marker.on(theme::marked);
     icon(marker, Icon::Check, theme::accentLight, markerIconSize).at(anchor::topRight, theme::tightGap);
     return marker;
 }

@@ -77,6 +77,9 @@ inline const ImageStyle raised{.color = Color::hex(0x2a3042, 0.97f),
                                .cornerRadius = controlRadius,
                                .outline = hairline,
                                .outlineWidth = 1};
+/// Over the one of several that is chosen.
+inline const ImageStyle marked{
+    .color = accent.withAlpha(0.14f), .cornerRadius = controlRadius, .outline = accent, .outlineWidth = 3};
 /// The thing to press.
 inline const ImageStyle hot{.color = accentLight,
                             .gradientTo = accentDeep,

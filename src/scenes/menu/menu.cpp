@@ -1,9 +1,9 @@
 #include "scenes/menu/menu.h"
 
+#include "common/upgrades.h"
 #include "frontend/menu/application_controls.h"
 #include "garage/catalogue/catalogue.h"
 #include "platform/engine.h"
-#include "scenes/cars/car_looks.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/logo.h"
 #include "scenes/menu/pages.h"
@@ -16,24 +16,28 @@ namespace cs {
 
 namespace {
 
-void addCarPlate(Widget page, const CatalogueModel& car) {
+void addCarPlate(Widget page) {
+    const Store& store = page.engine().store();
+    const Asset<Catalogue> all = catalogue(page.engine());
+    const CarVariant& car = all->chosenCar(store);
+    const int topSpeed = car.settings->_max_speed + upgrades::engine.level(store);
+
     const Widget plate =
         kit::panel(page).padded({theme::wideGap, theme::gap}).gap(theme::hairGap).at(anchor::bottomRight);
     kit::label(plate, "menu.your_car", theme::caption);
     const Widget line = kit::row(plate).gap(theme::wideGap);
-    kit::label(line, Phrase::verbatim(car.name), theme::title).named("car-name");
-    kit::note(line, Icon::Speed, kit::Words("menu.top_speed").with(car.levels[0].settings->_max_speed));
+    kit::label(line, Phrase::verbatim(all->model(car.model).name), theme::title).named("car-name");
+    kit::note(line, Icon::Speed, kit::Words("menu.top_speed").with(topSpeed));
 }
 
 }  // namespace
 
 void buildMenu(Scene& scene) {
-    const Asset<CarModel> car = defaultCar(scene.engine());
-    const Widget screen = addShowroom(scene, *car);
+    const Widget screen = addShowroom(scene).screen;
     MenuPages pages(screen);
 
     kit::smallLogo(kit::topBar(pages.main()));
-    addCarPlate(pages.main(), catalogue(scene.engine())->model(car->id));
+    addCarPlate(pages.main());
 
     const Widget buttons =
         kit::column(pages.main()).width(theme::menuWidth).at(anchor::left).entering(theme::fromLeft);

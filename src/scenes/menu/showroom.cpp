@@ -1,23 +1,78 @@
 #include "scenes/menu/showroom.h"
 
+#include "common/tags.h"
 #include "platform/audio/audio_source.h"
-#include "scenes/cars/car_looks.h"
+#include "platform/engine.h"
+#include "scenes/garage/podium.h"
 #include "scenes/garage_room.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/messages.h"
 
 namespace cs {
 
-Widget addShowroom(Scene& scene, const CarModel& car) {
-    const GarageRoom room = addGarageRoom(scene);
-    addCarLooks(*room.showSpot, car);
-    room.camera->object().add<AudioListener>();
+namespace {
 
-    const Widget screen = kit::screen(scene, "screen");
-    screen.child("shade", {.anchorMax = {0.5f, 1}})
+template <class Item>
+Template preview(const Item& item, std::string_view tag) {
+    return {"preview", [item, tag](Object& object) {
+                object.tag = tag;
+                object.add<Exhibit>(item);
+            }};
+}
+
+List<Ref<CarSpawner>> addSpawners(Object& spot, const Catalogue& all) {
+    auto& fallback = spot.add<inmenufix>();
+    const List<Ref<CarSpawner>> spawners{fallback._spawnStock = spot.add<stockcustomizationplayer>(),
+                                         fallback._spawnTune1 = spot.add<tune1customizationplayer>(),
+                                         fallback._spawnTune2 = spot.add<tune2customizationplayer>()};
+    for (const Ref<CarSpawner>& spawner : spawners) {
+        spawner->_scr = fallback;
+        spawner->_panel = kit::infoMessage("garage.car_selected", Icon::Car);
+    }
+    for (const CarVariant& car : all.variants) {
+        spawners[car.level]->cars.push_back(
+            {car.selectionKey, preview(car, tags::carPreview), spot, car.multiplayerId});
+    }
+    return spawners;
+}
+
+menuwheelschange& addWheelChooser(Object& spot, const Catalogue& all) {
+    auto& chooser = spot.add<menuwheelschange>();
+    chooser._rect = spot;
+    chooser._panel = kit::infoMessage("garage.wheels_fitted", Icon::Wheel);
+    for (const WheelSet& set : all.wheels) chooser.previews[set.type] = preview(set, tags::wheelPreview);
+    return chooser;
+}
+
+}  // namespace
+
+void Showroom::showOnClick(Widget button, const CarVariant& car) const {
+    CarSpawner& spawner = *spawners[car.level];
+    const auto entry = std::ranges::find(spawner.cars, car.multiplayerId, &CarEntry::multiplayerId);
+    button.onClick(*deleter, &CarDeleter::_DeleteCars)
+        .onClick(spawner, &CarSpawner::_Check, static_cast<int>(entry - spawner.cars.begin()));
+}
+
+void Showroom::showOnClick(Widget button, const WheelSet& set) const {
+    button.onClick(*wheels, menuwheelschange::selectionOf(set.type));
+}
+
+Showroom addShowroom(Scene& scene) {
+    const Asset<Catalogue> all = catalogue(scene.engine());
+    all->dropSurplusSelections(scene.engine().store());
+
+    const GarageRoom room = addGarageRoom(scene);
+    room.camera->object().add<AudioListener>();
+    Object& spot = *room.showSpot;
+    const Showroom showroom{kit::screen(scene, "screen"), addSpawners(spot, *all), spot.add<CarDeleter>(),
+                            addWheelChooser(spot, *all)};
+    spot.add<Podium>();  // Last, so that it starts with both previews there.
+
+    showroom.screen.child("shade", {.anchorMax = {0.5f, 1}})
         .on({.color = theme::night.withAlpha(0.8f),
              .gradientTo = theme::night.withAlpha(0),
              .gradientDirection = Direction::Right});
-    return screen;
+    return showroom;
 }
 
 }  // namespace cs

@@ -38,7 +38,7 @@ Object& addTrailingCamera(Scene& scene, const PlayerCar& car) {
 }
 
 Object& addCockpitCamera(const PlayerCar& car) {
-    Object& head = car.object->addChild("CameraInterior", car.cockpit.eye);
+    Object& head = car.eye->addChild("CameraInterior");
     head.add<Camera>().nearClip = 0.1f;
     head.add<AudioListener>();
     return head;
@@ -47,36 +47,18 @@ Object& addCockpitCamera(const PlayerCar& car) {
 CameraInteriorSmoothLooking& animateCockpit(const PlayerCar& car, Object& head) {
     constexpr float glance = 14;  // Degrees into a bend.
     const auto lookPoint = [&](const char* name, float yaw) -> Object& {
-        const Pose& eye = car.cockpit.eye;
-        return car.object->addChild(name, {eye.position + euler(0, yaw, 0) * eye.forward() * 10.0f});
+        return car.eye->addChild(name, {euler(0, yaw, 0) * axis::forward * 10.0f});
     };
 
-    auto& cockpit = car.cockpit.root->add<CameraInteriorSmoothLooking>();
+    CameraInteriorSmoothLooking& cockpit = *car.cockpit;
     cockpit.InteriorCamera = head;
     cockpit._left = lookPoint("Look left", -glance);
     cockpit._right = lookPoint("Look right", glance);
     cockpit._default = lookPoint("Look ahead", 0);
     cockpit.speed = 4;
-    cockpit.Steer = car.cockpit.steering;
-    cockpit.Tachometer = car.cockpit.tachometerNeedle;
-    cockpit.Speedometer = car.cockpit.speedometerNeedle;
     cockpit.speedspeed = 4;
-    if (!cockpit.input().touchScreen()) car.cockpit.root->add<CockpitKeys>().cockpit = cockpit;
+    if (!cockpit.input().touchScreen()) car.inside->add<CockpitKeys>().cockpit = cockpit;
     return cockpit;
-}
-
-void furnishCockpit(const PlayerCar& car) {
-    const auto variants = [](const List<Ref<Object>>& objects) {
-        List<CarInterior> list;
-        for (const Ref<Object>& object : objects) list.push_back({object});
-        return list;
-    };
-    auto& interior = car.object->add<InteriorSettings>();
-    interior.Interior = variants(car.cockpit.interiors);
-    interior.Steer = variants(car.cockpit.steeringWheels);
-    interior.Seats = variants(car.cockpit.seats);
-    const auto [dashboard, steeringWheel, seats] = car.cockpit.choice;
-    interior._template = InteriorSettingsData{dashboard, steeringWheel, seats};
 }
 
 }  // namespace
@@ -84,7 +66,6 @@ void furnishCockpit(const PlayerCar& car) {
 CarCameras addCarCameras(Scene& scene, const PlayerCar& car) {
     Object& outside = addTrailingCamera(scene, car);
     Object& head = addCockpitCamera(car);
-    furnishCockpit(car);
 
     auto& views = car.object->add<CameraChange>();
     views._camera_f = outside.get<Camera>();
@@ -92,7 +73,7 @@ CarCameras addCarCameras(Scene& scene, const PlayerCar& car) {
     views._camera_b = head.get<Camera>();
     views._audioListener_b = head.get<AudioListener>();
     views._car = car.outside;
-    views._interior = car.cockpit.root;
+    views._interior = car.inside;
     return {views, animateCockpit(car, head)};
 }
 
