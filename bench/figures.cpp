@@ -1,4 +1,5 @@
-// The figures that the game is held to, all on the beach at 1280x720. Each label gives the goal.
+// The figures that the game is held to, on the beach and in the garage, at 1280x720. Each label gives the
+// goal.
 
 #include <chrono>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "garage/catalogue/catalogue.h"
 #include "platform/render/renderer.h"
 #include "playtest/script.h"
 
@@ -79,6 +81,30 @@ void sceneChange(benchmark::State& state, const char* from, const char* to) {
     state.SetLabel("goal: 300 ms");
 }
 
+/// The slowest of the turns to every model in the inventory, from the press to the drawn frame.
+void flipToNextCar(benchmark::State& state) {
+    Playthrough game({.printLogFrom = LogLevel::Warning});
+    game.boot();
+    game.engine().enterScene(game.engine().scenes().indexOf("garage"));
+    for (int frame = 0; frame < Playthrough::framesPerSecond; ++frame) game.playFrame();
+    game.screenshot();
+    for (auto _ : state) {
+        double slowest = 0;
+        for (int left = catalogue(game.engine())->models.count(); left > 0; --left) {
+            game.player().hold("next-car");
+            game.playFrame();
+            game.player().release("next-car");
+            slowest = std::max(slowest, secondsFor([&] {
+                                   game.playFrame();
+                                   game.engine().draw();
+                                   glFinish();
+                               }));
+        }
+        state.SetIterationTime(slowest);
+    }
+    state.SetLabel("goal: 50 ms");
+}
+
 void withoutWindow(benchmark::State& state) {
     constexpr int seconds = 55;
 
@@ -141,6 +167,22 @@ void peakMemory(benchmark::State& state) {
     state.SetLabel("goal: 230 MiB");
 }
 
+/// Looks at every level of every model, and then round the shops.
+void peakMemoryInGarage(benchmark::State& state) {
+    constexpr int modelCount = 29;
+    constexpr int modelsWithTunes = 25;
+
+    std::string visit = "scene garage\nwait 0.5\n";
+    for (int model = 0; model < modelCount; ++model)
+        visit += model < modelsWithTunes ? "click next-tuning\nclick next-tuning\nclick next-car\n"
+                                         : "click next-car\n";
+    visit += "click wheel-shop\nwait 0.5\nclick car-shop\nwait 0.5\n";
+    for (const CarClass carClass : carClasses) visit += fmt::format("click class-{}\n", letterOf(carClass));
+    for (auto _ : state)
+        state.SetIterationTime(secondsFor([&] { state.counters["MiB"] = playInOwnProcess(visit); }));
+    state.SetLabel("goal: 230 MiB");
+}
+
 void medianOfFive(benchmark::internal::Benchmark* figure) {
     figure->UseManualTime()
         ->Unit(benchmark::kMillisecond)
@@ -151,10 +193,13 @@ void medianOfFive(benchmark::internal::Benchmark* figure) {
 
 // The child processes come first: a child's peak memory is never below its parent's at the fork.
 BENCHMARK(peakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(peakMemoryInGarage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(launchToFirstRaceFrame)->Apply(medianOfFive);
 BENCHMARK(withoutWindow)->Apply(medianOfFive);
 BENCHMARK_CAPTURE(sceneChange, menuToRace, "menu", "solo-beach")->Apply(medianOfFive);
 BENCHMARK_CAPTURE(sceneChange, raceToMenu, "solo-beach", "menu")->Apply(medianOfFive);
+BENCHMARK_CAPTURE(sceneChange, menuToGarage, "menu", "garage")->Apply(medianOfFive);
+BENCHMARK(flipToNextCar)->Apply(medianOfFive);
 BENCHMARK_CAPTURE(frameRate, lowest, 0, "goal: 90 fps")->Apply(medianOfFive);
 BENCHMARK_CAPTURE(frameRate, highest, 2, "goal: 30 fps")->Apply(medianOfFive);
 

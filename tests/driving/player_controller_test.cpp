@@ -44,11 +44,12 @@ TEST(PlayerController, SettingsAndUpgradesSetTorqueTopSpeedAndMultiplier) {
         CarSetup setup;
         float torque, topSpeed;
         int multiplier;
-    } cases[] = {{{.settings = std::nullopt}, 385, 100, 5},
-                 {{.settings = CarSettingsCreator{}}, 385, 90, 2},
-                 {{.settings = CarSettingsCreator{3, 60}, .engineUpgrade = 30, .gripUpgrade = 5}, 595, 90, 8},
-                 {{.settings = CarSettingsCreator{}, .engineUpgrade = -500, .gripUpgrade = -2}, 385, 90, 2},
- {{.settings = CarSettingsCreator{3, 60}, .engineUpgrade = 999, .gripUpgrade = 999}, 595, 90, 8}};
+    } cases[] = {
+        {{.settings = std::nullopt}, 385, 100, 5},
+        {{.settings = CarSettingsCreator{}}, 385, 90, 2},
+        {{.settings = CarSettingsCreator{3, 60}, .engineUpgrade = 30, .gripUpgrade = 5}, 595, 90, 8},
+        {{.settings = CarSettingsCreator{}, .engineUpgrade = -500, .gripUpgrade = -2}, 385, 90, 2},
+        {{.settings = CarSettingsCreator{3, 60}, .engineUpgrade = 999, .gripUpgrade = 999}, 595, 90, 8}};
     for (const auto& expected : cases) {
         TestCar car(expected.setup);
         car.drive(throttle, 1);

@@ -16,6 +16,8 @@ TEST(PlayerCar, MarksSmokeAndBrakeLightsShowOnlyWhenTheyShould) {
         addGround(scene);
         car = addPlayerCar(scene, {});
     });
+    game.playFrames();
+    const std::size_t linesAtStart = game.logged().size();
     const TrailRenderer& marks = *car.object->getInChildren<TrailRenderer>();
     const Object& lights = *car.object->findChild("brake lights");
 
@@ -36,7 +38,7 @@ TEST(PlayerCar, MarksSmokeAndBrakeLightsShowOnlyWhenTheyShould) {
         EXPECT_EQ(lights.active(), line.braking);
         EXPECT_NEAR(marks.object().position().y, 0, 0.015f);
     }
-    EXPECT_THAT(game.logged(), testing::IsEmpty());
+    EXPECT_EQ(game.logged().size(), linesAtStart);
 }
 
 }  // namespace

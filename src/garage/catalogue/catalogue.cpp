@@ -45,7 +45,8 @@ CatalogueModel readModel(const Data& car, int firstMultiplayerId) {
 
 template <class Items>
 const auto* firstSelected(const Items& items, const Store& store) {
-    const auto found = std::ranges::find_if(items, [&](const auto& item) { return store.has(item.selectionKey); });
+    const auto found =
+        std::ranges::find_if(items, [&](const auto& item) { return store.has(item.selectionKey); });
     return found == items.end() ? nullptr : &*found;
 }
 

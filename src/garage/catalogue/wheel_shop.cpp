@@ -12,14 +12,10 @@ constexpr struct {
     std::string_view type;
     WheelShop::Purchase purchase;
 } purchases[] = {
-    {"nonchrome", &WheelShop::_Buy_Wheel_NonChrome},
-    {"chrome", &WheelShop::_Buy_Wheel_Chrome},
-    {"ornament", &WheelShop::_Buy_Wheel_Ornament},
-    {"offroad1", &WheelShop::_Buy_Wheel_OffRoad1},
-    {"offroad2", &WheelShop::_Buy_Wheel_OffRoad2},
-    {"spici1", &WheelShop::_Buy_Wheel_Spici1},
-    {"spici2", &WheelShop::_Buy_Wheel_spici2},
-    {"sport1", &WheelShop::_Buy_Wheel_Sport1},
+    {"nonchrome", &WheelShop::_Buy_Wheel_NonChrome}, {"chrome", &WheelShop::_Buy_Wheel_Chrome},
+    {"ornament", &WheelShop::_Buy_Wheel_Ornament},   {"offroad1", &WheelShop::_Buy_Wheel_OffRoad1},
+    {"offroad2", &WheelShop::_Buy_Wheel_OffRoad2},   {"spici1", &WheelShop::_Buy_Wheel_Spici1},
+    {"spici2", &WheelShop::_Buy_Wheel_spici2},       {"sport1", &WheelShop::_Buy_Wheel_Sport1},
     {"sport2", &WheelShop::_Buy_Wheel_Sport2},
 };
 

@@ -21,7 +21,8 @@ int driftHalves(int drift) {
 void CarPerformanceForInventory::Check_car_performance() {
     _selectedCar = _script->_carSelected;
     _selectedTune = _script->_tuneSelected;
-    const CarSettingsCreator& settings = *(_selectedTune == 0 ? _stock_performance : _tune_performance)[_selectedCar];
+    const CarSettingsCreator& settings =
+        *(_selectedTune == 0 ? _stock_performance : _tune_performance)[_selectedCar];
     _carDrift = settings._drift_value;
     _carSpeed = settings._max_speed;
     paint(_images_speed, pick(speedHalves, _carSpeed));

@@ -13,16 +13,11 @@ constexpr struct {
     std::string_view type;
     menuwheelschange::Selection selection;
 } selections[] = {
-    {"stock", &menuwheelschange::_select_stock},
-    {"nonchrome", &menuwheelschange::_select_nonchrome},
-    {"chrome", &menuwheelschange::_select_chrome},
-    {"offroad1", &menuwheelschange::_select_offroad1},
-    {"offroad2", &menuwheelschange::_select_offroad2},
-    {"ornament", &menuwheelschange::_select_ornament},
-    {"spici1", &menuwheelschange::_select_spici1},
-    {"spici2", &menuwheelschange::_select_spici2},
-    {"sport1", &menuwheelschange::_select_sport1},
-    {"sport2", &menuwheelschange::_select_sport2final},
+    {"stock", &menuwheelschange::_select_stock},       {"nonchrome", &menuwheelschange::_select_nonchrome},
+    {"chrome", &menuwheelschange::_select_chrome},     {"offroad1", &menuwheelschange::_select_offroad1},
+    {"offroad2", &menuwheelschange::_select_offroad2}, {"ornament", &menuwheelschange::_select_ornament},
+    {"spici1", &menuwheelschange::_select_spici1},     {"spici2", &menuwheelschange::_select_spici2},
+    {"sport1", &menuwheelschange::_select_sport1},     {"sport2", &menuwheelschange::_select_sport2final},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "common/upgrades.h"
 #include "garage/inventory/performance_bars.h"
 #include "platform/engine.h"
 #include "scenes/garage/pages.h"
@@ -21,14 +22,18 @@ struct Stepper {
 Stepper addStepper(Widget parent, const std::string& what) {
     const Widget line = kit::row(parent);
     return {kit::iconButton(line, "previous-" + what, Icon::Left),
-            kit::column(line).grow().gap(0).aligned(Align::Centre), kit::iconButton(line, "next-" + what, Icon::Right)};
+            kit::column(line).grow().gap(0).aligned(Align::Centre),
+            kit::iconButton(line, "next-" + what, Icon::Right)};
 }
 
 /// A centred label that always says what `words` gives.
-void addLiveLabel(Widget parent, std::string name, const TextStyle& style, std::function<kit::Words()> words) {
-    kit::value(parent, std::move(name), style).centred().add<Readout>([&engine = parent.engine(), words](const Store& store) {
-        return words().read(engine).in(languageOf(store));
-    });
+void addLiveLabel(Widget parent, std::string name, const TextStyle& style,
+                  std::function<kit::Words()> words) {
+    kit::value(parent, std::move(name), style)
+        .centred()
+        .add<Readout>([&engine = parent.engine(), words](const Store& store) {
+            return words().read(engine).in(languageOf(store));
+        });
 }
 
 /// While it is switched on, it has `item` on show and offers to select it.
@@ -36,30 +41,46 @@ template <class Item>
 Ref<Object> addView(Widget slot, const char* buttonName, const Item& item, const Showroom& showroom) {
     return kit::lazyPage(slot, "view", [=](Widget view) {
         view.add<Exhibit>(item);
-        const Widget lock = addPlate(view, "not-owned", item.price ? Icon::Lock : Icon::Gift, whereToGet(item), theme::gold);
+        const Widget lock =
+            addPlate(view, "not-owned", item.price ? Icon::Lock : Icon::Gift, whereToGet(item), theme::gold);
         addChoice(view, buttonName, lock, item, showroom);
     });
 }
 
-List<Ref<Image>> addBar(Widget parent, std::string name, Icon icon, const kit::Words& title, Readout::Reading figure) {
+std::string withBoost(int figure, int boost) {
+    return boost > 0 ? fmt::format("{} + {}", figure, boost) : std::to_string(figure);
+}
+
+List<Ref<Image>> addBar(Widget parent, std::string name, Icon icon, const kit::Words& title,
+                        Readout::Reading figure) {
     const Widget bar = kit::column(parent).gap(theme::tightGap);
     kit::fact(bar, std::move(name), icon, title).add<Readout>(std::move(figure));
     const Widget line = kit::row(bar).gap(theme::tightGap).height(segmentHeight);
     List<Ref<Image>> segments;
     while (segments.count() < CarPerformanceForInventory::segmentCount)
-        segments.push_back(line.child("segment").grow().add<Image>(ImageStyle{.cornerRadius = segmentRadius}));
+        segments.push_back(
+            line.child("segment").grow().add<Image>(ImageStyle{.cornerRadius = segmentRadius}));
     return segments;
 }
 
 CarPerformanceForInventory& addBars(Widget parent, EnableCarForView& browser) {
-    const Widget box = kit::column(parent).grow().on(theme::inset).padded(theme::gap).gap(theme::wideGap).aligned(Align::Centre);
+    const Widget box = kit::column(parent)
+                           .grow()
+                           .on(theme::inset)
+                           .padded(theme::gap)
+                           .gap(theme::wideGap)
+                           .aligned(Align::Centre);
     auto& bars = box.add<CarPerformanceForInventory>();
     bars._script = browser;
     bars._color = {theme::hairline, theme::accent.withAlpha(0.42f), theme::accent};
-    bars._images_speed = addBar(box, "car-speed", Icon::Speed, "garage.top_speed",
-                                [bars = Ref(bars)](const Store&) { return std::to_string(bars->_carSpeed); });
-    bars._images_drift = addBar(box, "car-drift", Icon::Drift, "garage.drift",
-                                [bars = Ref(bars)](const Store&) { return std::to_string(bars->_carDrift); });
+    bars._images_speed =
+        addBar(box, "car-speed", Icon::Speed, "garage.top_speed", [bars = Ref(bars)](const Store& store) {
+            return withBoost(bars->_carSpeed, upgrades::engine.level(store));
+        });
+    bars._images_drift =
+        addBar(box, "car-drift", Icon::Drift, "garage.drift", [bars = Ref(bars)](const Store& store) {
+            return withBoost(bars->_carDrift, upgrades::grip.level(store));
+        });
     for (const CatalogueModel& model : catalogue(parent.engine())->models) {
         bars._stock_performance.push_back(model.levels.front().settings);
         bars._tune_performance.push_back(model.levels.back().settings);
@@ -77,8 +98,9 @@ std::array<Widget, 4> addCarSteppers(Widget panel, Ref<EnableCarForView> browser
     addLiveLabel(cars.middle, "car-name", theme::title, [=] { return Phrase::verbatim(model().name); });
     addLiveLabel(cars.middle, "car-class", theme::caption, [=] {
         const std::optional<CarClass> carClass = model().carClass;
-        const auto group = carClass ? kit::Words("garage.class_and_place").with(std::string{letterOf(*carClass)})
-                                    : kit::Words("garage.special_and_place");
+        const auto group = carClass
+                               ? kit::Words("garage.class_and_place").with(std::string{letterOf(*carClass)})
+                               : kit::Words("garage.special_and_place");
         return group.with(browser->_carSelected + 1).with(all->models.count());
     });
 
@@ -104,12 +126,14 @@ void fillCarBrowser(Widget page, const Showroom& showroom) {
     const Widget panel = addSidePanel(page);
     const auto buttons = addCarSteppers(panel, browser);
     auto& bars = addBars(panel, browser);
-    for (const Widget button : buttons) button.onClick(bars, &CarPerformanceForInventory::Check_car_performance);
+    for (const Widget button : buttons)
+        button.onClick(bars, &CarPerformanceForInventory::Check_car_performance);
 
     const Widget slot = panel.child("slot").height(panel.touchSize());
     for (const CatalogueModel& model : all->models) {
         List<Ref<Object>> views;
-        for (const CarVariant& car : model.levels) views.push_back(addView(slot, "select-car", car, showroom));
+        for (const CarVariant& car : model.levels)
+            views.push_back(addView(slot, "select-car", car, showroom));
         views.resize(3, views[0]);  // A unique car is the same at every level.
         browser._stock_cars.push_back(views[0]);
         browser._tune1_cars.push_back(views[1]);
@@ -134,7 +158,8 @@ void fillWheelBrowser(Widget page, const Showroom& showroom) {
     const Stepper sets = addStepper(panel, "wheels");
     sets.previous.shortcut(Key::Left).onClick(*browser, &WheelViewForClient::_Select_Previous_Wheels);
     sets.next.shortcut(Key::Right).onClick(*browser, &WheelViewForClient::_Select_Next_Wheels);
-    addLiveLabel(sets.middle, "wheels-name", theme::title, [=] { return wheelName(all->wheels[browser->_selected_wheel]); });
+    addLiveLabel(sets.middle, "wheels-name", theme::title,
+                 [=] { return wheelName(all->wheels[browser->_selected_wheel]); });
     addLiveLabel(sets.middle, "wheels-place", theme::caption, [=] {
         return Phrase::verbatim(fmt::format("{} / {}", browser->_selected_wheel + 1, all->wheels.count()));
     });
@@ -144,12 +169,14 @@ void fillWheelBrowser(Widget page, const Showroom& showroom) {
     for (const WheelSet& set : all->wheels) {
         const int index = browser->_wheels.count();
         browser->_wheels.push_back(addView(slot, "select-wheels", set, showroom));
-        kit::shownWhile(addPicture(pictures, set), [=](const Store&) { return browser->_selected_wheel == index; });
+        kit::shownWhile(addPicture(pictures, set),
+                        [=](const Store&) { return browser->_selected_wheel == index; });
     }
 
     page.add<Watch>([all](const Store& store) {
-        return static_cast<int>(&all->chosenWheels(store) - all->wheels.data());
-    }).onChange.bind(*browser, &WheelViewForClient::show);
+            return static_cast<int>(&all->chosenWheels(store) - all->wheels.data());
+        })
+        .onChange.bind(*browser, &WheelViewForClient::show);
 }
 
 }  // namespace cs

@@ -27,8 +27,10 @@ void addFacts(Widget offer, const CarVariant& car, const CarVariant& stock) {
 }
 
 /// One level of a model. Once it is bought, the button that selects it takes the place of its price.
-void addOffer(Widget parent, const CarVariant& car, const CarVariant& stock, carshop& shop, const Showroom& showroom) {
-    const Widget offer = kit::row(parent).grow().on(theme::inset).padded({theme::gap, theme::hairGap}).gap(theme::tightGap);
+void addOffer(Widget parent, const CarVariant& car, const CarVariant& stock, carshop& shop,
+              const Showroom& showroom) {
+    const Widget offer =
+        kit::row(parent).grow().on(theme::inset).padded({theme::gap, theme::hairGap}).gap(theme::tightGap);
     addPicture(offer, car);
     addFacts(offer, car, stock);
 

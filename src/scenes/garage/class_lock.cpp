@@ -22,26 +22,25 @@ void addClassLock(Widget covered, CarClass carClass) {
     if (!attachLock) return;
     ClassLock& lock = attachLock(covered);
 
-    const Widget overlay =
-        kit::column(covered)
-            .named(fmt::format("lock-{}", letterOf(carClass)))
-            .filling()
-            .on({.color = theme::night.withAlpha(0.8f), .cornerRadius = theme::controlRadius})
-            .padded(theme::tightGap)
-            .gap(theme::hairGap)
-            .aligned(Align::Centre);
+    const Widget overlay = kit::column(covered).named(fmt::format("lock-{}", letterOf(carClass))).filling();
+    overlay.on({.color = theme::dimmed, .cornerRadius = theme::controlRadius})
+        .aligned(Align::Centre, Align::Centre);
     // A locked button, so that the press is not passed up to `covered` if that is a button itself.
     auto& barrier = overlay.add<Button>();
     barrier.interactable = barrier.dimsWhenLocked = false;
+    lock._carClassLock = overlay;
 
-    const Widget progress = kit::row(overlay).gap(theme::tightGap).aligned(Align::Centre);
+    const Widget plate = kit::column(overlay).gap(theme::hairGap).padded({theme::gap, theme::tightGap});
+    plate.on({.color = theme::night,
+              .cornerRadius = theme::controlRadius,
+              .outline = theme::gold.withAlpha(0.5f)});
+    const Widget progress = kit::row(plate).gap(theme::tightGap).aligned(Align::Centre);
     kit::icon(progress, Icon::Lock, theme::gold);
     lock._type = kit::value(progress, "owned").text();
     kit::value(progress, "needed").showing(fmt::format("/ {}", lock.ownedNeeded));
     const auto rule =
         kit::Words("garage.lock").with(lock.ownedNeeded).with(std::string{letterOf(lock.countedClass)});
-    kit::label(overlay, rule).tinted(theme::ink).centred();
-    lock._carClassLock = overlay;
+    kit::label(plate, rule).tinted(theme::ink).centred();
 }
 
 }  // namespace cs

@@ -16,8 +16,11 @@ constexpr int wheelsAcross = 4;
 
 /// Covers the tile in `cell`, and keeps presses from it.
 Widget addNotOwnedMarker(Widget cell, std::string name, const CatalogueItem& item) {
-    const Widget marker = cell.child(std::move(name)).filling().on({.color = theme::dimmed, .cornerRadius = theme::controlRadius});
-    kit::icon(marker, item.price ? Icon::Lock : Icon::Gift, theme::gold).at(anchor::topRight, theme::tightGap);
+    const Widget marker = cell.child(std::move(name))
+                              .filling()
+                              .on({.color = theme::dimmed, .cornerRadius = theme::controlRadius});
+    kit::icon(marker, item.price ? Icon::Lock : Icon::Gift, theme::gold)
+        .at(anchor::topRight, theme::tightGap);
     return marker;
 }
 
@@ -52,8 +55,9 @@ void fillClassicCars(Widget page, const Showroom& showroom) {
     const Widget area = panel.child("groups").grow();
     for (const CarVariant& example : catalogue(page.engine())->models[0].levels) {
         const int level = example.level;
-        const Ref<Object> group = kit::lazyPage(area, fmt::format("group-{}", level),
-                                                [=](Widget group) { fillLevelGroup(group, level, showroom); });
+        const Ref<Object> group = kit::lazyPage(area, fmt::format("group-{}", level), [=](Widget group) {
+            fillLevelGroup(group, level, showroom);
+        });
         groups.*levels[level].group = group;
         const Widget tab = kit::tab(bar, fmt::format("level-{}", level), levelName(page.engine(), example));
         tab.onClick(groups, levels[level].select);

@@ -25,17 +25,20 @@ void addHeader(Widget screen) {
 void addPages(const Showroom& showroom) {
     const Widget screen = showroom.screen;
     const float belowHeader = theme::wideGap + screen.touchSize() + theme::gap;
-    const Widget body = kit::column(screen).filling({theme::margin, belowHeader, theme::margin, theme::wideGap});
+    const Widget body =
+        kit::column(screen).filling({theme::margin, belowHeader, theme::margin, theme::wideGap});
     const Widget pages = body.child("pages").grow();
     const Widget bar = kit::row(body).height(screen.touchSize());
 
     auto& tabs = bar.add<Tabs>();
-    const auto addPage = [&](Widget tabRow, const std::string& name, const char* title, Icon icon, auto fill) {
+    const auto addPage = [&](Widget tabRow, const std::string& name, const char* title, Icon icon,
+                             auto fill) {
         tabs.add(kit::tab(tabRow, name, title, icon),
                  kit::lazyPage(pages, name + "-page", [=](Widget page) { fill(page, showroom); }));
     };
 
-    const Widget browser = kit::row(bar).grow(2), classic = kit::row(bar).grow(2), shops = kit::row(bar).grow(3);
+    const Widget browser = kit::row(bar).grow(2), classic = kit::row(bar).grow(2),
+                 shops = kit::row(bar).grow(3);
     auto& inventory = bar.add<ClassicInvAndShopButtons>();
     inventory._New = browser;
     inventory._Classic = classic;

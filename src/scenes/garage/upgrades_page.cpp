@@ -31,18 +31,25 @@ void addSummary(Widget card, const Boost& boost, MenuUpgrade& shop) {
 
 void addBoost(Widget panel, const Boost& boost, MenuUpgrade& shop) {
     const Upgrade upgrade = boost.upgrade;
-    const Widget card = kit::column(panel).grow().on(theme::inset).padded(theme::gap).gap(theme::tightGap).aligned(Align::Stretch);
+    const Widget card = kit::column(panel)
+                            .grow()
+                            .on(theme::inset)
+                            .padded(theme::gap)
+                            .gap(theme::tightGap)
+                            .aligned(Align::Stretch);
     addSummary(card, boost, shop);
     kit::label(card, kit::Words("garage." + boost.name + "_about").with(upgrade.step));
 
     const Widget buttons = kit::row(card).height(card.touchSize());
-    const Widget sell = kit::button(buttons, "downgrade-" + boost.name, kit::Words("garage.sell").with(upgrade.refund()));
+    const Widget sell =
+        kit::button(buttons, "downgrade-" + boost.name, kit::Words("garage.sell").with(upgrade.refund()));
     sell.grow().padded(theme::tightGap).onClick(shop, boost.sell).text().size = theme::strong.size;
     kit::usableWhile(sell, [=](const Store& store) { return upgrade.level(store) > 0; });
 
     const Widget slot = buttons.child("slot").grow();
     const auto atTop = [=](const Store& store) { return upgrade.level(store) == upgrade.maximum; };
-    kit::shownWhile(addPlate(slot, boost.name + "-at-top", Icon::Check, "garage.at_top", theme::money), atTop);
+    kit::shownWhile(addPlate(slot, boost.name + "-at-top", Icon::Check, "garage.at_top", theme::money),
+                    atTop);
     kit::shownWhile(addBuyButton(slot, "upgrade-" + boost.name, upgrade.price).filling(), std::not_fn(atTop))
         .onClick(shop, boost.buy);
 }

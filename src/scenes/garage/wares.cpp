@@ -57,7 +57,8 @@ kit::Words wheelName(const WheelSet& set) {
 }
 
 kit::Words whereToGet(const CatalogueItem& item) {
-    return item.prize.empty() ? kit::Words("garage.in_shop").with(item.price.value_or(0)) : "garage.prize_" + item.prize;
+    return item.prize.empty() ? kit::Words("garage.in_shop").with(item.price.value_or(0))
+                              : "garage.prize_" + item.prize;
 }
 
 kit::Condition isOwned(const CatalogueItem& item) {
@@ -95,7 +96,8 @@ Widget addPicture(Widget parent, const WheelSet& set) {
 }
 
 Widget addTile(Widget parent, std::string name, const CarVariant& car) {
-    return tile(parent, std::move(name), car, Phrase::verbatim(catalogue(parent.engine())->model(car.model).name));
+    return tile(parent, std::move(name), car,
+                Phrase::verbatim(catalogue(parent.engine())->model(car.model).name));
 }
 
 Widget addTile(Widget parent, std::string name, const WheelSet& set) {
@@ -115,12 +117,14 @@ Widget addPriceNote(Widget tile, const CatalogueItem& item) {
 }
 
 Widget addBuyButton(Widget parent, std::string name, int price) {
-    const Widget button = kit::button(parent, std::move(name), Phrase::verbatim(std::to_string(price)), Icon::Shop);
+    const Widget button =
+        kit::button(parent, std::move(name), Phrase::verbatim(std::to_string(price)), Icon::Shop);
     button.object().get<Image>()->outline = theme::money;
     return button.gap(theme::tightGap).padded(theme::tightGap).tinted(theme::money);
 }
 
-SelectButton& addSelector(Widget holder, Widget button, Widget lock, const CarVariant& car, const Showroom& showroom) {
+SelectButton& addSelector(Widget holder, Widget button, Widget lock, const CarVariant& car,
+                          const Showroom& showroom) {
     auto& select = selector<SelectThisCar>(holder, button, lock);
     select.Car_Key = car.selectionKey;
     select.Car_Lock_Key = car.ownershipKey;
@@ -128,7 +132,8 @@ SelectButton& addSelector(Widget holder, Widget button, Widget lock, const CarVa
     return select;
 }
 
-SelectButton& addSelector(Widget holder, Widget button, Widget lock, const WheelSet& set, const Showroom& showroom) {
+SelectButton& addSelector(Widget holder, Widget button, Widget lock, const WheelSet& set,
+                          const Showroom& showroom) {
     auto& select = selector<SelectThisWheel>(holder, button, lock);
     select.Wheel_Key = set.selectionKey;
     select.Wheels_Lock_Key = set.ownershipKey;
@@ -137,16 +142,19 @@ SelectButton& addSelector(Widget holder, Widget button, Widget lock, const Wheel
     return select;
 }
 
-SelectButton& addChoice(Widget slot, std::string name, Widget lock, const CarVariant& car, const Showroom& showroom) {
-    const Widget button =
-        choice(slot, std::move(name), "garage.select", "garage.selected", isOwned(car), isChosen(slot.engine(), car));
+SelectButton& addChoice(Widget slot, std::string name, Widget lock, const CarVariant& car,
+                        const Showroom& showroom) {
+    const Widget button = choice(slot, std::move(name), "garage.select", "garage.selected", isOwned(car),
+                                 isChosen(slot.engine(), car));
     SelectButton& select = addSelector(slot, button, lock, car, showroom);
     select._msg = showroom.spawners[car.level]->_panel;
     return select;
 }
 
-SelectButton& addChoice(Widget slot, std::string name, Widget lock, const WheelSet& set, const Showroom& showroom) {
-    const Widget button = choice(slot, std::move(name), "garage.fit", "garage.fitted", isOwned(set), isChosen(set));
+SelectButton& addChoice(Widget slot, std::string name, Widget lock, const WheelSet& set,
+                        const Showroom& showroom) {
+    const Widget button =
+        choice(slot, std::move(name), "garage.fit", "garage.fitted", isOwned(set), isChosen(set));
     return addSelector(slot, button, lock, set, showroom);
 }
 

@@ -38,12 +38,16 @@ Widget addBuyButton(Widget parent, std::string name, int price);
 
 // Each has `button` select the item and put it on show. `lock` is shown while the item is not owned, as of
 // when `holder` is switched on.
-SelectButton& addSelector(Widget holder, Widget button, Widget lock, const CarVariant& car, const Showroom& showroom);
-SelectButton& addSelector(Widget holder, Widget button, Widget lock, const WheelSet& set, const Showroom& showroom);
+SelectButton& addSelector(Widget holder, Widget button, Widget lock, const CarVariant& car,
+                          const Showroom& showroom);
+SelectButton& addSelector(Widget holder, Widget button, Widget lock, const WheelSet& set,
+                          const Showroom& showroom);
 
 // Each fills `slot` with a select button while the item is owned, and with a mark once it is the chosen one.
-SelectButton& addChoice(Widget slot, std::string name, Widget lock, const CarVariant& car, const Showroom& showroom);
-SelectButton& addChoice(Widget slot, std::string name, Widget lock, const WheelSet& set, const Showroom& showroom);
+SelectButton& addChoice(Widget slot, std::string name, Widget lock, const CarVariant& car,
+                        const Showroom& showroom);
+SelectButton& addChoice(Widget slot, std::string name, Widget lock, const WheelSet& set,
+                        const Showroom& showroom);
 
 /// A flat plate that fills `slot` and says how things stand.
 Widget addPlate(Widget slot, std::string name, Icon icon, const kit::Words& words, Color tint);

@@ -17,9 +17,11 @@ void addOffer(Widget cell, const WheelSet& set, WheelShop& shop, const Showroom&
     item.onClick(shop, WheelShop::purchaseOf(set));
     shop.items[set.type] = item;
 
-    const Widget owned = kit::shownWhile(addTile(cell, "fit-wheels-" + set.type, set).filling(), isOwned(set));
+    const Widget owned =
+        kit::shownWhile(addTile(cell, "fit-wheels-" + set.type, set).filling(), isOwned(set));
     addSelector(owned, owned, item, set, showroom);
-    kit::shownWhile(addTileNote(owned, Icon::Wrench, "garage.fit", theme::accentLight), std::not_fn(isChosen(set)));
+    kit::shownWhile(addTileNote(owned, Icon::Wrench, "garage.fit", theme::accentLight),
+                    std::not_fn(isChosen(set)));
     kit::shownWhile(addTileNote(owned, Icon::Check, "garage.fitted", theme::muted), isChosen(set));
     kit::shownWhile(kit::choiceMarker(owned), isChosen(set));
 }

@@ -18,15 +18,20 @@ void Tabs::open(int index) {
 }
 
 void Tabs::onStart() {
-    const auto first = std::ranges::find_if(tabs_, [](const Tab& tab) { return tab.marker->parent()->active(); });
+    const auto first =
+        std::ranges::find_if(tabs_, [](const Tab& tab) { return tab.marker->parent()->active(); });
     open(static_cast<int>(first - tabs_.begin()));
 }
 
 namespace kit {
 
 Widget tab(Widget parent, std::string name, const Words& words, std::optional<Icon> which) {
-    const Widget face =
-        row(parent).on(theme::raised).grow().gap(theme::tightGap).padded(theme::tightGap).aligned(Align::Centre);
+    const Widget face = row(parent)
+                            .on(theme::raised)
+                            .grow()
+                            .gap(theme::tightGap)
+                            .padded(theme::tightGap)
+                            .aligned(Align::Centre);
     if (which) icon(face, *which);
     label(face, words, theme::heading);
     return clickable(face, std::move(name));

@@ -8,7 +8,7 @@
 namespace cs {
 
 struct Showroom {
-    Widget screen;  ///< Shaded on the left, for text.
+    Widget screen;                   ///< Shaded on the left, for text.
     List<Ref<CarSpawner>> spawners;  ///< By tuning level.
     Ref<CarDeleter> deleter;
     Ref<menuwheelschange> wheels;
