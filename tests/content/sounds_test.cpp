@@ -8,7 +8,8 @@
 namespace cs {
 namespace {
 
-constexpr Sound loops[] = {Sound::Engine, Sound::Screech, Sound::Surf, Sound::Birds, Sound::Wind};
+constexpr Sound loops[] = {Sound::Engine, Sound::Screech, Sound::Surf,
+                           Sound::Birds,  Sound::Wind,    Sound::Harbour};
 
 float peakOf(const std::vector<float>& samples) {
     return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));

@@ -88,6 +88,7 @@ TEST_P(EveryMap, KeepsItsPropsOffTheRoad) {
                 continue;
             const Pose pose{placement.position, euler(0, placement.yaw, 0)};
             for (const Mesh::Vertex& vertex : mesh.vertices) {
+                if (vertex.color.a < 255) continue;  // Lamplight may fall on the road.
                 const Vec3 point = pose.toWorld(vertex.position * placement.scale);
                 const float height = point.y - course.nearest(onPlan(point)).y;
                 ASSERT_TRUE(height < 0 || height > headroom || course.clearance(onPlan(point)) > 0)
@@ -139,6 +140,26 @@ TEST_P(EveryMap, KeepsCamerasOutOfItsCuttingsAndNothingSolidOnTheRoad) {
     }
     // The boxes fan out round a bend, and leave slits.
     EXPECT_LE(open * 4, guarded);
+}
+
+TEST(Docks, DropSheerFromTheQuayIntoDeepWater) {
+    TestGame game;
+    const Asset<MapData> port = loadMap(game.engine(), "port");
+    const Terrain terrain(port->course, port->file["terrain"]);
+    const std::vector<Data> corners = port->file["terrain"]["docks"].items(1)[0].items();
+    int checked = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const Vec2 from = corners[i - 1].vec2(), to = corners[i].vec2(), along = glm::normalize(to - from);
+        const Vec2 ashore = Vec2(along.y, -along.x) / 2.0f;
+        for (float done = 2; done < glm::distance(from, to) - 2; ++done) {
+            const Vec2 place = from + along * done;
+            if (port->course.clearance(place) > 100) continue;
+            ASSERT_GT(terrain.heightAt(place + ashore), 1.5f) << place.x << ", " << place.y;
+            ASSERT_LT(terrain.heightAt(place - ashore), -4) << place.x << ", " << place.y;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 500);
 }
 
 TEST(MapFile, AMistakeIsReportedWithItsLine) {

@@ -8,7 +8,14 @@ namespace {
 constexpr float noShore = 1e4f;   ///< Metres inland, on a map without water.
 constexpr float shoreWobble = 9;  ///< Metres.
 constexpr float shoreWobbleSize = 23;
+constexpr float dockDepth = 5;
 constexpr float brinkSlope = 1.3f;
+
+std::vector<Vec2> readOutline(const Data& points) {
+    std::vector<Vec2> outline;
+    for (const Data& point : points.items(3)) outline.push_back(point.vec2());
+    return outline;
+}
 
 /// Cuts every corner of a closed outline.
 std::vector<Vec2> rounded(const std::vector<Vec2>& outline) {
@@ -58,13 +65,14 @@ Landform::Landform(const Course& course, const Data& terrain)
             {hill["at"].vec2(), hill["radius"].number(1, 2000), hill["height"].number(-500, 500)});
     }
     for (const Data& water : terrain["shore"]["outlines"].items()) {
-        std::vector<Vec2> outline;
-        for (const Data& point : water.items(3)) outline.push_back(point.vec2());
-        shores_.push_back(rounded(outline));
+        shores_.push_back(rounded(readOutline(water)));
     }
+    if (!terrain.has("docks")) return;
+    for (const Data& dock : terrain["docks"].items()) docks_.push_back(readOutline(dock));
 }
 
 float Landform::heightAt(Vec2 place) const {
+    if (behindQuay(place) < 0) return -dockDepth;
     const Vec3 road = course_.nearest(place);
     const float clearance = glm::distance(place, onPlan(road)) - course_.reach();
     const float shore = inland(place);
@@ -83,6 +91,12 @@ float Landform::inland(Vec2 place) const {
     float nearest = noShore;
     for (const auto& shore : shores_) nearest = std::min(nearest, signedDistance(shore, place));
     return nearest + shoreWobble * (noiseAt(place, shoreWobbleSize) - 0.5f);
+}
+
+float Landform::behindQuay(Vec2 place) const {
+    float nearest = noShore;
+    for (const auto& dock : docks_) nearest = std::min(nearest, signedDistance(dock, place));
+    return nearest;
 }
 
 /// The road's heights spread over the land, so that a climbing road lies on a slope.

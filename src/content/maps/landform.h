@@ -15,6 +15,10 @@ public:
     float heightAt(Vec2 place) const;
     /// Metres from `place` to the nearest shore; negative on the water.
     float inland(Vec2 place) const;
+    /// The same for the walls of docks.
+    float behindQuay(Vec2 place) const;
+    /// Closed outlines of water that is held by walls.
+    const std::vector<std::vector<Vec2>>& docks() const { return docks_; }
 
 private:
     struct Swell {
@@ -35,6 +39,7 @@ private:
     std::vector<Swell> swells_;
     std::vector<Hill> hills_;
     std::vector<std::vector<Vec2>> shores_;  ///< Closed outlines of water.
+    std::vector<std::vector<Vec2>> docks_;
     float shoreSlope_;
     float shoreWidth_;  ///< Metres over which the shore rises to the land behind it.
     float bankWidth_;   ///< Metres over which the land meets the road.

@@ -42,6 +42,17 @@ struct Posts {
     Color color;
 };
 
+/// Slanted stripes on the barrier round the outside of a bend.
+struct Hazard {
+    explicit Hazard(const Data& hazard)
+        : face(hazard["face"].integer(1, 100)),
+          light(hazard["light"].color()),
+          dark(hazard["dark"].color()) {}
+
+    std::size_t face;  ///< Which edge of the barrier's profile, counted from 1.
+    Color light, dark;
+};
+
 struct RoadStyle {
     explicit RoadStyle(const Data& road)
         : asphalt(road["colors"]["asphalt"].color()),
@@ -56,6 +67,7 @@ struct RoadStyle {
                       std::ranges::max(barrierProfile, {}, [](Vec2 point) { return point.y; }),
                       barrierProfile.back()};
         if (road["barrier"].has("posts")) posts.emplace(road["barrier"]["posts"]);
+        if (road["barrier"].has("hazard")) hazard.emplace(road["barrier"]["hazard"]);
         if (road.has("bridges")) deck = road["colors"]["deck"].color();
     }
 
@@ -64,6 +76,7 @@ struct RoadStyle {
     std::vector<Vec2> farProfile;      ///< Its two ends and its top.
     std::vector<Color> barrierPanels;
     std::optional<Posts> posts;
+    std::optional<Hazard> hazard;
 };
 
 /// Builds the road row by row. Markings are cut into the surface, never laid on it, so nothing flickers.
@@ -200,8 +213,22 @@ private:
         for (std::size_t i = 1; i < profile.size(); ++i) {
             const Vec2 a = profile[i - 1];
             const Vec2 b = profile[i];
-            mesh_.quad(at(from, fromOut, a), at(to, toOut, a), at(to, toOut, b), at(from, fromOut, b), color);
+            const std::array face{at(from, fromOut, a), at(to, toOut, a), at(to, toOut, b),
+                                  at(from, fromOut, b)};
+            const bool isOutside = glm::dot(fromOut, from_.right) * from_.curvature * kerbRadius < -1;
+            isOutside&& style_.hazard&& style_.hazard->face == i ? addHazard(face)
+                                                                 : mesh_.polygon(face, color);
         }
+    }
+
+    void addHazard(const std::array<Vec3, 4>& face) {
+        constexpr int stripes = 4;
+        const auto [_, light, dark] = *style_.hazard;
+        if (detail_ != Detail::Near) return mesh_.polygon(face, blend(light, dark, 0.4f));
+        const auto foot = [&](int i) { return blend(face[0], face[1], fraction(0, stripes, i)); };
+        const auto top = [&](int i) { return blend(face[3], face[2], fraction(0, stripes, i - 1)); };
+        for (int i = 0; i <= stripes; ++i)
+            mesh_.quad(foot(i), foot(i + 1), top(i + 1), top(i), i % 2 ? dark : light);
     }
 
     void addPost(float side) {

@@ -1,5 +1,7 @@
 #include "content/maps/sky.h"
 
+#include <utility>
+
 #include "content/maps/panorama.h"
 #include "content/modelling/mesh_builder.h"
 #include "platform/core/random.h"
@@ -79,6 +81,53 @@ public:
         cs::addPanorama(mesh_, panorama, air, distance_);
     }
 
+    /// A row of towers with lit windows, tallest in its middle.
+    void addSkyline(const Data& skyline) {
+        const float from = skyline["from"].number(-360, 360);
+        const float to = skyline["to"].number(from + 1, from + 360);
+        const float height = skyline["height"].number(0, 45);
+        const Color wall = skyline["color"].color(), lit = skyline["windows"].color();
+        for (float left = from; left < to;) {
+            const float taper = std::sin(pi * fraction(from - 5, to + 5, left)), share = random_.value();
+            const Vec2 size{random_.range(1.8f, 3.6f), height * taper * blend(0.35f, 1.0f, share * share)};
+            addTower(left, size, wall.shaded(random_.range(0.92f, 1.08f)), lit);
+            left += size.x;
+        }
+        nextLayer();
+        nextLayer();
+    }
+
+    /// A lone cone with hollow flanks, and snow that runs down its gullies.
+    void addVolcano(const Data& volcano) {
+        constexpr int gullies = 18;
+        const float bearing = volcano["bearing"].number(-360, 360), height = volcano["height"].number(1, 45);
+        const Color rock = volcano["color"].color(), snow = volcano["snow"].color();
+        const float towardsSun = wrapDegrees(sunBearing_ - bearing) > 0 ? 1 : -1;
+        const auto across = [](int gully) { return 2.0f * gully / gullies - 1; };
+        // The levels of a gully, from the crater down to the foot; the snow ends at the third.
+        const auto point = [&](int gully, int level) {
+            const float snowLine = (gully % 2 ? 0.36f : 0.28f) + Random(gully).range(-0.06f, 0.1f);
+            const float drop =
+                std::array{Random(gully).range(0, 0.02f), 0.16f, snowLine, 0.58f, 0.8f, 1.0f}[level];
+            const float spread = 0.16f + 1.2f * drop + 1.3f * drop * drop * drop;
+            return Vec2(bearing + across(gully) * spread * height, blend(height, -ridgeSkirt, drop));
+        };
+        nextLayer();
+        for (int gully = 0; gully < gullies; ++gully) {
+            const float shade =
+                fraction(0.5f, -0.7f, across(gully) * towardsSun + random_.range(-0.2f, 0.2f));
+            for (int level = 0; level < 5; ++level) {
+                const Color color =
+                    level < 2 ? blend(snow, rock, 0.42f * shade) : rock.shaded(1.06f - 0.14f * shade);
+                const auto on = [&](Vec2 at) {
+                    return vertex(at, blend(haze_, color, fraction(0, height / 2, at.y)));
+                };
+                addQuad(on(point(gully, level)), on(point(gully + 1, level)), on(point(gully + 1, level + 1)),
+                        on(point(gully, level + 1)));
+            }
+        }
+    }
+
     Mesh build() const { return mesh_.build(); }
 
 private:
@@ -100,6 +149,34 @@ private:
             for (int side = 1; side < sides; ++side) mesh_.triangle(rim(0), rim(side), rim(side + 1));
         }
         nextLayer();
+    }
+
+    void addTower(float left, Vec2 size, Color wall, Color lit) {
+        constexpr Vec2 bay{0.6f, 0.6f}, window{0.42f, 0.2f};
+        constexpr float lowestWindow = 1.2f;
+        addBlock({left, -ridgeSkirt}, {left + size.x, size.y}, blend(haze_, wall, 0.55f), wall);
+        const float inset = size.x * random_.range(0.15f, 0.47f);
+        addBlock({left + inset, size.y}, {left + size.x - inset, size.y * (1 + 0.3f * inset / size.x)}, wall,
+                 wall);
+
+        const float behind = std::exchange(distance_, distance_ * 0.98f);
+        for (float y = lowestWindow; y < size.y - bay.y; y += bay.y) {
+            for (float x = left + bay.x / 2; x < left + size.x - bay.x; x += bay.x) {
+                const Color light = blend(wall, lit, random_.range(0.4f, 1));
+                if (random_.chance(0.13f)) addBlock({x, y}, Vec2(x, y) + window, light, light);
+            }
+        }
+        distance_ = behind;
+    }
+
+    void addBlock(Vec2 min, Vec2 max, Color low, Color high) {
+        addQuad(vertex(min, low), vertex({max.x, min.y}, low), vertex(max, high),
+                vertex({min.x, max.y}, high));
+    }
+
+    void addQuad(const Mesh::Vertex& a, const Mesh::Vertex& b, const Mesh::Vertex& c, const Mesh::Vertex& d) {
+        mesh_.triangle(a, b, c);
+        mesh_.triangle(a, c, d);
     }
 
     void nextLayer() { distance_ *= 0.98f; }
@@ -130,8 +207,12 @@ Environment buildSky(const Data& sky) {
 
     BackdropPainter backdrop(air, sun.x);
     backdrop.addClouds(sky["clouds"]);
+    if (sky.has("volcano")) backdrop.addVolcano(sky["volcano"]);
     for (const Data& ridge : sky["ridges"].items()) backdrop.addRidge(ridge);
     if (sky.has("panorama")) backdrop.addPanorama(sky["panorama"], air);
+    if (sky.has("skylines")) {
+        for (const Data& skyline : sky["skylines"].items()) backdrop.addSkyline(skyline);
+    }
     air.backdrop = makeAsset(backdrop.build());
     return air;
 }

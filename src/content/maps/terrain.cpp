@@ -13,12 +13,18 @@ constexpr float cellPerClearance = 0.42f;  ///< How cells grow away from the roa
 constexpr float openWater = 30;            ///< From the shore; beyond it no detail shows.
 constexpr float tuck = 0.1f;               ///< The land starts this far below the road's edge.
 constexpr float roadsideGap = 4;           ///< Keeps other points from breaking the road's edge.
+constexpr float quayBatter = 0.15f;        ///< From the line of a quay to its top, and to its foot.
 constexpr float lookupTile = 40;
 
 constexpr int roadsideStride = 2;
 
 float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
+}
+
+/// Metres between a quay's points.
+float quayStepAt(float clearance) {
+    return std::clamp(clearance * cellPerClearance / 2, finestCell, coarsestCell);
 }
 
 }  // namespace
@@ -31,6 +37,9 @@ Terrain::Terrain(const Course& course, const Data& terrain) : course_(course), l
 
     Bounds road;
     for (const Vec3 point : points) road.include(point);
+    for (const std::vector<Vec2>& dock : landform_.docks()) {
+        for (std::size_t i = 0; i < dock.size(); ++i) addQuay(points, dock[i], dock[(i + 1) % dock.size()]);
+    }
     for (float x = road.min.x - margin; x < road.max.x + margin; x += coarsestCell) {
         for (float z = road.min.z - margin; z < road.max.z + margin; z += coarsestCell) {
             addCountry(points, {x, z}, coarsestCell);
@@ -93,11 +102,30 @@ void Terrain::addUnderBridges(std::vector<Vec3>& points) const {
     }
 }
 
+/// Pairs of points, one just ashore and one just afloat, between which the sheet drops like a wall.
+void Terrain::addQuay(std::vector<Vec3>& points, Vec2 from, Vec2 to) const {
+    const Vec2 along = onPlan(directionOf(atHeight(to - from, 0)));
+    const Vec2 aside = Vec2(along.y, -along.x) * quayBatter;
+    const auto addPair = [&](Vec2 place) {
+        for (const Vec2 point : {place + aside, place - aside}) {
+            points.push_back(atHeight(point, landform_.heightAt(point)));
+        }
+    };
+    const float last = glm::distance(from, to) - 4 * quayBatter;
+    for (float done = 4 * quayBatter; done < last - 1;) {
+        const Vec2 place = from + along * done;
+        addPair(place);
+        done += quayStepAt(course_.clearance(place));
+    }
+    addPair(from + along * last);
+}
+
 /// Gives a square one point, somewhere near its middle, or quarters it if that is too few.
 void Terrain::addCountry(std::vector<Vec3>& points, Vec2 centre, float size) const {
     const float clearance = course_.clearance(centre);
     if (size > finestCell && size > clearance * cellPerClearance &&
-        (clearance < size || landform_.inland(centre) > -openWater - size / 2)) {
+        (clearance < size ||
+         std::min(landform_.inland(centre), landform_.behindQuay(centre)) > -openWater - size / 2)) {
         for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
             addCountry(points, centre + corner * (size / 4), size / 2);
         }
@@ -105,6 +133,7 @@ void Terrain::addCountry(std::vector<Vec3>& points, Vec2 centre, float size) con
     }
     Random random(points.size());
     const Vec2 place = centre + size * Vec2{random.range(-0.3f, 0.3f), random.range(-0.3f, 0.3f)};
+    if (std::abs(landform_.behindQuay(place)) < quayStepAt(clearance) / 2) return;
     if (clearance > size + roadsideGap || course_.clearance(place) > roadsideGap) {
         points.push_back(atHeight(place, landform_.heightAt(place)));
     }

@@ -29,6 +29,7 @@ public:
 private:
     void addRoadside(std::vector<Vec3>& points) const;
     void addUnderBridges(std::vector<Vec3>& points) const;
+    void addQuay(std::vector<Vec3>& points, Vec2 from, Vec2 to) const;
     void addCountry(std::vector<Vec3>& points, Vec2 centre, float size) const;
     void addFacet(const Facet& facet);
 

@@ -35,6 +35,30 @@ void panel(MeshBuilder& mesh, Vec2 centre, Vec2 size, float z, Color color) {
     mesh.quad({min, z}, {max.x, min.y, z}, {max, z}, {min.x, max.y, z}, color);
 }
 
+void wall(MeshBuilder& mesh, Vec3 from, Vec3 to, float height, Color low, Color high) {
+    const Vec3 normal = directionOf(glm::cross(to - from, axis::up)), up = axis::up * height;
+    mesh.triangle({from, normal, low}, {to, normal, low}, {to + up, normal, high});
+    mesh.triangle({from, normal, low}, {to + up, normal, high}, {from + up, normal, high});
+}
+
+void lid(MeshBuilder& mesh, Vec3 centre, Vec2 size, Color color) {
+    const Vec3 x = axis::right * (size.x / 2), z = axis::forward * (size.y / 2);
+    mesh.quad(centre - x - z, centre - x + z, centre + x + z, centre + x - z, color);
+}
+
+void block(MeshBuilder& mesh, Vec3 foot, Vec3 size, Color color) {
+    constexpr Vec3 corners[] = {{-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, -0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        wall(mesh, foot + corners[i] * size, foot + corners[(i + 1) % 4] * size, size.y, color.shaded(0.75f),
+             color);
+    }
+    lid(mesh, foot + axis::up * size.y, {size.x, size.z}, color);
+}
+
+void girder(MeshBuilder& mesh, Vec3 from, Vec3 to, float radius, Color color) {
+    tube(mesh, from, to, radius, radius, 4, color);
+}
+
 void stripes(MeshBuilder& mesh, const std::array<Vec3, 4>& corners, int count, Color even, Color odd) {
     const auto& [a, b, c, d] = corners;
     for (int i = 0; i < count; ++i) {

@@ -40,6 +40,14 @@ void lathe(MeshBuilder& mesh, int sides, std::initializer_list<LatheRing> rings)
 
 /// An upright rectangle at depth `z` that faces +z.
 void panel(MeshBuilder& mesh, Vec2 centre, Vec2 size, float z, Color color);
+/// An upright rectangle on the line between two feet, which faces +z if that runs along +x.
+void wall(MeshBuilder& mesh, Vec3 from, Vec3 to, float height, Color low, Color high);
+/// A level rectangle that faces up.
+void lid(MeshBuilder& mesh, Vec3 centre, Vec2 size, Color color);
+/// A box that stands on `foot`, and darkens towards it.
+void block(MeshBuilder& mesh, Vec3 foot, Vec3 size, Color color);
+/// A square bar with open ends.
+void girder(MeshBuilder& mesh, Vec3 from, Vec3 to, float radius, Color color);
 /// Fills the quad a, b, c, d with `count` stripes that run like its side from a to b.
 void stripes(MeshBuilder& mesh, const std::array<Vec3, 4>& corners, int count, Color even, Color odd);
 /// Slanted capitals, read from +z.

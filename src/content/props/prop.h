@@ -51,5 +51,9 @@ std::span<const PropKind> timberProps();
 std::span<const PropKind> alpineProps();
 std::span<const PropKind> beachProps();
 std::span<const PropKind> maritimeProps();
+std::span<const PropKind> freightProps();
+std::span<const PropKind> harbourProps();
+std::span<const PropKind> gardenProps();
+std::span<const PropKind> templeProps();
 
 }  // namespace cs

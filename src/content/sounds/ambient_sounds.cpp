@@ -63,6 +63,25 @@ Wave windChannel(float length, float lag, std::uint64_t seed) {
         seed);
 }
 
+/// Engines hum, water laps at the quay, and once in the loop a ship sounds its horn, `horn` loud in this ear.
+Wave harbourChannel(float length, float horn, std::uint64_t seed) {
+    Filter hum, lapping;
+    return renderLoop(
+        length,
+        [&](float t, float noise) {
+            const float cycle = t / length, since = t - 0.45f * length;
+            const float wave = 0.5f + 0.3f * sine(7 * cycle + horn) + 0.2f * sine(12 * cycle);
+            float blast = 0;
+            for (const float harmonic : {1.0f, 2.0f, 3.0f, 4.0f, 5.0f}) {
+                blast += (sine(98 * harmonic * since) + sine(123 * harmonic * since)) / (1 + harmonic);
+            }
+            return hum.lowPass(noise, 140) +
+                   0.5f * wave * wave * lapping.bandPass(unrelatedNoise(noise, 1), 500 + 700 * wave, 1.5f) +
+                   0.1f * horn * blast * held(since, 0.3f, 3.4f, 1.6f);
+        },
+        seed);
+}
+
 }  // namespace
 
 Wave birdsLoop(float length) {
@@ -71,6 +90,10 @@ Wave birdsLoop(float length) {
 
 Wave windLoop(float length) {
     return interleaved(windChannel(length, 0, 1), windChannel(length, 0.5f, 2));
+}
+
+Wave harbourLoop(float length) {
+    return interleaved(harbourChannel(length, 1, 1), harbourChannel(length, 0.6f, 2));
 }
 
 }  // namespace cs::synth

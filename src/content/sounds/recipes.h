@@ -18,6 +18,7 @@ Wave horn(float length);
 // ambient_sounds.cpp
 Wave birdsLoop(float length);
 Wave windLoop(float length);
+Wave harbourLoop(float length);
 
 // interface_sounds.cpp
 Wave click(float length);

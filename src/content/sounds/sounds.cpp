@@ -20,6 +20,7 @@ constexpr Recipe recipes[] = {
     {Sound::Surf, synth::surfLoop, 13, 0.12f, true},
     {Sound::Birds, synth::birdsLoop, 13, 0.07f, true},
     {Sound::Wind, synth::windLoop, 11, 0.1f, true},
+    {Sound::Harbour, synth::harbourLoop, 17, 0.1f, true},
     {Sound::Turbo, synth::turbo, 1.5f, 0.11f},
     {Sound::Backfire, synth::backfire, 0.6f, 0.45f},
     {Sound::Crash, synth::crash, 1.1f, 0.6f},

@@ -13,6 +13,7 @@ enum class Sound {
     Surf,     ///< Loops; stereo.
     Birds,    ///< Loops; stereo.
     Wind,     ///< Loops; stereo.
+    Harbour,  ///< Loops; stereo.
     Turbo,
     Backfire,
     Crash,

@@ -6,7 +6,7 @@ namespace cs {
 
 namespace {
 
-constexpr int shapeCount = 4;
+constexpr int shapeCount = 5;
 constexpr int cellSize = 64;  ///< Pixels.
 
 Color white(float opacity) {
@@ -28,6 +28,8 @@ Color paint(SpriteShape shape, Vec2 point) {
     switch (shape) {
         case SpriteShape::Puff: return paintPuff(point);
         case SpriteShape::Dot: return white(smoothstep(1, 0.75f, radius));
+        case SpriteShape::Petal:
+            return white(smoothstep(1, 0.8f, std::hypot(point.x / (0.5f + 0.2f * point.y), point.y)));
         // Light with no alpha hides nothing, so the blending that covers also adds.
         case SpriteShape::Glow: return white(std::pow(fraction(1, 0, radius), 2.0f)).withAlpha(0);
         case SpriteShape::Slab: break;

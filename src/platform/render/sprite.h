@@ -7,10 +7,11 @@
 namespace cs {
 
 enum class SpriteShape {
-    Puff,  ///< A soft cloud that fades into the ground: smoke, dust, spray.
-    Dot,   ///< A crisp disc: snow, petals, grit.
-    Glow,  ///< Takes no light, and adds its own to what is behind it: sparks, flames.
-    Slab,  ///< A rectangle with blurred edges.
+    Puff,   ///< A soft cloud that fades into the ground: smoke, dust, spray.
+    Dot,    ///< A crisp disc: snow, grit.
+    Petal,  ///< A crisp teardrop.
+    Glow,   ///< Takes no light, and adds its own to what is behind it: sparks, flames.
+    Slab,   ///< A rectangle with blurred edges.
 };
 
 /// A corner of a soft-edged, see-through quad: a particle, a piece of a trail or a blob shadow.

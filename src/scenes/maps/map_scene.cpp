@@ -11,6 +11,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/picture.h"
+#include "scenes/maps/petals.h"
 
 namespace cs {
 namespace {
@@ -53,9 +54,10 @@ Object& addSolid(Object& root, const std::string& name, const MapData& map, Mesh
 
 void addAmbience(Object& root, const Data& name) {
     AudioSource& source = root.add<AudioSource>();
-    source.clip =
-        sound(root.scene().engine().assets(),
-              name.choice<Sound>({{"surf", Sound::Surf}, {"birds", Sound::Birds}, {"wind", Sound::Wind}}));
+    source.clip = sound(root.scene().engine().assets(), name.choice<Sound>({{"surf", Sound::Surf},
+                                                                            {"birds", Sound::Birds},
+                                                                            {"wind", Sound::Wind},
+                                                                            {"harbour", Sound::Harbour}}));
     source.loop = true;
     source.playOnEnable = true;
 }
@@ -79,6 +81,7 @@ Object& addMap(Scene& scene, const MapData& map) {
     addSolid(root, "ground", map, buildDrivingSurface, groundFriction);
     addSolid(root, "barriers", map, buildBarrierWalls, barrierFriction).layer = layers::barrier;
     if (map.file.has("ambience")) addAmbience(root, map.file["ambience"]);
+    if (map.file.has("petals")) addPetals(root, map.file["petals"].color());
     return root;
 }
 
