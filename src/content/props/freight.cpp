@@ -107,18 +107,23 @@ void office(PropModel& m) {
 }
 
 void storageTank(PropModel& m) {
-    constexpr float radius = 8;
-    lathe(m, m.byDetail(16, 16, 10),
-          {{radius, 0, paints::white},
-           {radius, 7.5f, m.paint},
-           {radius, 9.2f, paints::white},
-           {radius, 11, paints::steel},
-           {0, 12.6f}});
-    if (!m.isNear()) return;
-    for (const float turns : {0.0f, 0.33f, 0.67f}) {
-        const Vec3 foot = compass(turns) * (radius + 0.3f), lamp = foot + axis::up * 6.0f;
-        pole(m, foot, foot + axis::up * 12.0f, 0.25f, paints::steel);
-        halo(m, lamp + compass(turns), 2.2f, lamplight.withAlpha(0.7f));
+    constexpr float radius = 8, course = 2.75f;
+    constexpr int courses = 4;
+    const int sides = m.byDetail(14, 14, 8);
+    for (int side = 0; side < sides; ++side) {
+        const Vec3 from = compass((side + 0.5f) / sides) * radius,
+                   to = compass((side + 1.5f) / sides) * radius;
+        for (int i = 0; i < courses; ++i) {
+            const Color plate = (i == 2 ? m.paint : paints::white).shaded(m.random.range(0.9f, 1));
+            const Vec3 up = axis::up * (i * course);
+            wall(m, from + up, to + up, course, plate.shaded(0.8f), plate);
+        }
+    }
+    lathe(m, sides, {{radius + 0.3f, courses * course, paints::steel}, {0, courses * course + 1.6f}});
+    for (int pipe = 0; m.isNear() && pipe < 3; ++pipe) {
+        const Vec3 out = compass(pipe / 3.0f);
+        pole(m, out * (radius + 0.3f), out * (radius + 0.3f) + axis::up * 11.5f, 0.25f, paints::charcoal);
+        halo(m, out * (radius + 1) + axis::up * 4.5f, 1.3f, sodium.withAlpha(0.9f));
     }
 }
 
@@ -204,7 +209,7 @@ constexpr PropKind kinds[] = {
     {"floodlight", floodlight, 1, {380}, false},
     {"warehouse", warehouse, 15, {85, 0, 400}, true, shedSize},
     {"office", office, 9, {150, 0, INFINITY}, true, officeSize},
-    {"storageTank", storageTank, 9, {120, 0, INFINITY}},
+    {"storageTank", storageTank, 9, {110, 0, 330}},
     {"lorry", lorry, 6, {50, 0, 130}},
     {"drums", drums, 1.2f, {55}},
     {"crates", crates, 1.8f, {75}},

@@ -4,7 +4,7 @@
 namespace cs {
 namespace {
 
-constexpr Color bark = Color::hex(0x5c4048);
+constexpr Color bark = Color::hex(0x6e4c50);
 constexpr float goldenTurn = 0.382f;
 
 /// The colours of a crown, from its shaded underside to its top.
@@ -85,7 +85,7 @@ void addTree(PropModel& m, const Tree& tree, const Foliage& foliage) {
         addPuff(m, centre, radii, foliage);
         if (m.isNear()) addSprays(m, centre, radii, foliage);
         if (i % 2 == 0 && m.detail != Detail::Far) {
-            tube(m, tree.fork - axis::up * 0.3f, centre, 0.25f, 0.08f, 3, bark);
+            tube(m, tree.fork - axis::up * 0.3f, centre, 0.2f, 0.05f, 3, bark);
         }
     }
 }
