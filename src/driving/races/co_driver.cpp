@@ -31,11 +31,17 @@ void CoDriver::onStart() {
     car_ = object().get<CarController>();
     driver_ = object().get<CarAIControl>();
     tracker_ = object().get<WaypointProgressTracker>();
-    driver_->m_Target = tracker_->target;
 
     along_ = milestone_ = course_.route->locate(object().position());
-    aimAhead();
     every("check", checkPeriod, checkPeriod, [this] { check(); });
+}
+
+void CoDriver::setOff() {
+    // The controller would leave them on until the car had dragged its wheels up to 5 mph.
+    for (const Ref<WheelCollider>& wheel : car_->m_WheelColliders) wheel->brakeTorque = 0;
+    driver_->SetTarget(tracker_->target);
+    driver_->GoForward();
+    aimAhead();
 }
 
 void CoDriver::onStep() {
@@ -100,9 +106,7 @@ void CoDriver::putBack() {
     if (player.along > along_ && player.across * lane() > 0) changeLane();
 
     body_->placeAt(standingAt(course_.route->poseAt(along_) * Pose{axis::right * lane()}, aiChassis));
-    for (const Ref<WheelCollider>& wheel : car_->m_WheelColliders) wheel->brakeTorque = 0;
-    driver_->GoForward();
-    aimAhead();
+    setOff();
 }
 
 void CoDriver::park() {

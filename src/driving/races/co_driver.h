@@ -14,6 +14,8 @@ class CoDriver : public Component {
 public:
     CoDriver(const RivalCourse& course, Ref<RigidBody> player) : course_(course), player_(player) {}
 
+    /// Lets the car go, with its brakes off.
+    void setOff();
     /// Sets the car down in a free lane, where it had got to.
     void putBack();
 

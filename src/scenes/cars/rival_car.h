@@ -18,7 +18,7 @@ struct RivalSetup {
 };
 
 /// A rival in that model, with its three looks, its sounds and its effects. It is named after the model, and
-/// waits until its `CarAIControl` is set driving.
+/// waits until its `CoDriver` sets off.
 Template rivalCar(const CatalogueModel& model, const RivalSetup& setup);
 
 }  // namespace cs

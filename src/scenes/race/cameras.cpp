@@ -82,13 +82,14 @@ void addIntroCamera(Scene& scene, const PlayerCar& car) {
     auto& lens = camera.add<Camera>();
     lens.priority = cutScenePriority;
 
-    // It ends where the trailing camera waits, so there is no cut.
+    // It ends where the trailing camera waits, so there is no cut. It swings round the left, since a rival
+    // may stand on the right.
     const TrailingRig trailing;
     lens.fieldOfView = trailing.restFieldOfView;
     auto& swing = camera.add<OrbitingRig>();
     swing.target = car.object;
-    swing.from = {.heading = 205, .distance = 4.8f, .height = 0.5f};
-    swing.to = {.heading = 360, .distance = trailing.distance, .height = trailing.height};
+    swing.from = {.heading = 155, .distance = 4.8f, .height = 0.5f};
+    swing.to = {.heading = 0, .distance = trailing.distance, .height = trailing.height};
     swing.duration = RaceStarting::introSeconds;
 
     auto& intro = scene.create("Intro").add<RaceStarting>();

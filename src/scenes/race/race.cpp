@@ -165,7 +165,7 @@ ResultPanel addResult(const Race& race, Verdict verdict, const std::vector<Resul
     panel.toMenu.onClick(*race.toMenu, &changescenee::_Menu);
     if (race.retries == Retries::None) {
         panel.retry.hidden();
-        panel.toMenu.shortcut(Key::Enter);
+        static_cast<ImageStyle&>(*panel.toMenu.shortcut(Key::Enter).object().get<Image>()) = theme::hot;
     }
     return panel;
 }

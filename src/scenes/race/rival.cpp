@@ -15,17 +15,6 @@ namespace cs {
 
 namespace {
 
-/// Keeps the rival waiting for as long as it is enabled.
-class HoldsRival : public LinkedSwitch {
-public:
-    Ref<CarAIControl> driver;
-
-private:
-    void follow(bool enabled) override {
-        if (driver) driver->m_Driving = !enabled;
-    }
-};
-
 void addTemplates(const Race& race, randomrivalselect& draw, Text& score, std::optional<int> points) {
     const RivalCourse course = layOutRivalCourse(*race.route, race.map.finish.position);
     for (const CatalogueModel& model : catalogue(race.scene.engine())->models) {
@@ -51,7 +40,6 @@ randomrivalselect& addRival(const Race& race, std::optional<int> points) {
     const RivalBoard board = addRivalBoard(race.hud);
     const RivalCard card = addRivalCard(race.screen, rivalClassOf(race.scene.engine().store()));
     race.start->object().add<EnemyStart>()._enemy = card.root;
-    auto& hold = race.start->_ANIMKA->add<HoldsRival>();
 
     const Pose grid = race.map.start * Pose{axis::right * RivalCourse::laneOffset};
     Object& spawn = race.scene.create("Rival spawn", standingAt(grid, aiChassis));
@@ -59,8 +47,8 @@ randomrivalselect& addRival(const Race& race, std::optional<int> points) {
     draw._spawn = spawn;
     addTemplates(race, draw, *board.score, points);
 
-    draw.onSpawned.add(draw, [race, board, card, &hold](Object& rival) {
-        hold.driver = rival.get<CarAIControl>();
+    draw.onSpawned.add(draw, [race, board, card](Object& rival) {
+        rival.add<Cue>(startDelay, [coDriver = rival.get<CoDriver>()] { coDriver->setOff(); });
         board.name->setText(rival.name);
         card.name->setText(rival.name);
         race.minimap->markers.push_back({rival, theme::rival});

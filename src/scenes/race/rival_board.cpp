@@ -35,7 +35,7 @@ public:
     }
 };
 
-/// Shows the one of two lines that is true, with the gap between the scores.
+/// Shows the one of three lines that is true, with the gap between the scores.
 class LeadSign : public Component {
 public:
     struct Line {
@@ -43,25 +43,25 @@ public:
         Ref<Text> gap;
     };
 
-    LeadSign(Line ahead, Line behind) : ahead_(ahead), behind_(behind) {}
+    Line ahead, level, behind;
 
 private:
     void onLateUpdate() override {
         const Scores scores(store());
         const int lead = saturatingAdd(scores.player, -scores.rival);
         if (std::exchange(shown_, lead) == lead) return;
-        ahead_.root->setActive(lead >= 0);
-        behind_.root->setActive(lead < 0);
-        (lead >= 0 ? ahead_ : behind_).gap->setText(fmt::format("{:+}", lead));
+        ahead.root->setActive(lead > 0);
+        level.root->setActive(lead == 0);
+        behind.root->setActive(lead < 0);
+        if (lead != 0) (lead > 0 ? ahead : behind).gap->setText(fmt::format("{:+}", lead));
     }
 
-    Line ahead_, behind_;
     std::optional<int> shown_;
 };
 
-LeadSign::Line addLeadLine(Widget block, const std::string& name, const kit::Words& words, Color color) {
+LeadSign::Line addLeadLine(Widget block, const std::string& name, Color color) {
     const Widget line = kit::row(block).named(name).hidden();
-    kit::label(line, words, theme::caption).tinted(color).grow();
+    kit::label(line, "duel." + name, theme::caption).tinted(color).grow();
     return {line, kit::value(line, name + "-by", theme::caption).tinted(color).text()};
 }
 
@@ -73,8 +73,10 @@ RivalBoard addRivalBoard(const Hud& hud) {
     const Widget line = kit::row(block);
     const RivalBoard board{kit::value(line, "rival-name", theme::strong).tinted(theme::rival).grow().text(),
                            kit::value(line, "rival-score", theme::strong).text()};
-    const LeadSign::Line ahead = addLeadLine(block, "ahead", "duel.ahead", theme::money);
-    block.add<LeadSign>(ahead, addLeadLine(block, "behind", "duel.behind", theme::accent));
+    auto& sign = block.add<LeadSign>();
+    sign.ahead = addLeadLine(block, "ahead", theme::money);
+    sign.level = addLeadLine(block, "level", theme::muted);
+    sign.behind = addLeadLine(block, "behind", theme::accent);
     return board;
 }
 
