@@ -1,5 +1,5 @@
-// The figures that the game is held to, on the beach and in the garage, at 1280x720. Each label gives the
-// goal.
+// The figures that the game is held to, at 1280x720: alone on the beach, with a rival on every map, and in the
+// garage. Each label gives the goal.
 
 #include <chrono>
 #include <fstream>
@@ -11,12 +11,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "driving/ai/ai_chassis.h"
+#include "driving/races/co_driver.h"
 #include "garage/catalogue/catalogue.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/text.h"
 #include "playtest/script.h"
+#include "scenes/cars/rival_car.h"
+#include "scenes/maps/map_scene.h"
+#include "scenes/scene_list.h"
 
 namespace cs::playtest {
 namespace {
+
+constexpr int lowestQuality = 0;
+constexpr int highestQuality = 2;
 
 template <class Work>
 double secondsFor(Work&& work) {
@@ -25,9 +35,9 @@ double secondsFor(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void startRace(Playthrough& game) {
+void startRace(Playthrough& game, const std::string& scene) {
     game.boot();
-    game.engine().enterScene(game.engine().scenes().indexOf("solo-beach"));
+    game.engine().enterScene(game.engine().scenes().indexOf(scene));
     game.driver().setStyle(Autopilot::Style::Drift);
 }
 
@@ -35,15 +45,15 @@ bool raceIsOver(Playthrough& game) {
     return game.player().shown("win") || game.player().shown("lose");
 }
 
-/// Plays a whole race, and times half a second of drawn frames in every two.
-void frameRate(benchmark::State& state, int quality, const char* goal) {
-    constexpr int undrawnFrames = 90;
-    constexpr int drawnFrames = 30;
+/// Plays a whole race, and times a quarter of a second of drawn frames in every two.
+void frameRate(benchmark::State& state, const std::string& scene, int quality) {
+    constexpr int undrawnFrames = 105;
+    constexpr int drawnFrames = 15;
 
     Playthrough game({.printLogFrom = LogLevel::Warning});
     game.engine().renderer().setQuality(quality);
     for (auto _ : state) {
-        startRace(game);
+        startRace(game, scene);
         double total = 0;
         double slowestStretch = 0;
         int frames = 0;
@@ -65,13 +75,13 @@ void frameRate(benchmark::State& state, int quality, const char* goal) {
         state.counters["fps"] = frames / total;
         state.counters["fps_where_slowest"] = drawnFrames / slowestStretch;
     }
-    state.SetLabel(goal);
+    state.SetLabel(quality == lowestQuality ? "goal: 90 fps" : "goal: 30 fps");
 }
 
 /// From the end of one scene to the first drawn frame of the next, in a game that has seen neither.
-void sceneChange(benchmark::State& state, const char* from, const char* to) {
+void sceneChange(benchmark::State& state, const std::string& from, const std::string& to) {
     Playthrough game({.printLogFrom = LogLevel::Warning});
-    const auto enter = [&](const char* scene) {
+    const auto enter = [&](const std::string& scene) {
         game.engine().enterScene(game.engine().scenes().indexOf(scene));
         game.screenshot();
     };
@@ -105,19 +115,47 @@ void flipToNextCar(benchmark::State& state) {
     state.SetLabel("goal: 50 ms");
 }
 
-void withoutWindow(benchmark::State& state) {
+void timeRacing(benchmark::State& state, Playthrough& game) {
     constexpr int seconds = 55;
+    const double took = secondsFor([&] {
+        for (int frame = 0; frame < seconds * Playthrough::framesPerSecond; ++frame) game.playFrame();
+    });
+    state.SetIterationTime(took);
+    state.counters["times_real_time"] = seconds / took;
+}
 
+void withoutWindow(benchmark::State& state, const std::string& scene) {
     Playthrough game({.printLogFrom = LogLevel::Warning});
     for (auto _ : state) {
-        startRace(game);
-        const double took = secondsFor([&] {
-            for (int frame = 0; frame < seconds * Playthrough::framesPerSecond; ++frame) game.playFrame();
-        });
-        state.SetIterationTime(took);
-        state.counters["times_real_time"] = seconds / took;
+        startRace(game, scene);
+        timeRacing(state, game);
     }
     state.SetLabel("goal: 300 times");
+}
+
+/// Eight whole rivals on the beach, one behind the other, past a player who stands still.
+void eightAiCars(benchmark::State& state) {
+    constexpr int cars = 8;
+    constexpr float spacing = 14;  // Metres.
+
+    Playthrough game({.printLogFrom = LogLevel::Warning});
+    Engine& engine = game.engine();
+    game.boot();
+    engine.enterScene(engine.scenes().indexOf("time-beach"));
+    const Asset<MapData> map = loadMap(engine, "beach");
+    const RivalSetup setup{.course = layOutRivalCourse(*engine.scene().find<Route>(), map->finish.position),
+                           .player = engine.scene().find<PlayerController>()->object().get<RigidBody>(),
+                           .topSpeed = map->duel.rivalSpeed,
+                           .points = 1,
+                           .score = engine.scene().create("score").add<Text>()};
+    for (int car = 0; car < cars; ++car) {
+        const Pose place = map->course.poseAt(spacing * static_cast<float>(car), RivalCourse::laneOffset);
+        engine.scene().instantiate(rivalCar(catalogue(engine)->models[car], setup), standingAt(place, aiChassis));
+    }
+    game.playFrame();
+    for (const Ref<CoDriver>& rival : engine.scene().findAll<CoDriver>()) rival->setOff();
+    for (auto _ : state) timeRacing(state, game);
+    state.SetLabel("goal: 200 times");
 }
 
 /// Runs playtest on `script`, drawing every frame off screen, and returns its peak memory in MiB.
@@ -149,19 +187,19 @@ void launchToFirstRaceFrame(benchmark::State& state) {
     state.SetLabel("goal: 800 ms");
 }
 
-void peakMemory(benchmark::State& state) {
-    constexpr const char* visit = R"(
+/// From the boot, through the menu, into `scene`, and `drive` there.
+void peakMemory(benchmark::State& state, const std::string& scene, const std::string& drive) {
+    const std::string visit = fmt::format(R"(
         set string selected_language imba
         wait 2.5
         click start
         wait 1
         click race
         wait 1
-        click solo
-        until scene solo-beach 3
+        scene {}
         autopilot on
-        until shown win 120
-    )";
+        {}
+    )", scene, drive);
     for (auto _ : state)
         state.SetIterationTime(secondsFor([&] { state.counters["MiB"] = playInOwnProcess(visit); }));
     state.SetLabel("goal: 230 MiB");
@@ -183,25 +221,38 @@ void peakMemoryInGarage(benchmark::State& state) {
     state.SetLabel("goal: 230 MiB");
 }
 
-void medianOfFive(benchmark::internal::Benchmark* figure) {
-    figure->UseManualTime()
+/// Measures `figure`; more than once, for the median.
+template <class Figure, class... Args>
+void add(const std::string& name, int times, Figure figure, Args... args) {
+    benchmark::RegisterBenchmark(name.c_str(), figure, args...)
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly();
+        ->Repetitions(times)
+        ->ReportAggregatesOnly(times > 1);
 }
 
-// The child processes come first: a child's peak memory is never below its parent's at the fork.
-BENCHMARK(peakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(peakMemoryInGarage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(launchToFirstRaceFrame)->Apply(medianOfFive);
-BENCHMARK(withoutWindow)->Apply(medianOfFive);
-BENCHMARK_CAPTURE(sceneChange, menuToRace, "menu", "solo-beach")->Apply(medianOfFive);
-BENCHMARK_CAPTURE(sceneChange, raceToMenu, "solo-beach", "menu")->Apply(medianOfFive);
-BENCHMARK_CAPTURE(sceneChange, menuToGarage, "menu", "garage")->Apply(medianOfFive);
-BENCHMARK(flipToNextCar)->Apply(medianOfFive);
-BENCHMARK_CAPTURE(frameRate, lowest, 0, "goal: 90 fps")->Apply(medianOfFive);
-BENCHMARK_CAPTURE(frameRate, highest, 2, "goal: 30 fps")->Apply(medianOfFive);
+/// Whatever draws a race is slow, so it runs once.
+void addFigures() {
+    std::vector<std::string> races{"solo-beach"};
+    for (const char* map : raceMaps) races.push_back(fmt::format("rival-{}", map));
+
+    // The child processes come first: a child's peak memory is never below its parent's at the fork.
+    for (const std::string& race : races)
+        add("peakMemory/" + race, 1, peakMemory, race, race == races[0] ? "until shown win 120" : "wait 15");
+    add("peakMemory/garage", 1, peakMemoryInGarage);
+    add("launchToFirstRaceFrame", 5, launchToFirstRaceFrame);
+    add("eightAiCars", 5, eightAiCars);
+    add("flipToNextCar", 5, flipToNextCar);
+    add("sceneChange/garage", 5, sceneChange, "menu", "garage");
+    add("sceneChange/raceToMenu", 5, sceneChange, races[0], "menu");
+    for (const std::string& race : races) {
+        add("withoutWindow/" + race, 5, withoutWindow, race);
+        add("sceneChange/" + race, 3, sceneChange, "menu", race);
+        add("frameRate/lowest/" + race, 1, frameRate, race, lowestQuality);
+        add("frameRate/highest/" + race, 1, frameRate, race, highestQuality);
+    }
+}
 
 /// Leaves out the statistics other than the median.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -222,6 +273,7 @@ public:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    cs::playtest::addFigures();
     cs::playtest::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }

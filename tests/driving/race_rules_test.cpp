@@ -6,24 +6,12 @@
 #include "driving/races/time_attack.h"
 #include "garage/progression/payouts.h"
 #include "platform/ui/button.h"
-#include "platform/ui/text.h"
-#include "support/test_game.h"
+#include "support/race_game.h"
 
 namespace cs {
 namespace {
 
 using testing::Contains;
-
-/// A game with the labels and panels that race components are wired to.
-struct RaceGame : TestGame {
-    Text& label() { return scene().create("label").add<Text>("untouched"); }
-
-    Object& panel() {
-        Object& panel = scene().create("panel");
-        panel.setActive(false);
-        return panel;
-    }
-};
 
 TEST(Stopwatch, CountsFromTheFifthSecondWithoutDriftUntilStopped) {
     RaceGame game;

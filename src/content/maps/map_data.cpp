@@ -35,7 +35,7 @@ MapData::MapData(std::string name, const Data& file)
       file(file),
       course(file["road"]),
       roadWidth(course.width()),
-      start(gridPose(course)),
+      start(gridPose(course, 0)), rivalStart(gridPose(course, 1)),
       finish(course.poseAt(course.length())),
       solo{file["solo"]["targetScore"].integer(0, 1'000'000), readSeconds(file["solo"]["timeLimit"])},
       timeAttack(readTimeAttack(file["timeAttack"])),

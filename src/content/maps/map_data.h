@@ -37,6 +37,7 @@ struct MapData {
     std::vector<Vec3> centreLine;
     float roadWidth;  ///< Metres of asphalt. The barriers stand `course.reach()` from the centre line.
     Pose start;       ///< On the ground, in the middle of the grid.
+    Pose rivalStart;  ///< To the right of that.
     Pose finish;      ///< On the ground, in the middle of the finish line.
     Solo solo;
     TimeAttack timeAttack;

@@ -18,6 +18,7 @@ constexpr float tyreWidth = 0.3f;
 constexpr float tyreTrack = 1.6f;
 constexpr float chequerSize = 0.75f;
 constexpr float gridSlotWidth = 3.2f;
+constexpr float gridSlotSpacing = 0.31f;  ///< Of the road's width.
 constexpr float gridBarToCar = 3;
 constexpr float kerbRadius = 110;  ///< Tighter bends have kerbs.
 constexpr float wallHeight = 3;
@@ -175,7 +176,7 @@ private:
         float last = lineWidth - edge_;
         addPaint(-edge_, last, style_.line);
         for (const float slot : {-1.0f, 0.0f, 1.0f}) {
-            const float left = slot * course_.width() * 0.31f - gridSlotWidth / 2;
+            const float left = slot * course_.width() * gridSlotSpacing - gridSlotWidth / 2;
             const float right = left + gridSlotWidth;
             addAsphalt(last, left);
             addPaint(left, left + lineWidth / 2, style_.line);
@@ -291,8 +292,8 @@ private:
 
 }  // namespace
 
-Pose gridPose(const Course& course) {
-    return course.poseAt((gridRow + 1) * Course::spacing - gridBarToCar);
+Pose gridPose(const Course& course, float slot) {
+    return course.poseAt((gridRow + 1) * Course::spacing - gridBarToCar, slot * course.width() * gridSlotSpacing);
 }
 
 std::vector<Scenery::Chunk> buildRoad(const Course& course, const Data& road) {

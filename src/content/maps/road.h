@@ -5,8 +5,8 @@
 
 namespace cs {
 
-/// Where a car waits for the start.
-Pose gridPose(const Course& course);
+/// Where a car waits for the start: in slot -1, 0 or 1, from left to right.
+Pose gridPose(const Course& course, float slot);
 
 /// The road with its markings, kerbs, shoulders and barriers, in the style of a map's `[road]`.
 std::vector<Scenery::Chunk> buildRoad(const Course& course, const Data& road);

@@ -41,8 +41,7 @@ randomrivalselect& addRival(const Race& race, std::optional<int> points) {
     const RivalCard card = addRivalCard(race.screen, rivalClassOf(race.scene.engine().store()));
     race.start->object().add<EnemyStart>()._enemy = card.root;
 
-    const Pose grid = race.map.start * Pose{axis::right * RivalCourse::laneOffset};
-    Object& spawn = race.scene.create("Rival spawn", standingAt(grid, aiChassis));
+    Object& spawn = race.scene.create("Rival spawn", standingAt(race.map.rivalStart, aiChassis));
     auto& draw = spawn.add<randomrivalselect>();
     draw._spawn = spawn;
     addTemplates(race, draw, *board.score, points);
