@@ -20,7 +20,6 @@
 #include "playtest/script.h"
 #include "scenes/cars/rival_car.h"
 #include "scenes/maps/map_scene.h"
-#include "scenes/scene_list.h"
 
 namespace cs::playtest {
 namespace {

@@ -10,8 +10,6 @@ namespace cs {
 
 namespace {
 
-constexpr const char* raceMaps[] = {"beach", "port", "forest", "mountain", "sakura"};
-
 constexpr struct {
     const char* name;
     void (*build)(Scene&, const MapData&);

@@ -12,7 +12,6 @@
 #include "platform/core/parse.h"
 #include "playtest/playthrough.h"
 #include "scenes/maps/map_scene.h"
-#include "scenes/scene_list.h"
 
 namespace cs {
 namespace {

@@ -9,6 +9,9 @@
 
 namespace cs {
 
+/// The maps that races are run on. A saved championship knows them by their places here.
+inline constexpr const char* raceMaps[] = {"beach", "port", "forest", "mountain", "sakura"};
+
 /// `data/maps/<name>.toml`. Builds no meshes. Throws a `DataError` if the file is missing or wrong.
 Asset<MapData> loadMap(Engine& engine, const std::string& name);
 
