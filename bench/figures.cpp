@@ -1,5 +1,5 @@
-// The figures that the game is held to, at 1280x720: alone on the beach, with a rival on every map, and in the
-// garage. Each label gives the goal.
+// The figures that the game is held to, at 1280x720: alone on the beach, with a rival on every map, and in
+// the garage. Each label gives the goal.
 
 #include <chrono>
 #include <fstream>
@@ -149,7 +149,8 @@ void eightAiCars(benchmark::State& state) {
                            .score = engine.scene().create("score").add<Text>()};
     for (int car = 0; car < cars; ++car) {
         const Pose place = map->course.poseAt(spacing * static_cast<float>(car), RivalCourse::laneOffset);
-        engine.scene().instantiate(rivalCar(catalogue(engine)->models[car], setup), standingAt(place, aiChassis));
+        engine.scene().instantiate(rivalCar(catalogue(engine)->models[car], setup),
+                                   standingAt(place, aiChassis));
     }
     game.playFrame();
     for (const Ref<CoDriver>& rival : engine.scene().findAll<CoDriver>()) rival->setOff();
@@ -198,7 +199,8 @@ void peakMemory(benchmark::State& state, const std::string& scene, const std::st
         scene {}
         autopilot on
         {}
-    )", scene, drive);
+    )",
+                                          scene, drive);
     for (auto _ : state)
         state.SetIterationTime(secondsFor([&] { state.counters["MiB"] = playInOwnProcess(visit); }));
     state.SetLabel("goal: 230 MiB");

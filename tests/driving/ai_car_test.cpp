@@ -244,7 +244,8 @@ TEST(Sensors, FindTargetLooksOnceAndLeavesTheDriverParked) {
 /// A tracker at the origin, on waypoints that stand at those places along z.
 WaypointProgressTracker& trackerOn(TestGame& game, const std::vector<float>& places, int startIndex) {
     auto& circuit = game.scene().create("route").add<WaypointCircuit>();
-    for (const float z : places) circuit.waypointList.items.push_back(game.scene().create("waypoint", {{0, 0, z}}));
+    for (const float z : places)
+        circuit.waypointList.items.push_back(game.scene().create("waypoint", {{0, 0, z}}));
     auto& tracker = game.scene().create("car").add<WaypointProgressTracker>();
     tracker.circuit = circuit;
     tracker.startIndex = startIndex;

@@ -1,8 +1,7 @@
-#include "driving/races/duel.h"
-
 #include "common/keys.h"
 #include "common/tags.h"
 #include "driving/ai/ai_chassis.h"
+#include "driving/races/duel.h"
 #include "driving/races/duel_start.h"
 #include "driving/races/rival_class.h"
 #include "driving/races/stakes.h"

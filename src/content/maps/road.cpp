@@ -293,7 +293,8 @@ private:
 }  // namespace
 
 Pose gridPose(const Course& course, float slot) {
-    return course.poseAt((gridRow + 1) * Course::spacing - gridBarToCar, slot * course.width() * gridSlotSpacing);
+    return course.poseAt((gridRow + 1) * Course::spacing - gridBarToCar,
+                         slot * course.width() * gridSlotSpacing);
 }
 
 std::vector<Scenery::Chunk> buildRoad(const Course& course, const Data& road) {

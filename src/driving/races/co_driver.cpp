@@ -68,9 +68,9 @@ void CoDriver::check() {
 
     // The finish line is gone once the race is decided.
     if (along_ > course_.finish) driver_->m_Finished = true;
+    avoidPlayer();
     if (driver_->m_Finished || !driver_->m_Driving) return;
 
-    avoidPlayer();
     aimAhead();
     stalledFor_ += checkPeriod;
     if (along_ > milestone_ + leastProgress) {
