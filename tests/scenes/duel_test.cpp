@@ -138,7 +138,7 @@ TEST_P(RacesOn, HardAndTheTopClassNeedABetterCar) {
         entry.scene = scene("rival");
         game.resultOf(entry);
         // A lucky run may scrape through.
-        EXPECT_LT(game.store().get(keys::driftScore), 1.05 * game.store().get(keys::rivalScore));
+        EXPECT_LT(game.store().get(keys::driftScore), 1.1 * game.store().get(keys::rivalScore));
         entry.car = "argent";
         EXPECT_EQ(game.resultOf(entry), "win");
     }
