@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/keys.h"
 
 namespace cs {
@@ -10,6 +12,14 @@ enum class Difficulty { Easy, Medium, Hard };
 inline Difficulty difficultyOf(const Store& store) {
     if (store.has(keys::hardMode)) return Difficulty::Hard;
     return store.has(keys::mediumMode) ? Difficulty::Medium : Difficulty::Easy;
+}
+
+/// The difficulty that prizes go by: the easiest that is stored, if any is.
+inline std::optional<Difficulty> storedDifficulty(const Store& store) {
+    if (store.has(keys::easyMode)) return Difficulty::Easy;
+    if (store.has(keys::mediumMode)) return Difficulty::Medium;
+    if (store.has(keys::hardMode)) return Difficulty::Hard;
+    return std::nullopt;
 }
 
 }  // namespace cs

@@ -17,6 +17,16 @@ inline constexpr StoreKey<std::string_view> nickname{"tovik"};
 inline constexpr StoreKey<int> roomCar{"selected_car"};
 inline constexpr StoreKey<int> garageCar{"multiplayer_selected_car"};
 
+// Fuel.
+inline constexpr StoreKey<int> fuel{"fuel_count"};
+inline constexpr StoreFlag firstFuelGranted{"First_Fuel"};
+inline constexpr StoreKey<int> fuelSeconds{"LastIncrementTime"};  ///< Counted towards the next unit.
+inline constexpr StoreKey<int> fuelSpent{"fuel_spentKey"};        ///< Counted towards the ten-fuel task.
+
+// The championship: the race entered last, from 1, and the three maps while a series is running.
+inline constexpr StoreKey<int> championshipRace{"turnir_racing_gg"};
+inline constexpr StoreKey<int> championshipMaps[] = {{"first_race_map"}, {"second_race_map"}, {"third_race_map"}};
+
 // The current run.
 inline constexpr StoreKey<int> driftScore{"scores"};
 inline constexpr StoreKey<int> rivalScore{"enemy"};
@@ -35,6 +45,7 @@ inline constexpr StoreFlag championshipLost{"losed_champion"};
 inline constexpr StoreKey<int> thirdTask{"Task3"};
 
 // Task conditions that have been met.
+inline constexpr StoreFlag tenFuelSpent{"tsk_10fuelchecker"};
 inline constexpr StoreFlag fiveWinsReached{"tsk_win5checker"};
 inline constexpr StoreFlag bigScoreReached{"tsk_35kscoretmchecker"};
 

@@ -35,6 +35,14 @@ public:
         }
     }
 
+    /// The same for the assets of one type.
+    template <class T>
+    void unloadUnused() {
+        std::erase_if(kept_, [](const auto& entry) {
+            return entry.first.first == typeid(T) && entry.second.use_count() == 1;
+        });
+    }
+
 private:
     using Key = std::pair<std::type_index, std::string>;
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+#include "platform/store/store.h"
+
+namespace cs {
+
+class Text;
+
+/// 179 seconds as "02:59".
+std::string countdownText(int seconds);
+
+/// Counts the seconds of play towards something that comes round again and again. Time passes only while a
+/// scene with such a clock runs; the count goes from scene to scene through the store.
+class IntervalClock : public Component {
+public:
+    int timeSinceLastIncrementInSeconds = 0;
+    int incrementIntervalInSeconds;
+    int timeLeftInSeconds = 0;
+    Ref<Text> _timeText;  ///< The countdown. Optional.
+
+protected:
+    IntervalClock(StoreKey<int> secondsKey, int interval)
+        : incrementIntervalInSeconds(interval), secondsKey_(secondsKey) {}
+
+    /// Carries on from the stored count, with `headStart` seconds added to it.
+    void startCounting(int headStart = 0);
+
+private:
+    /// Every second, before it is counted.
+    virtual void onTick() {}
+    virtual void onIntervalOver() = 0;
+
+    void onQuit() override;
+    void Count();
+    void setCount(int seconds);
+
+    StoreKey<int> secondsKey_;
+};
+
+}  // namespace cs
