@@ -25,7 +25,8 @@ inline constexpr StoreKey<int> fuelSpent{"fuel_spentKey"};        ///< Counted t
 
 // The championship: the race entered last, from 1, and the three maps while a series is running.
 inline constexpr StoreKey<int> championshipRace{"turnir_racing_gg"};
-inline constexpr StoreKey<int> championshipMaps[] = {{"first_race_map"}, {"second_race_map"}, {"third_race_map"}};
+inline constexpr StoreKey<int> championshipMaps[] = {
+    {"first_race_map"}, {"second_race_map"}, {"third_race_map"}};
 
 // The current run.
 inline constexpr StoreKey<int> driftScore{"scores"};

@@ -14,9 +14,9 @@ Widget column(Widget parent) {
     return widget.gap(theme::gap);
 }
 
-Widget grid(Widget parent, int columns) {
+Widget grid(Widget parent, int columns, float spacing) {
     const Widget widget = parent.child("grid");
-    widget.add<Grid>(GridStyle{.columns = columns, .spacing = Vec2(theme::gap)});
+    widget.add<Grid>(GridStyle{.columns = columns, .spacing = Vec2(spacing)});
     return widget;
 }
 

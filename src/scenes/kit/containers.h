@@ -7,7 +7,7 @@ namespace cs::kit {
 Widget row(Widget parent);
 Widget column(Widget parent);
 /// Children in equal cells, line by line.
-Widget grid(Widget parent, int columns);
+Widget grid(Widget parent, int columns, float spacing = theme::gap);
 /// A column on the theme's dark glass.
 Widget panel(Widget parent);
 /// A row along the top of its parent, as high as a button.

@@ -49,11 +49,10 @@ Widget screen(Scene& scene, std::string name, int sortOrder) {
 
 Overlay modal(Widget parent, std::string name) {
     const Widget root = veil(parent, std::move(name), theme::dimmed);
-    return {root, panel(root)
-                      .padded(theme::margin)
-                      .width(theme::dialogWidth)
-                      .at(anchor::centre)
-                      .entering(theme::fromBelow)};
+    const Widget sheet = panel(root).padded(theme::margin).width(theme::dialogWidth);
+    // Opaque, or the words behind it would show between its own.
+    sheet.object().get<Image>()->color.a = 1;
+    return {root, sheet.at(anchor::centre).entering(theme::fromBelow)};
 }
 
 Overlay loadingScreen(Scene& scene, std::string name, const Asset<Texture>& picture) {

@@ -17,6 +17,7 @@ inline constexpr Color accentLight = Color::hex(0xff8a3a);
 inline constexpr Color accentDeep = Color::hex(0xf2381f);
 inline constexpr Color money = Color::hex(0x62e394);  ///< Also whatever went well.
 inline constexpr Color gold = Color::hex(0xffc94a);
+inline constexpr Color fuel = Color::hex(0x4cc3ff);
 
 // Room between and round things.
 inline constexpr float hairGap = 2;  ///< Between lines that belong together.
@@ -44,6 +45,8 @@ inline constexpr TextStyle title{
 inline constexpr TextStyle heading{.font = Font::Bold, .size = 26, .color = ink, .align = anchor::left};
 inline constexpr TextStyle strong{.font = Font::Bold, .size = 20, .color = ink, .align = anchor::left};
 inline constexpr TextStyle body{.size = 20, .color = muted, .align = anchor::left, .wrap = true};
+inline constexpr TextStyle small{
+    .font = Font::Bold, .size = 16, .color = muted, .align = anchor::left, .wrap = true};
 inline constexpr TextStyle caption{
     .font = Font::Bold, .size = 16, .color = muted, .align = anchor::left, .letterSpacing = 0.08f};
 inline constexpr TextStyle smallCaption{

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/scene/event.h"
+#include "platform/store/store.h"
 #include "scenes/kit/widget.h"
 
 namespace cs {
@@ -13,6 +14,7 @@ public:
     using Reading = std::function<int(const Store&)>;
 
     explicit Watch(Reading reading) : reading_(std::move(reading)) {}
+    explicit Watch(StoreKey<int> key) : Watch([key](const Store& store) { return store.get(key); }) {}
 
     Event<int> onChange;
 

@@ -23,7 +23,12 @@ constexpr float postcardFarClip = 500;
 constexpr float postcardDetailRange = 3;
 
 Asset<MapScenery> sceneryOf(Assets& assets, const MapData& map) {
-    return assets.get<MapScenery>("maps/" + map.name, [&] { return buildScenery(map); });
+    return assets.get<MapScenery>("maps/" + map.name, [&] {
+        // Maps are too large to keep them all, so only the last one outlasts its use.
+        assets.unloadUnused<MapScenery>();
+        assets.unloadUnused<CollisionMesh>();
+        return buildScenery(map);
+    });
 }
 
 /// A still is drawn once, and often through a long lens, so it can afford fine detail far away.

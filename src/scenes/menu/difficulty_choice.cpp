@@ -27,16 +27,14 @@ constexpr Option options[] = {
      &Selector::_selected_hard},
 };
 
-void addOption(Widget parent, SelectDifficulty& selector, const Option& option, int baseTarget) {
-    const Widget card =
-        kit::card(parent, option.name).grow().gap(theme::hairGap).onClick(selector, option.select);
+void addOption(Widget parent, SelectDifficulty& selector, const Option& option) {
+    const Widget card = kit::card(parent, option.name).grow().height(parent.touchSize());
+    card.padded({theme::gap, 0}).gap(0).aligned(Align::Centre).onClick(selector, option.select);
     selector.*option.button = card.button();
     selector.*option.marker = kit::choiceMarker(card);
     kit::label(card, option.words, theme::heading);
 
-    const Widget effect =
-        kit::note(card, Icon::Target,
-                  kit::Words("modes.difficulty_target").with(soloTarget(baseTarget, option.difficulty)));
+    const Widget effect = kit::label(card, std::string(option.words) + "_about");
     if (!option.lockedFrom) return;
 
     const Widget lock = kit::note(card, Icon::Lock, kit::Words("modes.outgrown").with(*option.lockedFrom))
@@ -51,12 +49,12 @@ void addOption(Widget parent, SelectDifficulty& selector, const Option& option, 
 
 }  // namespace
 
-void addDifficultyChoice(Widget parent, int baseTarget) {
+void addDifficultyChoice(Widget parent) {
     const Widget panel = kit::panel(parent).padded(theme::gap).gap(theme::tightGap);
     kit::label(panel, "modes.difficulty", theme::caption);
     auto& selector = panel.add<SelectDifficulty>();
     const Widget line = kit::row(panel);
-    for (const Option& option : options) addOption(line, selector, option, baseTarget);
+    for (const Option& option : options) addOption(line, selector, option);
 }
 
 }  // namespace cs

@@ -4,7 +4,7 @@
 
 namespace cs {
 
-/// The three difficulties, each with what it makes of a solo run whose easy target is `baseTarget`.
-void addDifficultyChoice(Widget parent, int baseTarget);
+/// The three difficulties, with the locks of those that the rating has outgrown.
+void addDifficultyChoice(Widget parent);
 
 }  // namespace cs

@@ -9,8 +9,6 @@ namespace cs {
 
 namespace {
 
-constexpr Vec2 pictureSize{448, 252};
-
 /// A course seen from above, from the start line to the finish, with its longer side across.
 class RouteOutline : public Graphic {
 public:
@@ -30,8 +28,8 @@ public:
     }
 
     void paint(Painter& painter) override {
-        constexpr float lineWidth = 5;
-        constexpr float dotRadius = 9;
+        constexpr float lineWidth = 3;
+        constexpr float dotRadius = 5;
         const Vec2 fit = (painter.size() - 2 * dotRadius) / extent_;
 
         std::vector<Vec2> line;
@@ -54,22 +52,21 @@ kit::Words mapTitle(const MapData& map) {
     return "maps." + map.name;
 }
 
-Widget addMapCard(Widget parent, const MapData& map) {
-    const Widget card = kit::panel(parent).named("map-card").padded(theme::gap);
-    card.child("picture", Placement::sized(pictureSize))
+Widget addPostcard(Widget parent, const MapData& map, float width) {
+    const Widget card = kit::column(parent).named("postcard-" + map.name).gap(theme::tightGap);
+    card.child("picture", Placement::sized(postcardSize(width)))
         .on({.cornerRadius = theme::controlRadius, .sprite = {mapPicture(parent.engine(), map)}});
 
     const Widget caption = kit::row(card);
     kit::label(caption, mapTitle(map), theme::heading).named("map-name").grow();
     kit::note(caption, Icon::Route, kit::Words("modes.length").with(roundToInt(map.course.length())));
-
-    kit::column(card)
-        .grow()
-        .on(theme::inset)
-        .child("route")
-        .filling(theme::gap)
-        .add<RouteOutline>(map.course);
     return card;
+}
+
+Widget addRouteOutline(Widget parent, const MapData& map) {
+    const Widget outline = parent.child("route");
+    outline.add<RouteOutline>(map.course);
+    return outline;
 }
 
 }  // namespace cs

@@ -3,11 +3,16 @@
 #include "common/upgrades.h"
 #include "frontend/menu/application_controls.h"
 #include "garage/catalogue/catalogue.h"
+#include "garage/progression/fuel_loaders.h"
 #include "platform/engine.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/logo.h"
+#include "scenes/menu/career_panel.h"
+#include "scenes/menu/championship_panel.h"
+#include "scenes/menu/main_page.h"
 #include "scenes/menu/pages.h"
 #include "scenes/menu/race_panel.h"
+#include "scenes/menu/ranked_panel.h"
 #include "scenes/menu/settings_panel.h"
 #include "scenes/menu/showroom.h"
 #include "scenes/menu/status_bar.h"
@@ -15,6 +20,17 @@
 namespace cs {
 
 namespace {
+
+constexpr int aboveThePages = 100;
+
+/// Has `button` load that scene at once, for no fuel.
+void leadTo(std::string_view scene, Widget button) {
+    auto& loader = button.add<OpenSceneWithoutFuel>();
+    loader._index = button.engine().scenes().indexOf(scene);
+    loader._sec = 0;
+    loader._lool = kit::loadingScreen(button.object().scene()).root;
+    button.onClick(loader, &OpenSceneWithoutFuel::_LoadScene);
+}
 
 void addCarPlate(Widget page) {
     const Store& store = page.engine().store();
@@ -39,16 +55,32 @@ void buildMenu(Scene& scene) {
     kit::smallLogo(kit::topBar(pages.main()));
     addCarPlate(pages.main());
 
-    const Widget buttons =
-        kit::column(pages.main()).width(theme::menuWidth).at(anchor::left).entering(theme::fromLeft);
-    const Widget race = kit::heroButton(buttons, "race", "menu.race", Icon::Finish);
-    const Widget settings = kit::button(buttons, "settings", "menu.settings", Icon::Settings);
-    kit::button(buttons, "exit", "menu.exit", Icon::Exit)
-        .onClick(screen.add<exitfromgamee>(), &exitfromgamee::_Exit);
+    const Departures departures(scene, addStatusBar(screen));
+    const Widget dialogs = kit::screen(scene, "dialogs", aboveThePages);
 
-    fillRacePanel(pages.addPanel(MenuPanel::Race, "race-panel", "modes.title", race));
+    const MainPage main(pages.main());
+    fillRacePanel(pages.addPanel(MenuPanel::Race, "race-panel", "modes.title", main.race()), dialogs,
+                  departures);
+
+    const Widget ranked = main.addMode("ranked", "menu.ranked", Icon::Rating);
+    fillRankedPanel(pages.addPanel(MenuPanel::Ranked, "ranked-panel", "menu.ranked", ranked), dialogs,
+                    departures);
+
+    const Widget championship = main.addMode("championship", "menu.championship", Icon::Trophy);
+    fillChampionshipPanel(
+        pages.addPanel(MenuPanel::Championship, "championship-panel", "menu.championship", championship),
+        dialogs, departures, pages.switcher());
+
+    leadTo("garage", main.addPlace("garage", "garage.title", Icon::Garage));
+
+    const Widget career = main.addShortcut("career", "menu.career", Icon::Career);
+    fillCareerPanel(pages.addPanel(MenuPanel::Career, "career-panel", "menu.career", career), career);
+
+    const Widget settings = main.addShortcut("settings", "menu.settings", Icon::Settings);
     fillSettingsPanel(pages.addPanel(MenuPanel::Settings, "settings-panel", "menu.settings", settings));
-    addStatusBar(screen);
+
+    main.addShortcut("exit", "menu.exit", Icon::Exit)
+        .onClick(screen.add<exitfromgamee>(), &exitfromgamee::_Exit);
 }
 
 }  // namespace cs

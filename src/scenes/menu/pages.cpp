@@ -8,7 +8,6 @@ namespace cs {
 
 namespace {
 
-constexpr float slideTime = 0.3f;     // s
 constexpr float contentHeight = 516;  // Units, besides one line of buttons.
 
 /// Dims the garage by as much as the main page has slid away.

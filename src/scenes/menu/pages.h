@@ -6,14 +6,17 @@
 namespace cs {
 
 /// The menu's panels, by their indexes in the panel switcher.
-enum class MenuPanel { Race, Settings, Championship = 8, count };
+enum class MenuPanel { Race, Settings, Ranked, Career, Championship = 8, count };
 
 /// Lays out the main page and the panels that slide in over it, and wires them to one panel switcher.
 class MenuPages {
 public:
+    static constexpr float slideTime = 0.3f;  // s
+
     explicit MenuPages(Widget screen);
 
     Widget main() const { return main_; }
+    PanelTurnOnOff& switcher() const { return switcher_; }
 
     /// Adds a panel with its title and its back button, and has `opener` open it.
     /// Returns the row for its content, which is as wide on every screen.

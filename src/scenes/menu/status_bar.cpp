@@ -1,47 +1,81 @@
 #include "scenes/menu/status_bar.h"
 
-#include "common/keys.h"
+#include "common/fuel_tank.h"
+#include "frontend/helpers/switches.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/readout.h"
+#include "scenes/kit/watch.h"
+#include "scenes/menu/fuel_panel.h"
+#include "scenes/menu/rank_badge.h"
 
 namespace cs {
 
 namespace {
 
-struct Holding {
-    const char* name;
-    const char* caption;
-    StoreKey<int> key;
-    Icon icon;
-    Color tint;
-};
+constexpr float rankBadgeSize = 48;
+constexpr float countdownWidth = 46;  ///< Fixed, so that the bar stands still while the digits change.
 
-constexpr Holding holdings[] = {
-    {"cash", "menu.cash", keys::cash, Icon::Cash, theme::money},
-    {"reputation", "menu.reputation", keys::reputation, Icon::Reputation, theme::gold},
-    {"rating", "menu.rating", keys::rating, Icon::Rating, theme::accentLight},
-};
+Widget addCell(Widget bar) {
+    return kit::row(bar).gap(theme::tightGap);
+}
 
-void addHolding(Widget bar, const Holding& holding) {
-    const Widget cell = kit::row(bar).gap(theme::tightGap);
-    kit::icon(cell, holding.icon, holding.tint);
+/// A caption, and under it a line for the value.
+Widget addCaptionedLine(Widget cell, const kit::Words& caption) {
     const Widget lines = kit::column(cell).gap(0).aligned(Align::Centre);
-    kit::label(lines, holding.caption, theme::smallCaption);
-    // A fine or a stake can leave less than nothing in the store. That shows as nothing.
-    kit::value(lines, holding.name).add<Readout>([key = holding.key](const Store& store) {
+    kit::label(lines, caption, theme::smallCaption);
+    return kit::row(lines).gap(theme::tightGap);
+}
+
+void addHolding(Widget bar, const std::string& name, StoreKey<int> key, Icon icon, Color tint) {
+    const Widget cell = addCell(bar);
+    kit::icon(cell, icon, tint);
+    // A fine can leave less than nothing in the store. That shows as nothing.
+    kit::value(addCaptionedLine(cell, "menu." + name), name).add<Readout>([key](const Store& store) {
         return std::to_string(std::max(store.get(key), 0));
     });
 }
 
+void addRating(Widget bar) {
+    const Widget cell = addCell(bar);
+    rateMenu& display = addRatingDisplay(cell, rankBadgeSize);
+    display.RATE = kit::value(addCaptionedLine(cell, "menu.rating"), "rating").text();
+}
+
+StatusBar addFuel(Widget bar, Widget opener) {
+    const Widget cell = addCell(bar);
+    kit::icon(cell, Icon::Fuel, theme::fuel);
+    const Widget line = addCaptionedLine(cell, "menu.fuel");
+    const Widget units = kit::value(line, "fuel");
+    const Widget countdown = kit::value(line, "fuel-countdown", theme::caption).width(countdownWidth);
+    countdown.text().letterSpacing = 0;
+    kit::shownWhile(countdown,
+                    [](const Store& store) { return FuelTank::unitsIn(store) < FuelTank::capacity; });
+
+    const FuelPanel panel = addFuelPanel(bar.object().scene());
+    panel.seller->_FuelText = units.text();
+    opener.onClick(*panel.root.object().get<onoffgenius>(), &onoffgenius::_On);
+
+    auto& clock = bar.add<IncrementVariable>();
+    clock._FuelText = units.text();
+    clock._FuelText1 = panel.units;
+    clock._timeText = countdown.text();
+    clock._text = countdown;
+    clock._buttonBuyFuel = opener.button();
+    clock._buttonBuyFuel1 = panel.refill;
+    bar.add<Watch>(keys::fuel).onChange.bind(clock, &IncrementVariable::checkCount);
+    return {units.text(), panel.root};
+}
+
 }  // namespace
 
-void addStatusBar(Widget screen) {
-    const Widget bar = kit::row(kit::topBar(screen).aligned(Align::End))
-                           .named("status-bar")
-                           .on(theme::panel)
-                           .padded({theme::wideGap, 0})
-                           .gap(theme::margin);
-    for (const Holding& holding : holdings) addHolding(bar, holding);
+StatusBar addStatusBar(Widget screen) {
+    const Widget top = kit::topBar(screen).aligned(Align::End).gap(theme::tightGap);
+    const Widget bar =
+        kit::row(top).named("status-bar").on(theme::panel).padded({theme::gap, 0}).gap(theme::wideGap);
+    addHolding(bar, "cash", keys::cash, Icon::Cash, theme::money);
+    addHolding(bar, "reputation", keys::reputation, Icon::Reputation, theme::gold);
+    addRating(bar);
+    return addFuel(bar, kit::iconButton(top, "add-fuel", Icon::Plus));
 }
 
 }  // namespace cs

@@ -12,6 +12,7 @@
 #include "platform/ui/event_trigger.h"
 #include "scenes/kit/kit.h"
 #include "scenes/maps/map_scene.h"
+#include "scenes/menu/fuel_panel.h"
 #include "scenes/race/cue.h"
 #include "scenes/race/out_of_bounds.h"
 #include "scenes/race/pause_menu.h"
@@ -107,9 +108,11 @@ void addWaysOut(Race& race) {
     Object& exits = race.scene.create("Ways out");
     race.toMenu = exits.add<changescenee>();
     race.toMenu->_menu_pan = loading;
-    race.restart = exits.add<OpenInvShop>();
+    race.restart = exits.add<openScene>();
     race.restart->_index = race.scene.engine().scenes().currentIndex();
     race.restart->_lool = loading;
+    race.restart->_NoFuelPanel = addFuelPanel(race.scene).root;
+    exits.add<CountFuelInTheRace>();
 }
 
 void addPause(const Race& race) {
@@ -121,7 +124,7 @@ void addPause(const Race& race) {
 
     race.hud.pause.onClick(panel, &onoffgenius::_On).onClick(time, &timescallerr::_stop);
     menu.resume.onClick(panel, &onoffgenius::_Off).onClick(time, &timescallerr::_play);
-    menu.restart.onClick(*race.restart, &OpenInvShop::_LoadScene);
+    menu.restart.onClick(*race.restart, &openScene::_LoadScene);
     if (race.retries == Retries::None) menu.restart.hidden();
     menu.quitToMenu.onClick(*race.toMenu, &changescenee::_Menu);
 
@@ -161,7 +164,7 @@ Race addRace(Scene& scene, const MapData& map, const RaceTitle& title, Retries r
 ResultPanel addResult(const Race& race, Verdict verdict, const std::vector<ResultFigure>& figures,
                       float delay) {
     ResultPanel panel = addResultPanel(race.screen, verdict, figures, delay);
-    panel.retry.onClick(*race.restart, &OpenInvShop::_LoadScene);
+    panel.retry.onClick(*race.restart, &openScene::_LoadScene);
     panel.toMenu.onClick(*race.toMenu, &changescenee::_Menu);
     if (race.retries == Retries::None) {
         panel.retry.hidden();

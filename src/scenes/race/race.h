@@ -3,6 +3,7 @@
 #include "content/maps/map_data.h"
 #include "driving/races/clocks.h"
 #include "frontend/menu/scene_loaders.h"
+#include "garage/progression/fuel_loaders.h"
 #include "scenes/race/announcements.h"
 #include "scenes/race/cameras.h"
 #include "scenes/race/hud.h"
@@ -36,7 +37,7 @@ struct Race {
     Ref<Object> over;
 
     // Every way out goes through these.
-    Ref<OpenInvShop> restart;
+    Ref<openScene> restart;  ///< It costs a unit of fuel.
     Ref<changescenee> toMenu;
 };
 
