@@ -65,17 +65,9 @@ void rivalfinish::onTriggerEnter(Collider& other) {
     if (other.object().tag != tags::player) return;
 
     _finish->setActive(true);
-    _scorePLY = store().get(keys::driftScore);
     _scoreDev = store().get(keys::rivalScore);
+    judge();
     _Results->setActive(true);
-    after("results", 2, [this] { results(); });
-}
-
-void rivalfinish::results() {
-    const bool won = _scorePLY >= _scoreDev;
-    (won ? _Win : _Lose)->setActive(true);
-    (won ? _2DEV : _1DEV)->setNumber(_scoreDev);
-    (won ? _2PLY : _1PLY)->setNumber(_scorePLY);
 }
 
 void InactiveLosingWhenFinished::onEnable() {
@@ -86,18 +78,7 @@ void InactiveLosingWhenFinished::onEnable() {
             if (const Ref<timeer> countdown = part.get<timeer>()) countdown->stop();
         });
     }
-    after("DestroyAll", 1, [this] { DestroyAll(); });
-}
-
-void InactiveLosingWhenFinished::DestroyAll() {
-    for (const Ref<Object>& timer : _timers) {
-        if (!timer) {
-            log().warning("An entry of the list of timers is empty");
-            continue;
-        }
-        timer->destroy();
-        log().info("{} has been destroyed", timer->name);
-    }
+    ClockCleanUp::onEnable();
 }
 
 void lolyouaredoyehal::onTriggerEnter(Collider& other) {

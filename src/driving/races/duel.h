@@ -1,12 +1,11 @@
 #pragma once
 
 #include "driving/ai/car_controller.h"
+#include "driving/races/judging.h"
 
 // How a duel is scored and decided.
 
 namespace cs {
-
-class Text;
 
 /// The rival's scoring. At 10 mph or more it earns `_count` as it enters a drift zone, and then twice that
 /// every half second until it leaves one.
@@ -35,16 +34,9 @@ private:
 };
 
 /// A duel's finish line. It stops the rival, and judges the scores as they stand when the player crosses.
-class rivalfinish : public Component {
+class rivalfinish : public ScoreJudge {
 public:
-    int _scoreDev = 0;              ///< The rival's score.
-    int _scorePLY = 0;              ///< The player's.
-    Ref<Text> _1PLY, _1DEV;         ///< The two on the lose panel,
-    Ref<Text> _2PLY, _2DEV;         ///< and on the win panel.
     Ref<Object> _finish, _Results;  ///< Shown at the crossing.
-    Ref<Object> _Win, _Lose;        ///< One is shown two seconds later. A tie wins.
-
-    void results();
 
     void onTriggerEnter(Collider& other) override;
 
@@ -53,14 +45,9 @@ private:
 };
 
 /// Stops the countdowns in `_timers` when it is enabled, and destroys those objects a second later.
-class InactiveLosingWhenFinished : public Component {
-public:
-    List<Ref<Object>> _timers;
-
-    void DestroyAll();
-
-private:
+class InactiveLosingWhenFinished : public ClockCleanUp {
     void onEnable() override;
+    void remove(Object& timer) override { timer.destroy(); }
 };
 
 /// A trigger that shows `_results` when the player's car enters it.

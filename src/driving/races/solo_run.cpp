@@ -15,16 +15,4 @@ void finishh::onStart() {
     _scoreDev = soloTarget(_scoreDev, difficultyOf(store()));
 }
 
-void finishh::onEnable() {
-    _scorePLY = store().get(keys::driftScore);
-    after("results", 2, [this] { results(); });
-}
-
-void finishh::results() {
-    const bool won = _scorePLY >= _scoreDev;
-    (won ? _Win : _Lose)->setActive(true);
-    (won ? _2DEV : _1DEV)->setNumber(_scoreDev);
-    (won ? _2PLY : _1PLY)->setNumber(_scorePLY);
-}
-
 }  // namespace cs

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "driving/races/judging.h"
 
 namespace cs {
 
@@ -19,19 +19,10 @@ private:
     void onStart() override { YAFIGARYUKODNOCHYU(); }
 };
 
-/// Judge of the solo run, on the object that the car shows at the finish. Reaching the target wins.
-class finishh : public Component {
-public:
-    int _scoreDev = 0;       ///< The map's target, raised by the difficulty at the start.
-    int _scorePLY = 0;       ///< The player's score at the finish.
-    Ref<Text> _1PLY, _1DEV;  ///< The score and the target on the lose panel.
-    Ref<Text> _2PLY, _2DEV;  ///< The same on the win panel.
-    Ref<Object> _Win, _Lose;
-
-    void results();
-
-private:
-    void onEnable() override;
+/// Judge of the solo run, on the object that the car shows at the finish. Its `_scoreDev` is the map's
+/// target, which the difficulty raises at the start.
+class finishh : public ScoreJudge {
+    void onEnable() override { judge(); }
     void onStart() override;
 };
 

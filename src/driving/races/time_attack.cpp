@@ -71,19 +71,4 @@ std::optional<int> GetmoneyTAmode::prize() const {
     return std::nullopt;
 }
 
-void InactiveWhenFinishedTAmode::onEnable() {
-    after("DestroyAll", 1, [this] { DestroyAll(); });
-}
-
-void InactiveWhenFinishedTAmode::DestroyAll() {
-    for (const Ref<Object>& timer : _timers) {
-        if (!timer) {
-            log().warning("An entry of the list of timers is empty");
-            continue;
-        }
-        timer->setActive(false);
-        log().info("{} has been destroyed", timer->name);
-    }
-}
-
 }  // namespace cs

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "driving/races/clocks.h"
+#include "driving/races/judging.h"
 
 namespace cs {
 
@@ -59,14 +60,8 @@ private:
 };
 
 /// Switches the clocks off a second after it is enabled.
-class InactiveWhenFinishedTAmode : public Component {
-public:
-    List<Ref<Object>> _timers;
-
-    void DestroyAll();
-
-private:
-    void onEnable() override;
+class InactiveWhenFinishedTAmode : public ClockCleanUp {
+    void remove(Object& timer) override { timer.setActive(false); }
 };
 
 /// Marks the time attack's finish line. It does nothing.

@@ -15,7 +15,7 @@ constexpr float titleTime = 3.7f;  ///< Seconds; it is gone when the intro camer
 constexpr float countTime = 0.6f;  ///< Seconds.
 constexpr float fadeTime = 0.3f;   ///< Seconds.
 
-constexpr float bandTop = 176;  ///< Units; just below the score board.
+constexpr float bandTop = 186;  ///< Units; just below the score board.
 constexpr float bandWidth = 760;
 constexpr float keyHeight = 34;
 constexpr Insets keyPadding{12, 0};

@@ -38,7 +38,7 @@ void addElimination(const Race& race, Object& rival) {
 
 randomrivalselect& addRival(const Race& race, std::optional<int> points) {
     const RivalBoard board = addRivalBoard(race.hud);
-    const RivalCard card = addRivalCard(race.screen, rivalClassOf(race.scene.engine().store()));
+    const RivalCard card = addRivalCard(race.hud, rivalClassOf(race.scene.engine().store()));
     race.start->object().add<EnemyStart>()._enemy = card.root;
 
     Object& spawn = race.scene.create("Rival spawn", standingAt(race.map.rivalStart, aiChassis));

@@ -10,7 +10,7 @@ namespace cs {
 namespace {
 
 constexpr float barHeight = 6;
-constexpr float cardHeight = 96;  ///< Units above the screen's foot: clear of the key hints.
+constexpr float cardMargin = 96;  ///< Units above the screen's foot: clear of the key hints.
 
 struct Scores {
     explicit Scores(const Store& store)
@@ -80,9 +80,9 @@ RivalBoard addRivalBoard(const Hud& hud) {
     return board;
 }
 
-RivalCard addRivalCard(Widget screen, CarClass carClass) {
-    const Widget card = kit::row(screen).named("rival-card").hidden().on(theme::glass);
-    card.padded({theme::wideGap, theme::tightGap}).at(anchor::bottom, cardHeight).entering(theme::fromBelow);
+RivalCard addRivalCard(const Hud& hud, CarClass carClass) {
+    const Widget card = kit::row(hud.root).named("rival-card").hidden().on(theme::glass);
+    card.padded({theme::wideGap, theme::tightGap}).at(anchor::bottom, cardMargin).entering(theme::fromBelow);
     kit::label(card, "duel.versus", theme::caption);
     Text& name = kit::value(card, "rival-card-name").tinted(theme::rival).text();
     kit::label(card, kit::Words("duel.class").with(std::string(1, letterOf(carClass))), theme::caption);

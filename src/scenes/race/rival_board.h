@@ -18,6 +18,6 @@ struct RivalCard {
 };
 
 /// Introduces the rival before the start.
-RivalCard addRivalCard(Widget screen, CarClass carClass);
+RivalCard addRivalCard(const Hud& hud, CarClass carClass);
 
 }  // namespace cs
