@@ -4,41 +4,13 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui.h"
 #include "scenes/maps/map_scene.h"
-#include "scenes/scene_list.h"
+#include "support/front_game.h"
 #include "support/temp_folder.h"
-#include "support/test_game.h"
 
 namespace cs {
 namespace {
 
 using testing::ElementsAre;
-
-/// The real game, with that scene just come to rest.
-class FrontGame : public TestGame {
-public:
-    explicit FrontGame(std::string_view sceneName, EngineSetup setup = {}) : TestGame(withScenes(setup)) {
-        engine().enterScene(engine().scenes().indexOf(sceneName));
-        play(settlingTime);
-    }
-
-    Ref<Object> shown(std::string_view name) {
-        const auto found = scene().findObjects([&](const Object& object) { return object.name == name; });
-        return found.empty() ? Ref<Object>() : found[0];
-    }
-    std::string textOf(std::string_view name) { return Ui::textOf(*shown(name)); }
-    void press(std::string_view name) {
-        shown(name)->get<Button>()->onClick();
-        play(settlingTime);
-    }
-
-private:
-    static constexpr double settlingTime = 0.5;
-
-    static EngineSetup withScenes(EngineSetup setup) {
-        setup.scenes = gameScenes();
-        return setup;
-    }
-};
 
 TEST(BootScreen, OffersOnlyTheLinksThatHaveAnAddress) {
     struct Browser : Host {
@@ -91,7 +63,9 @@ TEST(Menu, LocksTheFrameRateAndQuits) {
 TEST(Menu, EveryButtonIsWhollyOnScreenAndFitsAFinger) {
     for (const Size size : {Size(960, 540), Size(1024, 768), Size(2560, 1080)}) {
         FrontGame game("menu", {.screenSize = size});
-        for (const char* next : {"race", "back", "settings", "back"}) {
+        for (const char* next :
+             {"race", "duel", "rival-cancel", "back", "ranked", "find-rival", "ranked-cancel", "back",
+              "championship", "back", "career", "back", "settings", "back"}) {
             const Ui& ui = game.engine().ui();
             ASSERT_FALSE(ui.pressable().empty());
             for (const Ref<Object>& button : ui.pressable()) {

@@ -6,6 +6,7 @@
 #include "garage/progression/fuel.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/readout.h"
+#include "scenes/menu/dialogs.h"
 #include "scenes/menu/fuel_panel.h"
 #include "scenes/menu/map_card.h"
 #include "scenes/menu/pages.h"
@@ -98,16 +99,11 @@ Widget addGiveUpDialog(Widget dialogs, championate& series) {
     const auto [root, content] = kit::modal(dialogs, "give-up-dialog");
     kit::label(content, "championship.give_up_title", theme::title);
     kit::label(content, "championship.give_up_about");
-    auto& dialog = root.add<onoffgenius>();
-    dialog._obj = root;
     const Widget buttons = kit::row(content);
     kit::button(buttons, "give-up-confirm", "championship.give_up")
         .grow()
         .onClick(series, &championate::_Exit_From_Competitive);
-    kit::primaryButton(buttons, "give-up-cancel", "championship.stay")
-        .grow()
-        .shortcut(Key::Escape)
-        .onClick(dialog, &onoffgenius::_Off);
+    closing(root, kit::primaryButton(buttons, "give-up-cancel", "championship.stay").grow());
     return root;
 }
 
@@ -123,11 +119,7 @@ Template addVerdict(Widget dialogs, bool won) {
         const Widget prize = kit::figure(content, "prize-paid", Icon::Cash, theme::money, theme::display);
         prize.aligned(Align::Centre).tinted(theme::money).add<Readout>(prizeIn);
     }
-    auto& dialog = root.add<onoffgenius>();
-    dialog._obj = root;
-    kit::primaryButton(content, "verdict-close", "menu.ok")
-        .shortcut(Key::Enter)
-        .onClick(dialog, &onoffgenius::_Off);
+    closing(root, kit::primaryButton(content, "verdict-close", "menu.ok")).shortcut(Key::Enter);
 
     return {"verdict", [dialog = Ref(root.object())](Object& message) {
                 message.add<PhantomLancer>()._other = dialog;

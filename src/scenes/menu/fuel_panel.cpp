@@ -1,11 +1,13 @@
 #include "scenes/menu/fuel_panel.h"
 
 #include "common/fuel_tank.h"
-#include "frontend/helpers/switches.h"
+#include "garage/catalogue/money_label.h"
+#include "platform/core/clock.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/messages.h"
 #include "scenes/kit/readout.h"
 #include "scenes/kit/watch.h"
+#include "scenes/menu/dialogs.h"
 
 namespace cs {
 
@@ -14,6 +16,20 @@ namespace {
 constexpr int aboveOtherDialogs = 500;
 constexpr float cellHeight = 36;
 constexpr float cellRadius = 6;
+
+/// Swallows presses for a moment after it is shown. The refill comes up under the finger that asked for a
+/// race, and the second half of a double click must not buy it.
+class PressGuard : public Graphic {
+    static constexpr double guardTime = 0.4;  // Real seconds, since the game may be paused.
+
+    void onEnable() override {
+        blocksPointer = true;
+        endsAt_ = clock().unscaledNow() + guardTime;
+    }
+    void onUpdate() override { blocksPointer = clock().unscaledNow() < endsAt_; }
+
+    double endsAt_ = 0;
+};
 
 void addTitle(Widget content) {
     const Widget header = kit::row(content);
@@ -42,8 +58,10 @@ void addFacts(Widget table) {
         constexpr int interval = FuelClock::defaultInterval;
         return countdownText(interval - std::clamp(store.get(keys::fuelSeconds), 0, interval));
     });
-    kit::fact(table, "fuel-cash", Icon::Cash, "fuel.your_cash", theme::money)
-        .add<Readout>([](const Store& store) { return std::to_string(std::max(store.get(keys::cash), 0)); });
+    const Widget cash = kit::fact(table, "fuel-cash", Icon::Cash, "fuel.your_cash", theme::money);
+    auto& label = cash.add<checktextmoney>();
+    label._text_money = cash.text();
+    cash.add<Watch>(keys::cash).onChange.bind(label, &checktextmoney::Invoker, 0);
 }
 
 }  // namespace
@@ -57,22 +75,19 @@ FuelPanel addFuelPanel(Scene& scene) {
     Text& units = addGauge(table);
     addFacts(kit::column(table).gap(theme::tightGap));
 
-    auto& dialog = root.add<onoffgenius>();
-    dialog._obj = root;
     auto& seller = root.add<BuyFuel>();
     seller._FuelText = seller._FuelText1 = units;
     seller._Accepted = kit::acceptedMessage("fuel.filled");
     seller._Declined = kit::declinedMessage();
-    seller.onFilled.bind(dialog, &onoffgenius::_Off);
+    seller.onFilled.add(seller, [&seller] { seller.object().setActive(false); });
 
     const Widget buttons = kit::row(content);
-    kit::button(buttons, "fuel-close", "fuel.close")
-        .shortcut(Key::Escape)
-        .onClick(dialog, &onoffgenius::_Off);
+    closing(root, kit::button(buttons, "fuel-close", "fuel.close"));
     const Widget refill =
         kit::primaryButton(buttons, "refill", kit::Words("fuel.refill").with(BuyFuel::price), Icon::Fuel)
             .grow()
             .onClick(seller, &BuyFuel::_BuyFuel);
+    root.child("press-guard").add<PressGuard>();
     return {root, units, refill.button(), seller};
 }
 

@@ -9,6 +9,7 @@
 #include "garage/progression/payouts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/readout.h"
+#include "scenes/menu/dialogs.h"
 #include "scenes/menu/difficulty_choice.h"
 #include "scenes/menu/fuel_panel.h"
 #include "scenes/menu/map_choice.h"
@@ -151,8 +152,7 @@ void fillRacePanel(Widget content, Widget dialogs, const Departures& departures)
         startOnClick(addModeCard(modes, mode, departures, choice), mode, departures, choice);
 
     const RivalChoice rival = addRivalChoice(dialogs);
-    addModeCard(modes, duel, departures, choice)
-        .onClick(*rival.root.object().get<onoffgenius>(), &onoffgenius::_On);
+    opening(rival.root, addModeCard(modes, duel, departures, choice));
     startOnClick(rival.start, duel, departures, choice);
 }
 

@@ -8,6 +8,7 @@
 #include "scenes/kit/meter.h"
 #include "scenes/kit/readout.h"
 #include "scenes/kit/watch.h"
+#include "scenes/menu/dialogs.h"
 #include "scenes/menu/fuel_panel.h"
 #include "scenes/menu/rank_badge.h"
 #include "scenes/menu/rival_choice.h"
@@ -102,12 +103,9 @@ void addAcceptDialog(Widget dialogs, randomMap& entry) {
     kit::label(content, "ranks.offer_about");
     addTerms(content);
 
-    auto& dialog = root.add<onoffgenius>();
-    dialog._obj = entry._accept_panel = root;
+    entry._accept_panel = root;
     const Widget buttons = kit::row(content);
-    kit::button(buttons, "ranked-cancel", "menu.cancel")
-        .shortcut(Key::Escape)
-        .onClick(dialog, &onoffgenius::_Off);
+    closing(root, kit::button(buttons, "ranked-cancel", "menu.cancel"));
     entry._accept_button = kit::primaryButton(buttons, "ranked-accept", "ranks.accept", Icon::Play)
                                .grow()
                                .shortcut(Key::Enter)

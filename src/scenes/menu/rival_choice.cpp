@@ -1,13 +1,13 @@
 #include "scenes/menu/rival_choice.h"
 
 #include "driving/races/rival_class.h"
-#include "frontend/helpers/switches.h"
 #include "garage/catalogue/catalogue.h"
 #include "scenes/cars/car_looks.h"
 #include "scenes/garage/class_lock.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/readout.h"
 #include "scenes/kit/watch.h"
+#include "scenes/menu/dialogs.h"
 
 namespace cs {
 
@@ -54,12 +54,8 @@ RivalChoice addRivalChoice(Widget screen) {
     const Widget cards = kit::row(content);
     for (const CarClass carClass : carClasses) addClassCard(cards, carClass, selector);
 
-    auto& dialog = root.add<onoffgenius>();
-    dialog._obj = root;
     const Widget buttons = kit::row(content).aligned(Align::Stretch);
-    kit::button(buttons, "rival-cancel", "menu.cancel")
-        .shortcut(Key::Escape)
-        .onClick(dialog, &onoffgenius::_Off);
+    closing(root, kit::button(buttons, "rival-cancel", "menu.cancel"));
     return {root, kit::primaryButton(buttons, "start-duel", "modes.drive", Icon::Play)
                       .width(theme::menuWidth)
                       .shortcut(Key::Enter)};

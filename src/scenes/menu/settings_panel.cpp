@@ -27,7 +27,10 @@ private:
 
     void reopen() {
         object().destroy();
-        scene().find<PanelTurnOnOff>()->_ActivatePanel(static_cast<int>(MenuPanel::Settings));
+        PanelTurnOnOff& switcher = *scene().find<PanelTurnOnOff>();
+        // A championship that is running has opened its own panel.
+        switcher.Panels[switcher.selectedPanel]->setActive(false);
+        switcher._ActivatePanel(static_cast<int>(MenuPanel::Settings));
     }
 
     bool begun_ = false;

@@ -1,10 +1,10 @@
 #include "scenes/menu/status_bar.h"
 
 #include "common/fuel_tank.h"
-#include "frontend/helpers/switches.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/readout.h"
 #include "scenes/kit/watch.h"
+#include "scenes/menu/dialogs.h"
 #include "scenes/menu/fuel_panel.h"
 #include "scenes/menu/rank_badge.h"
 
@@ -53,7 +53,7 @@ StatusBar addFuel(Widget bar, Widget opener) {
 
     const FuelPanel panel = addFuelPanel(bar.object().scene());
     panel.seller->_FuelText = units.text();
-    opener.onClick(*panel.root.object().get<onoffgenius>(), &onoffgenius::_On);
+    opening(panel.root, opener);
 
     auto& clock = bar.add<IncrementVariable>();
     clock._FuelText = units.text();
