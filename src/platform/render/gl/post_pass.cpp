@@ -34,7 +34,20 @@ void PostPass::finish(const Shot& shot) {
     if (samples_) samples_->copyTo(*world_);
     if (shot.grade) gatherGlow();
 
-    std::string defines = shot.quality.antiAliasing == AntiAliasing::Filtered ? "#define SMOOTHED\n" : "";
+    bindScreen(shot.size);
+    if (shot.quality.antiAliasing != AntiAliasing::Filtered) return show(shot, "");
+
+    // Smoothing is dear, and few pixels need it. A software rasteriser runs both sides of every branch, so
+    // only the depth test can spare it the rest.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    show(shot, "#define MARKING\n");
+    glDepthFunc(GL_LESS);
+    show(shot, "#define SMOOTHED\n");
+    glDisable(GL_DEPTH_TEST);
+}
+
+void PostPass::show(const Shot& shot, std::string defines) {
     if (shot.grade) defines += "#define GRADED\n";
     const Program& program = programs_.use(shaders::finish, defines);
     if (const auto& grade = shot.grade) {
@@ -42,7 +55,6 @@ void PostPass::finish(const Shot& shot) {
         program.set("glow", 1);
         bindImage(1, glow_->image);
     }
-    bindScreen(shot.size);
     filter(program, *world_, 1.0f / Vec2(shot.size));
 }
 

@@ -8,7 +8,7 @@
 
 namespace cs::gl {
 
-/// Takes a finished view of the world to the screen in one pass: smoothed, graded, or both.
+/// Takes a finished view of the world to the screen: smoothed, graded, or both.
 class PostPass {
 public:
     PostPass();
@@ -19,6 +19,7 @@ public:
 
 private:
     void gatherGlow();
+    void show(const Shot& shot, std::string defines);
 
     Programs programs_;
     std::optional<MultisampleTarget> samples_;

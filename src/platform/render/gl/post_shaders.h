@@ -49,7 +49,8 @@ void main() {
 #endif
 )glsl";
 
-/// SMOOTHED and GRADED may be defined.
+/// GRADED may be defined, and one of MARKING and SMOOTHED. MARKING leaves a depth of 1 near edges, and of 0
+/// elsewhere.
 inline constexpr std::string_view finish = R"glsl(
 #ifdef FRAGMENT
 uniform sampler2D glow;
@@ -73,6 +74,13 @@ vec3 smoothed() {
     return result < min(min(a, b), min(c, d)) || result > max(max(a, b), max(c, d)) ? near : far;
 }
 
+// Pixels are shaded in squares of four. Each looks outwards from its square, and `fwidth` pools what they see.
+bool nearEdge(vec3 color) {
+    vec2 outwards = vec2(ivec2(gl_FragCoord.xy) & 1) * 2.0 - 1.0;
+    float outside = brightness(at(outwards * 0.5));
+    return abs(outside - brightness(color)) + fwidth(outside) > 0.03;
+}
+
 vec3 graded(vec3 color) {
     color += (1.0 - color) * textureLod(glow, uv, 0.0).rgb * bloom;
     color = mix(vec3(brightness(color)), color, saturation);
@@ -86,6 +94,9 @@ void main() {
     vec3 color = smoothed();
 #else
     vec3 color = texelFetch(source, ivec2(gl_FragCoord.xy), 0).rgb;
+#endif
+#ifdef MARKING
+    gl_FragDepth = float(nearEdge(color));
 #endif
 #ifdef GRADED
     color = graded(color);

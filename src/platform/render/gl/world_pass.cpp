@@ -20,7 +20,7 @@ std::string definesFor(const Material& material, int shadowTaps) {
     using enum Material::Shading;
     const auto kind = material.shading == Glossy ? "GLOSSY" : material.shading == Water ? "WATER" : "MATTE";
     return fmt::format("#define {}\n#define SHADOW_TAPS {}\n{}", kind,
-                       material.shading == Water ? 0 : shadowTaps,
+                       material.shading == Water || material.shading == Unlit ? 0 : shadowTaps,
                        material.blend == Material::Blend::Opaque ? "" : "#define BLENDED\n");
 }
 
