@@ -15,7 +15,7 @@ float clockAngle(const Object& part) {
 
 TEST(CockpitLooks, TheWheelTurnsAboutItsColumnTheWayTheCarSteers) {
     TestGame game;
-    const Cockpit cockpit = addCockpit(game.scene().create("car"), *defaultCar(game.engine()));
+    const Cockpit cockpit = addCockpit(game.scene().create("car"), *loadCar(game.engine(), "tervo", 0));
     const Object& wheel = *cockpit.steeringWheels[0];
     for (const float angle : {-60.0f, 0.0f, 60.0f}) {
         cockpit.steering->setLocalRotation(euler(angle, 90, 90));
@@ -51,7 +51,7 @@ TEST(GarageRoom, TheFloorMirrorsWhicheverCarIsOnShow) {
     const auto roomAlone = meshesBelowFloor();
 
     Object& car = room.showSpot->addChild("car");
-    addCarLooks(car, *defaultCar(game.engine()));
+    addCarLooks(car, *loadCar(game.engine(), "tervo", 0));
     EXPECT_EQ(meshesBelowFloor(), roomAlone + 5) << "the body and four wheels";
     car.destroy();
     EXPECT_EQ(meshesBelowFloor(), roomAlone);

@@ -124,10 +124,6 @@ Asset<CarModel> loadCar(Engine& engine, const std::string& id, int level) {
     });
 }
 
-Asset<CarModel> defaultCar(Engine& engine) {
-    return loadCar(engine, "tervo", 0);
-}
-
 CarLooks addCarLooks(Object& car, const CarModel& model, const std::string& wheelType) {
     const CarLooks looks = addCarLooksWithoutWheels(car, model);
     for (const Ref<Object>& hub : looks.hubs) addWheel(*hub, wheelType);

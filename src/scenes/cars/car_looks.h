@@ -11,8 +11,6 @@ namespace cs {
 /// The model in `data/cars/<id>.toml` at a tuning level: 0 stock, 1 tune1, 2 tune2. It builds no meshes.
 /// Throws `DataError`.
 Asset<CarModel> loadCar(Engine& engine, const std::string& id, int level);
-/// The car that every player starts with.
-Asset<CarModel> defaultCar(Engine& engine);
 
 /// The objects that draw a car from outside.
 struct CarLooks {

@@ -1,6 +1,5 @@
 #include "garage/catalogue/wheel_shop.h"
 #include "platform/engine.h"
-#include "platform/ui/scroll_view.h"
 #include "scenes/garage/pages.h"
 #include "scenes/garage/wares.h"
 #include "scenes/kit/tabs.h"
@@ -26,7 +25,7 @@ Widget addNotOwnedMarker(Widget cell, std::string name, const CatalogueItem& ite
 
 void fillLevelGroup(Widget group, int level, const Showroom& showroom) {
     const Widget tiles = addTileGrid(group, carsAcross);
-    tiles.add<ScrollView>();
+    tiles.object().get<Grid>()->padding.right = theme::gap;  // For the scroll bar.
     for (const CarVariant& car : catalogue(group.engine())->variants) {
         if (car.level != level) continue;
         const std::string id = fmt::format("{}-{}", car.model, car.level);

@@ -1,6 +1,7 @@
 #include "scenes/garage/wares.h"
 
 #include "platform/engine.h"
+#include "platform/ui/scroll_view.h"
 #include "scenes/cars/car_looks.h"
 
 namespace cs {
@@ -83,6 +84,7 @@ Widget addTileGrid(Widget parent, int columns) {
     const Widget grid = parent.child("tiles").grow();
     const float height = tileHeight * parent.touchSize() / theme::leastTouchSize;
     grid.add<Grid>(GridStyle{.columns = columns, .cellHeight = height, .spacing = Vec2(theme::tightGap)});
+    grid.add<ScrollView>();
     return grid;
 }
 

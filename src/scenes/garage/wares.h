@@ -22,6 +22,7 @@ kit::Condition isChosen(const WheelSet& set);
 /// A panel down the left of a page, which leaves the car on show in sight.
 Widget addSidePanel(Widget page);
 
+/// It scrolls if its tiles do not fit.
 Widget addTileGrid(Widget parent, int columns);
 
 // Pictures take the spare length of their row or column.
