@@ -60,12 +60,11 @@ TEST(Menu, LocksTheFrameRateAndQuits) {
     EXPECT_TRUE(game.engine().application().quitting());
 }
 
-TEST(Menu, EveryButtonIsWhollyOnScreenAndFitsAFinger) {
+/// Walks through a scene by those buttons, and looks at every button before each press.
+void expectButtonsOnScreenAndFingerSized(const char* scene, std::initializer_list<const char*> walk) {
     for (const Size size : {Size(960, 540), Size(1024, 768), Size(2560, 1080)}) {
-        FrontGame game("menu", {.screenSize = size});
-        for (const char* next :
-             {"race", "duel", "rival-cancel", "back", "ranked", "find-rival", "ranked-cancel", "back",
-              "championship", "back", "career", "back", "settings", "back"}) {
+        FrontGame game(scene, {.screenSize = size});
+        for (const char* next : walk) {
             const Ui& ui = game.engine().ui();
             ASSERT_FALSE(ui.pressable().empty());
             for (const Ref<Object>& button : ui.pressable()) {
@@ -77,6 +76,17 @@ TEST(Menu, EveryButtonIsWhollyOnScreenAndFitsAFinger) {
             game.press(next);
         }
     }
+}
+
+TEST(Menu, EveryButtonIsWhollyOnScreenAndFitsAFinger) {
+    expectButtonsOnScreenAndFingerSized(
+        "menu", {"race", "duel", "rival-cancel", "back", "ranked", "find-rival", "ranked-cancel", "back",
+                 "championship", "back", "career", "back", "settings", "back"});
+}
+
+TEST(Garage, EveryButtonIsWhollyOnScreenAndFitsAFinger) {
+    expectButtonsOnScreenAndFingerSized("garage",
+                                        {"my-wheels", "car-shop", "wheel-shop", "upgrades", "my-cars"});
 }
 
 }  // namespace

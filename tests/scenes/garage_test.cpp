@@ -64,7 +64,8 @@ TEST(Garage, WhatIsEarnedBuysWhatIsDrivenAfterARestart) {
         click to-menu
         until scene menu 3
         wait 0.5
-        scene garage
+        click garage
+        until scene garage 3
         click car-shop
         wait 0.5
         click model-orrin

@@ -11,18 +11,17 @@ public:
     Ref<Text> _text_money;
     int money = 0;
 
-    /// Reads the cash again after that many seconds.
+    void show() {
+        money = Wallet(store()).cash();
+        _text_money->setNumber(std::max(money, 0));
+    }
+    /// Shows the cash again after that many seconds.
     void Invoker(int seconds) {
         after("show", static_cast<float>(seconds), [this] { show(); });
     }
 
 private:
     void onEnable() override { show(); }
-
-    void show() {
-        money = Wallet(store()).cash();
-        _text_money->setNumber(std::max(money, 0));
-    }
 };
 
 }  // namespace cs

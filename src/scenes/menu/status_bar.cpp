@@ -1,6 +1,7 @@
 #include "scenes/menu/status_bar.h"
 
 #include "common/fuel_tank.h"
+#include "garage/catalogue/money_label.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/readout.h"
 #include "scenes/kit/watch.h"
@@ -26,12 +27,25 @@ Widget addCaptionedLine(Widget cell, const kit::Words& caption) {
     return kit::row(lines).gap(theme::tightGap);
 }
 
-void addHolding(Widget bar, const std::string& name, StoreKey<int> key, Icon icon, Color tint) {
+/// Returns the value.
+Widget addHolding(Widget bar, const std::string& name, Icon icon, Color tint) {
     const Widget cell = addCell(bar);
     kit::icon(cell, icon, tint);
+    return kit::value(addCaptionedLine(cell, "menu." + name), name);
+}
+
+void addCash(Widget bar) {
+    const Widget value = addHolding(bar, "cash", Icon::Cash, theme::money);
+    auto& label = value.add<checktextmoney>();
+    label._text_money = value.text();
+    value.add<Watch>([](const Store& store) { return store.get(keys::cash); })
+        .onChange.bind(label, &checktextmoney::show);
+}
+
+void addReputation(Widget bar) {
     // A fine can leave less than nothing in the store. That shows as nothing.
-    kit::value(addCaptionedLine(cell, "menu." + name), name).add<Readout>([key](const Store& store) {
-        return std::to_string(std::max(store.get(key), 0));
+    addHolding(bar, "reputation", Icon::Reputation, theme::gold).add<Readout>([](const Store& store) {
+        return std::to_string(std::max(store.get(keys::reputation), 0));
     });
 }
 
@@ -72,8 +86,8 @@ StatusBar addStatusBar(Widget screen) {
     const Widget top = kit::topBar(screen).aligned(Align::End).gap(theme::tightGap);
     const Widget bar =
         kit::row(top).named("status-bar").on(theme::panel).padded({theme::gap, 0}).gap(theme::wideGap);
-    addHolding(bar, "cash", keys::cash, Icon::Cash, theme::money);
-    addHolding(bar, "reputation", keys::reputation, Icon::Reputation, theme::gold);
+    addCash(bar);
+    addReputation(bar);
     addRating(bar);
     return addFuel(bar, kit::iconButton(top, "add-fuel", Icon::Plus));
 }
