@@ -240,7 +240,7 @@ void addFigures() {
 
     // The child processes come first: a child's peak memory is never below its parent's at the fork.
     for (const std::string& race : races)
-        add("peakMemory/" + race, 1, peakMemory, race, race == races[0] ? "until shown win 120" : "wait 15");
+        add("peakMemory/" + race, 1, peakMemory, race, race == races[0] ? "until shown win 120" : "wait 11");
     add("peakMemory/garage", 1, peakMemoryInGarage);
     add("launchToFirstRaceFrame", 5, launchToFirstRaceFrame);
     add("eightAiCars", 5, eightAiCars);

@@ -18,11 +18,11 @@ constexpr float sideRoom = 2.6f;     // and across it.
 constexpr float passingTime = 1.5f;  // Seconds before a collision at which it pulls out.
 constexpr float leastLead = 3;       // Metres. A waypoint that is no further ahead has been missed.
 
-constexpr float parkingAim = 14;      // Metres ahead.
-constexpr float parkingInset = 0.6f;  // Metres from the road's edge.
-constexpr float endClearance = 14;    // Metres from the end of the run-off.
-constexpr float parkingBraking = 4;   // m/s².
-constexpr float parkedBelow = 3;      // m/s.
+constexpr float parkingAim = 14;     // Metres ahead.
+constexpr float endClearance = 14;   // Metres from the end of the run-off.
+constexpr float parkingBraking = 4;  // m/s².
+constexpr float coastsAbove = 9;     // m/s. Any slower, it just stops.
+constexpr float parkedBelow = 3;     // m/s.
 
 }  // namespace
 
@@ -111,14 +111,14 @@ void CoDriver::putBack() {
 
 void CoDriver::park() {
     const Route& route = *course_.route;
-    const float verge = std::copysign(route.roadWidth() / 2 - parkingInset, lane());
-    const Vec3 aim = route.poseAt(along_ + parkingAim).toWorld(axis::right * verge);
+    const Vec3 aim = route.poseAt(along_ + parkingAim).toWorld(axis::right * lane());
     const float steering = bearingOf(aim, object().pose()) * driver_->m_SteerSensitivity;
 
     const float room = std::max(route.length() - endClearance - along_, 0.0f);
     const float speed = body_->speed();
     if (speed < parkedBelow) return car_->Move(0, 0, 0, 1);
-    car_->Move(steering, 0, speed * speed > 2 * parkingBraking * room ? -1 : 0, 0);
+    const bool coasts = speed > coastsAbove && speed * speed < 2 * parkingBraking * room;
+    car_->Move(steering, 0, coasts ? 0 : -1, 0);
 }
 
 }  // namespace cs
