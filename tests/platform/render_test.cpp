@@ -139,6 +139,9 @@ TEST_F(Rendering, TheSunCastsShadowsAboveTheLowestQualityAndABlobStandsIn) {
         EXPECT_EQ(shaded({-1, 0, 0}), level > 0);
         EXPECT_TRUE(shaded({0, 0, 4}));
     }
+    caster.object().setPose({{19, 20, 0}});
+    draw();
+    EXPECT_TRUE(shaded({-1, 0, 0})) << "from behind the camera";
     caster.castsShadow = false;
     draw();
     EXPECT_FALSE(shaded({-1, 0, 0}));

@@ -7,6 +7,9 @@ namespace {
 /// The last share of its range, over which a prop shrinks away instead of popping.
 constexpr float shrinkingShare = 0.12f;
 
+/// The share of a cascade's width that no look-up in the next coarser one reaches into.
+constexpr float cascadeCoreShare = 0.95f;
+
 DrawQueue::Instance instanceOf(const Mat4& transform, Color32 tint = {}) {
     return {glm::mat3x4(glm::transpose(transform)), tint};
 }
@@ -24,29 +27,40 @@ Bounds sweptRound(const Bounds& bounds) {
 
 }  // namespace
 
-DrawQueue::DrawQueue(const Shot& shot, const Mat4& worldToClip, bool castersOnly)
-    : frustum_(worldToClip),
-      eye_(shot.view.pose.position),
-      detailRange_(shot.quality.detailRange),
-      castersOnly_(castersOnly) {}
+DrawQueue::DrawQueue(const Shot& shot)
+    : frustum_(shot.worldToClip()), eye_(shot.view.pose.position), detailRange_(shot.quality.detailRange) {}
 
 DrawQueue DrawQueue::visible(const Shot& shot) {
-    DrawQueue queue(shot, shot.worldToClip(), false);
+    DrawQueue queue(shot);
     queue.addWorld(shot);
     return queue;
 }
 
-DrawQueue DrawQueue::casters(const Shot& shot, const View& sun) {
-    DrawQueue queue(shot, sun.worldToClip(1), true);
+DrawQueue DrawQueue::casters(const Shot& shot, std::size_t cascade) {
+    const View& sun = (*shot.shadows)[cascade];
+    DrawQueue queue(shot);
+    queue.cascade_ = Cascade{sun.pose.forward(), Frustum(sun.worldToClip(1)), {}};
+    if (cascade > 0) {
+        View finer = (*shot.shadows)[cascade - 1];
+        finer.orthographicHeight *= cascadeCoreShare;
+        queue.cascade_->finer.emplace(finer.worldToClip(1));
+    }
     queue.addWorld(shot);
     return queue;
 }
 
 DrawQueue DrawQueue::backdrop(const Shot& shot) {
-    DrawQueue queue(shot, shot.worldToClip(), false);
+    DrawQueue queue(shot);
     queue.instances.push_back(instanceOf(Mat4(1)));
     if (shot.environment.backdrop) queue.addSurfaces(shot.environment.backdrop, 0, 0);
     return queue;
+}
+
+bool DrawQueue::wants(const Bounds& bounds) const {
+    if (!cascade_) return frustum_.touches(bounds);
+    const auto& [light, whole, finer] = *cascade_;
+    return whole.touches(bounds) && frustum_.liesInPathOf(bounds, light) &&
+           !(finer && finer->contains(bounds));
 }
 
 void DrawQueue::addWorld(const Shot& shot) {
@@ -64,16 +78,16 @@ void DrawQueue::addWorld(const Shot& shot) {
 
 void DrawQueue::addModel(const Shot::Model& model) {
     const Bounds bounds = transformed(model.mesh->bounds, model.transform);
-    if ((castersOnly_ && !model.castsShadow) || !frustum_.touches(bounds)) return;
+    if ((cascade_ && !model.castsShadow) || !wants(bounds)) return;
     instances.push_back(instanceOf(model.transform));
     addSurfaces(model.mesh, instances.size() - 1, glm::distance(bounds.centre(), eye_), model.materials,
                 glm::determinant(model.transform) < 0);
 }
 
 void DrawQueue::addChunk(const Scenery::Chunk& chunk) {
-    if ((castersOnly_ && !chunk.castsShadow) || chunk.details.empty()) return;
+    if ((cascade_ && !chunk.castsShadow) || chunk.details.empty()) return;
     const Bounds& bounds = chunk.details.front().mesh->bounds;
-    if (!frustum_.touches(bounds)) return;
+    if (!wants(bounds)) return;
 
     const float distance = distanceTo(bounds, eye_) / detailRange_;
     const auto detail =
@@ -84,7 +98,7 @@ void DrawQueue::addChunk(const Scenery::Chunk& chunk) {
 }
 
 void DrawQueue::addProps(const Scenery::Props& props) {
-    if (castersOnly_ && !props.castsShadow) return;
+    if (cascade_ && !props.castsShadow) return;
     float from = -1;
     for (const Scenery::Detail& detail : props.details) {
         const Bounds bounds = sweptRound(detail.mesh->bounds);
@@ -93,7 +107,7 @@ void DrawQueue::addProps(const Scenery::Props& props) {
         for (const auto& [position, yaw, scale, tint] : props.placements) {
             const float distance = glm::distance(position, eye_) / detailRange_;
             if (distance <= from || distance > detail.upTo) continue;
-            if (!frustum_.touches({position + bounds.min * scale, position + bounds.max * scale})) continue;
+            if (!wants({position + bounds.min * scale, position + bounds.max * scale})) continue;
 
             const float left = fraction(1, 1 - shrinkingShare, distance / props.details.back().upTo);
             instances.push_back(

@@ -25,8 +25,9 @@ public:
 
     /// What the camera sees.
     static DrawQueue visible(const Shot& shot);
-    /// What casts a shadow in one of the sun's views, at the detail at which the camera sees it.
-    static DrawQueue casters(const Shot& shot, const View& sun);
+    /// What casts a shadow that is looked up in one of the shot's cascades, at the detail at which the camera
+    /// sees it.
+    static DrawQueue casters(const Shot& shot, std::size_t cascade);
     /// The environment's backdrop, round the origin.
     static DrawQueue backdrop(const Shot& shot);
 
@@ -35,8 +36,15 @@ public:
     std::vector<Draw> blended;  ///< From back to front.
 
 private:
-    DrawQueue(const Shot& shot, const Mat4& worldToClip, bool castersOnly);
+    struct Cascade {
+        Vec3 light;  ///< The way it travels.
+        Frustum whole;
+        std::optional<Frustum> finer;  ///< The part in which another cascade is looked up instead.
+    };
 
+    explicit DrawQueue(const Shot& shot);
+
+    bool wants(const Bounds& bounds) const;
     void addWorld(const Shot& shot);
     void addModel(const Shot::Model& model);
     void addChunk(const Scenery::Chunk& chunk);
@@ -48,7 +56,7 @@ private:
     Frustum frustum_;
     Vec3 eye_;
     float detailRange_;
-    bool castersOnly_;
+    std::optional<Cascade> cascade_;  ///< With one, only its casters are queued.
 };
 
 }  // namespace cs

@@ -5,6 +5,17 @@
 
 namespace cs {
 
+namespace {
+
+/// Whether any of `bounds` is on the side that `plane` faces.
+bool reachesPast(const Bounds& bounds, Vec4 plane) {
+    return glm::dot(plane, Vec4(bounds.centre(), 1)) +
+               glm::dot(glm::abs(Vec3(plane)), bounds.size() / 2.0f) >=
+           0;
+}
+
+}  // namespace
+
 Mat4 View::worldToClip(float aspect) const {
     const float top = orthographicHeight / 2;
     const Mat4 lens = top > 0 ? glm::orthoLH_NO(-top * aspect, top * aspect, -top, top, nearClip, farClip)
@@ -28,11 +39,17 @@ Frustum::Frustum(const Mat4& worldToClip) {
 }
 
 bool Frustum::touches(const Bounds& bounds) const {
-    const Vec3 centre = bounds.centre();
-    const Vec3 reach = bounds.size() / 2.0f;
+    return liesInPathOf(bounds, {});
+}
+
+bool Frustum::liesInPathOf(const Bounds& bounds, Vec3 direction) const {
     return !bounds.empty() && std::ranges::all_of(planes_, [&](Vec4 plane) {
-        return glm::dot(Vec3(plane), centre) + plane.w + glm::dot(glm::abs(Vec3(plane)), reach) >= 0;
+        return reachesPast(bounds, plane) || glm::dot(Vec3(plane), direction) > 0;
     });
+}
+
+bool Frustum::contains(const Bounds& bounds) const {
+    return std::ranges::none_of(planes_, [&](Vec4 plane) { return reachesPast(bounds, -plane); });
 }
 
 }  // namespace cs

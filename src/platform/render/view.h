@@ -32,6 +32,9 @@ public:
 
     /// May err on the side of yes.
     bool touches(const Bounds& bounds) const;
+    /// Whether `bounds` may touch it anywhere on an endless way along `direction`.
+    bool liesInPathOf(const Bounds& bounds, Vec3 direction) const;
+    bool contains(const Bounds& bounds) const;
 
 private:
     std::array<Vec4, 6> planes_;  ///< Facing inwards.

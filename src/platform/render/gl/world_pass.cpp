@@ -60,7 +60,8 @@ void WorldPass::draw(const Shot& shot, const Canvas* canvas) {
 
     canvas ? canvas->bind() : bindScreen(shot.size);
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A sky leaves no pixel unpainted.
+    glClear(shot.sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const DrawQueue visible = DrawQueue::visible(shot);
     world_.load(visible, worldUniforms(shot));
@@ -90,10 +91,10 @@ void WorldPass::drawShadowMap(const Shot& shot) {
     glPolygonOffset(shadowSlopeBias, shadowDepthBias);
     programs_.use(shaders::surface, "#define DEPTH\n#define SHADOW_TAPS 0\n");
 
-    for (int left = 0; const View& cascade : *shot.shadows) {
-        glViewport(std::exchange(left, left + side), 0, side, side);
+    for (std::size_t cascade = 0; cascade < shot.shadows->size(); ++cascade) {
+        glViewport(static_cast<GLint>(cascade) * side, 0, side, side);
         const DrawQueue casters = DrawQueue::casters(shot, cascade);
-        sun_.load(casters, {.worldToClip = cascade.worldToClip(1)});
+        sun_.load(casters, {.worldToClip = (*shot.shadows)[cascade].worldToClip(1)});
         sun_.bindUniforms();
         for (const DrawQueue::Draw& draw : casters.opaque) statistics_.shadowTriangles += submit(draw, sun_);
     }
