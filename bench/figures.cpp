@@ -193,6 +193,10 @@ void peakMemory(benchmark::State& state, const std::string& scene, const std::st
         set string selected_language imba
         wait 2.5
         click start
+        wait 0.5
+        click consent-accept
+        wait 0.4
+        click first-nickname-skip
         wait 1
         click race
         wait 1

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "common/version.h"
 #include "platform/engine.h"
 #include "platform/services/window.h"
 
 namespace cs {
-
-inline constexpr const char* gameTitle = "Countersteer";
 
 /// An engine setup that holds the game's scenes.
 EngineSetup gameSetup();

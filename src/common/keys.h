@@ -66,7 +66,31 @@ inline constexpr StoreFlag stockGroupFirst{"stock_type"};
 inline constexpr StoreFlag tune1GroupFirst{"tune1_type"};
 inline constexpr StoreFlag tune2GroupFirst{"tune2_type"};
 
+// Notices.
+inline constexpr StoreFlag consentRead{"ReadConsent"};
+inline constexpr StoreFlag privacyPolicyRead{"New_privacy_policy_v1"};
+inline constexpr StoreFlag adsAgreed{"Ads_Agreed"};
+inline constexpr StoreFlag nicknamePromptAnswered{"Nickname_Prompt"};
+inline constexpr std::string_view changeLogShownPrefix = "ChangeLog_";  ///< The version follows.
+inline constexpr StoreFlag savingNoticeShown{"Saving_Notice"};
+inline constexpr StoreKey<int> cockpitTipStarts{"Cockpit_Tip_Starts"};
+inline constexpr StoreFlag cockpitTipShown{"Cockpit_Tip"};
+inline constexpr StoreKey<int> startsSinceRatingPrompt{"RatingMyGame"};
+inline constexpr StoreFlag ratingPromptFinished{"BoyNextDoor"};
+
+// Time played.
+inline constexpr StoreKey<int> hoursPlayed{"hour"};
+inline constexpr StoreKey<int> minutesPlayed{"minute"};
+
 // Settings.
+inline constexpr StoreKey<int> quality{"quality_graphics"};
+inline constexpr StoreKey<float> drawDistance{"defaultCamDistance", 300};
+inline constexpr StoreFlag gradingOn{"PostProcess_Activated"};
+inline constexpr StoreFlag lensEffectsOn{"PostProcessing"};
+inline constexpr StoreFlag soundOff{"NoSound"};
+inline constexpr StoreFlag musicOff{"NoMusic"};
+inline constexpr StoreKey<float> musicVolume{"Music_Volume", 0.5f};
+inline constexpr StoreFlag minimapOff{"minimap_inactive"};
 inline constexpr StoreFlag effectsOff{"DontUseEffectsPlease"};
 inline constexpr StoreFlag effectsOn{"UseEffectsPlease"};
 inline constexpr StoreFlag wallAvoidanceOff{"Fix_Camera_Collision_NO"};

@@ -9,6 +9,7 @@ namespace cs::tags {
 
 inline constexpr std::string_view playerCar = "PlayerCar";  ///< The car's own object.
 inline constexpr std::string_view player = "Player";        ///< Its collider.
+inline constexpr std::string_view music = "MusicVolume";    ///< Has the source that the volume slider sets.
 inline constexpr std::string_view mainCamera = "MainCamera";
 inline constexpr std::string_view finish = "FINISH";
 inline constexpr std::string_view carPreview = "CAR";

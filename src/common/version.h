@@ -4,6 +4,7 @@
 
 namespace cs {
 
+inline constexpr const char* gameTitle = "Countersteer";
 inline constexpr std::string_view gameVersion = "1.4.0";
 
 }  // namespace cs

@@ -5,6 +5,7 @@
 #include "scenes/maps/map_scene.h"
 #include "scenes/menu/menu.h"
 #include "scenes/race/modes.h"
+#include "scenes/shared_objects.h"
 
 namespace cs {
 
@@ -30,6 +31,8 @@ List<SceneEntry> gameScenes() {
                               }});
         }
     }
+    for (SceneEntry& entry : scenes)
+        entry.build = [own = std::move(entry.build)](Scene& scene) { buildWithSharedObjects(scene, own); };
     return scenes;
 }
 

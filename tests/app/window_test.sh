@@ -35,6 +35,7 @@ repeat_until : 'entered boot && window=$(xdotool search --name "^Countersteer$")
 
 repeat_until 'click "$russian"' 'saved has rus'
 repeat_until 'xdotool key Return' 'entered menu'
+repeat_until 'xdotool key Return Escape' 'saved has Nickname_Prompt'
 repeat_until 'click "$race"; sleep 0.5; click "$solo"' 'entered solo-beach'
 xdotool keydown w
 repeat_until 'xdotool key r; sleep 4; xdotool keydown space keydown a; sleep 1; xdotool keyup a keyup space' \

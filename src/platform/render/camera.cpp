@@ -8,6 +8,7 @@ namespace cs {
 namespace {
 
 constexpr float designedAspect = 16.0f / 9;
+constexpr float leastFarClip = 50, greatestFarClip = 10000;  // m
 
 }  // namespace
 
@@ -16,7 +17,7 @@ View Camera::view() const {
     return {.pose = object().drawnPose(),
             .fieldOfView = 2 * degrees(std::atan(std::tan(radians(fieldOfView) / 2) * widening)),
             .nearClip = nearClip,
-            .farClip = farClip};
+            .farClip = std::clamp(farClip, leastFarClip, greatestFarClip)};
 }
 
 std::optional<Vec2> Camera::worldToScreen(Vec3 point) const {

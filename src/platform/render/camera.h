@@ -16,7 +16,7 @@ public:
     /// above and below, so whatever is framed at 16:9 stays in the picture.
     float fieldOfView = 60;
     float nearClip = 0.3f;
-    float farClip = 300;
+    float farClip = 300;  ///< What is drawn is kept between 50 m and 10 km, whatever this says.
     LayerMask cullingMask = LayerMask::all();
     int priority = 0;
     bool postProcessing = true;  ///< Whether a `PostProcessVolume` applies to this camera.
@@ -35,7 +35,7 @@ struct Grade {
     float bloom = 0.35f;  ///< How strongly bright things glow, from 0 to 1.
 };
 
-/// While one is live, the picture is post-processed. The one enabled last counts.
+/// While one is live, the picture is post-processed. The grades of several add up.
 class PostProcessVolume : public Staged<PostProcessVolume> {
 public:
     Grade grade;

@@ -37,6 +37,13 @@ void castShadows(Shot& shot, const ShadowZone& fine, const ShadowZone& coarse) {
     shot.shadows = shadowCascades(shot.environment.towardsSun, fine, coarse);
 }
 
+Grade combined(const Grade& a, const Grade& b) {
+    return {.vignette = clamp01(a.vignette + b.vignette),
+            .contrast = a.contrast * b.contrast,
+            .saturation = a.saturation * b.saturation,
+            .bloom = clamp01(a.bloom + b.bloom)};
+}
+
 Bounds boundsOf(const std::vector<Shot::Model>& models) {
     Bounds all;
     for (const Shot::Model& model : models) {
@@ -58,8 +65,9 @@ Shot shotOf(const Stage& stage, const Camera& camera, const Quality& quality) {
         castShadows(shot, ShadowZone::aheadOf(shot.view, fineShadowRange),
                     ShadowZone::aheadOf(shot.view, quality.shadowRange));
     }
-    if (const auto* volume = stage.latest<PostProcessVolume>(); volume && camera.postProcessing) {
-        shot.grade = volume->grade;
+    if (camera.postProcessing) {
+        for (const PostProcessVolume* volume : stage.all<PostProcessVolume>())
+            shot.grade = shot.grade ? combined(*shot.grade, volume->grade) : volume->grade;
     }
 
     const auto seen = [&](const Component* part) { return camera.cullingMask.has(part->object().layer); };

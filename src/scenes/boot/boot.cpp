@@ -4,6 +4,7 @@
 #include "frontend/helpers/switches.h"
 #include "frontend/menu/application_controls.h"
 #include "frontend/menu/boot_screen.h"
+#include "frontend/settings/effects.h"
 #include "platform/engine.h"
 #include "scenes/boot/rev_lights.h"
 #include "scenes/kit/kit.h"
@@ -76,6 +77,7 @@ Widget addLanguagePrompt(Widget screen, dostarta& boot) {
 void buildBoot(Scene& scene) {
     const Widget screen = addShowroom(scene).screen;
     screen.add<LOCKFRAMERATE>();
+    screen.add<PostProcessingActiveInactiveLayer>();  // The first frame does not wait for its shaders.
     auto& boot = screen.add<dostarta>();
 
     const Widget page = kit::column(screen).filling(frame);

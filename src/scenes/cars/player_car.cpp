@@ -5,6 +5,7 @@
 #include "driving/vehicle/car_effects.h"
 #include "driving/vehicle/player_chassis.h"
 #include "frontend/helpers/switches.h"
+#include "frontend/settings/effects.h"
 #include "garage/catalogue/catalogue.h"
 #include "garage/inventory/fitting.h"
 #include "platform/engine.h"
@@ -133,6 +134,7 @@ PlayerCar addPlayerCar(Scene& scene, const Pose& onGround) {
     controller.RLWParticleSystem = addTyreEffects(object, *controller.rearLeftCollider);
     controller.RRWParticleSystem = addTyreEffects(object, *controller.rearRightCollider);
     addSounds(object, controller);
+    object.add<graphics>();
 
     Object& inside = addRelay(object, "inside", false);
     const PlayerCar car{.object = object,

@@ -1,7 +1,7 @@
 #include "scenes/kit/buttons.h"
 
 #include "frontend/helpers/press_effects.h"
-#include "scenes/kit/click_sound.h"
+#include "frontend/settings/sound.h"
 #include "scenes/kit/containers.h"
 
 namespace cs::kit {
@@ -23,8 +23,7 @@ Widget buttonFace(Widget parent, const Words& words, std::optional<Icon> which, 
 
 Widget clickable(Widget widget, std::string name) {
     widget.add<Button>();
-    return widget.named(std::move(name))
-        .onClick(*widget.object().getInParents<ClickSound>(), &ClickSound::play);
+    return widget.named(std::move(name)).onClick(*widget.object().getInParents<buttons>(), &buttons::_Play);
 }
 
 Widget primaryButton(Widget parent, std::string name, const Words& words, std::optional<Icon> icon) {

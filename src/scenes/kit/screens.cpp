@@ -1,10 +1,10 @@
 #include "scenes/kit/screens.h"
 
 #include "content/sounds/sounds.h"
+#include "frontend/settings/sound.h"
 #include "platform/engine.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/backdrop.h"
-#include "scenes/kit/click_sound.h"
 #include "scenes/kit/containers.h"
 #include "scenes/kit/labels.h"
 
@@ -40,10 +40,10 @@ public:
 
 Widget screen(Scene& scene, std::string name, int sortOrder) {
     const Widget canvas = addCanvas(scene, std::move(name), sortOrder);
-    auto& click = canvas.add<ClickSound>();
-    click.clip = sound(scene.engine().assets(), Sound::Click);
-    click.source = canvas.add<AudioSource>();
-    click.source->ignoresPause = true;
+    auto& click = canvas.add<buttons>();
+    click._audio = sound(scene.engine().assets(), Sound::Click);
+    click._src = canvas.add<AudioSource>();
+    click._src->ignoresPause = true;
     return canvas;
 }
 

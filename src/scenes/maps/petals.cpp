@@ -1,5 +1,6 @@
 #include "scenes/maps/petals.h"
 
+#include "frontend/settings/effects.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
@@ -23,20 +24,20 @@ class AheadOfCamera : public Component {
 void addPetals(Object& map, Color color) {
     Object& petals = map.addChild("petals");
     petals.add<AheadOfCamera>();
-    petals
-        .add<ParticleSystem>(ParticleSettings{.shape = SpriteShape::Petal,
-                                              .rate = 170,
-                                              .lifetime = 3.5f,
-                                              .box = {34, 9, 34},
-                                              .direction = {1, -0.5f, -0.3f},
-                                              .spread = 40,
-                                              .speed = 2,
-                                              .gravity = {0, -0.2f, 0},
-                                              .startSize = 0.2f,
-                                              .endSize = 0.17f,
-                                              .startColor = color,
-                                              .endColor = color.withAlpha(0.7f)})
-        .play();
+    auto& effect = petals.add<AffectOnYourDevice>();
+    effect._particleSystem = petals;
+    effect._particles = petals.add<ParticleSystem>(ParticleSettings{.shape = SpriteShape::Petal,
+                                                                    .rate = 170,
+                                                                    .lifetime = 3.5f,
+                                                                    .box = {34, 9, 34},
+                                                                    .direction = {1, -0.5f, -0.3f},
+                                                                    .spread = 40,
+                                                                    .speed = 2,
+                                                                    .gravity = {0, -0.2f, 0},
+                                                                    .startSize = 0.2f,
+                                                                    .endSize = 0.17f,
+                                                                    .startColor = color,
+                                                                    .endColor = color.withAlpha(0.7f)});
 }
 
 }  // namespace cs

@@ -10,7 +10,9 @@
 #include "scenes/menu/career_panel.h"
 #include "scenes/menu/championship_panel.h"
 #include "scenes/menu/main_page.h"
+#include "scenes/menu/notices.h"
 #include "scenes/menu/pages.h"
+#include "scenes/menu/profile_panel.h"
 #include "scenes/menu/race_panel.h"
 #include "scenes/menu/ranked_panel.h"
 #include "scenes/menu/settings_panel.h"
@@ -76,11 +78,16 @@ void buildMenu(Scene& scene) {
     const Widget career = main.addShortcut("career", "menu.career", Icon::Career);
     fillCareerPanel(pages.addPanel(MenuPanel::Career, "career-panel", "menu.career", career), career);
 
+    const Widget profile = main.addShortcut("profile", "profile.title", Icon::Person);
+    fillProfilePanel(pages.addPanel(MenuPanel::Profile, "profile-panel", "profile.title", profile), profile);
+
     const Widget settings = main.addShortcut("settings", "menu.settings", Icon::Settings);
     fillSettingsPanel(pages.addPanel(MenuPanel::Settings, "settings-panel", "menu.settings", settings));
 
     main.addShortcut("exit", "menu.exit", Icon::Exit)
         .onClick(screen.add<exitfromgamee>(), &exitfromgamee::_Exit);
+
+    addNotices(dialogs, pages.main());
 }
 
 }  // namespace cs

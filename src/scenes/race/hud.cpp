@@ -1,5 +1,6 @@
 #include "scenes/race/hud.h"
 
+#include "frontend/settings/interface.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/gauges.h"
 #include "scenes/race/race_theme.h"
@@ -133,6 +134,7 @@ Minimap& addMinimap(const Hud& hud, const MapData& map, Ref<Object> player) {
                         .height(minimapHeight)
                         .on(theme::glass)
                         .add<Minimap>(map.centreLine, map.start.position, map.finish.position);
+    hud.mapSlot.add<minmaplolpelvane>()._minimap = minimap.object();
     minimap.markers.push_back({player, theme::accent});
     return minimap;
 }

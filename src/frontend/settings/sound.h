@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/audio/audio_source.h"
+
+namespace cs {
+
+/// The switches of the sound and of the music, and what they do to a scene.
+class sounds : public Component {
+public:
+    List<Ref<AudioListener>> _soundListener;
+    Ref<Object> _musicPRFB;  ///< The scene's music.
+
+    void _On();
+    void _Off();
+    /// Music that has been switched off returns only with the next scene.
+    void _OnM();
+    void _OffM();
+
+private:
+    void onStart() override;
+    void enableListeners(bool enabled);
+};
+
+/// The click of every button on its screen.
+class buttons : public Component {
+public:
+    Ref<AudioSource> _src;
+    Asset<AudioClip> _audio;
+
+    void _Play();
+};
+
+}  // namespace cs
