@@ -210,9 +210,9 @@ void addFloor(MeshBuilder& mesh, float carYaw) {
 Mesh buildWorkshop(float carYaw) {
     MeshBuilder mesh;
     addFloor(mesh, carYaw);  // First, so that the halos are drawn over it.
-    addStructure(mesh);
     addCanopyLight(mesh);
     addFurniture(mesh);
+    addStructure(mesh);  // Last, so that what is hidden of it is not shaded.
     return baked(mesh.build(), lampLight);
 }
 

@@ -69,9 +69,11 @@ void DrawQueue::addWorld(const Shot& shot) {
         for (const Scenery::Chunk& chunk : scenery->chunks) addChunk(chunk);
         for (const Scenery::Props& props : scenery->props) addProps(props);
     }
-    // Water lies under the land, and is the dearest thing to shade for nothing.
+    // Water lies under the land, and is the dearest thing to shade for nothing. Going by the far side puts a
+    // room or a patch of ground after what stands in it.
     std::ranges::stable_sort(opaque, {}, [](const Draw& draw) {
-        return std::pair(draw.material->shading == Material::Shading::Water, draw.distance);
+        const float farSide = draw.distance + glm::length((*draw.mesh)->bounds.size()) / 2;
+        return std::pair(draw.material->shading == Material::Shading::Water, farSide);
     });
     std::ranges::stable_sort(blended, std::greater(), &Draw::distance);
 }
