@@ -1,5 +1,7 @@
 #include "platform/physics/collision_world.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/sanity.h"
 
@@ -75,6 +77,27 @@ struct CollisionWorld::Proxy : btCollisionObject {
         return collider.isTrigger || other.collider.isTrigger || dynamic() || other.dynamic();
     }
 
+    /// Whether it is enough to know that the two overlap. Finding out how deeply costs many times as much.
+    bool onlySenses(const Proxy& other) const {
+        return (collider.isTrigger || other.collider.isTrigger) && getCollisionShape()->isConvex() &&
+               other.getCollisionShape()->isConvex();
+    }
+
+    /// Both have to be convex.
+    bool overlaps(const Proxy& other) const {
+        const auto* own = static_cast<const btConvexShape*>(getCollisionShape());
+        const auto* others = static_cast<const btConvexShape*>(other.getCollisionShape());
+        btGjkEpaSolver2::sResults cores;
+        const bool apart =
+            btGjkEpaSolver2::Distance(own, getWorldTransform(), others, other.getWorldTransform(),
+                                      toBullet(pose.position - other.pose.position), cores);
+        return !apart || cores.distance <= own->getMargin() + others->getMargin();
+    }
+
+    Contact contactWith(const Proxy& other) const {
+        return {std::minmax(number, other.number), {&collider, body}, {&other.collider, other.body}};
+    }
+
     Collider& collider;
     const std::uint64_t number;
     RigidBody* body = nullptr;
@@ -86,7 +109,7 @@ struct CollisionWorld::Dispatcher : btCollisionDispatcher {
     using btCollisionDispatcher::btCollisionDispatcher;
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return Proxy::of(a).meets(Proxy::of(b));
+        return Proxy::of(a).meets(Proxy::of(b)) && !Proxy::of(a).onlySenses(Proxy::of(b));
     }
 };
 
@@ -166,15 +189,27 @@ std::vector<Contact> CollisionWorld::findContacts() {
         if (!dispatcher_->needsCollision(manifold.getBody0(), manifold.getBody1())) continue;
         if (const Contact contact = contactOf(manifold); contact.pointCount > 0) contacts.push_back(contact);
     }
+    addOverlaps(contacts);
     // Bullet's own order depends on addresses.
     std::ranges::sort(contacts, {}, &Contact::key);
     return contacts;
 }
 
+void CollisionWorld::addOverlaps(std::vector<Contact>& contacts) {
+    const btBroadphasePairArray& pairs = world_.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const Proxy& a = Proxy::of(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+        const Proxy& b = Proxy::of(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+        if (!a.meets(b) || !a.onlySenses(b) || !a.overlaps(b)) continue;
+        // A trigger's event says nothing of where.
+        contacts.emplace_back(a.contactWith(b)).pointCount = 1;
+    }
+}
+
 Contact CollisionWorld::contactOf(const btPersistentManifold& manifold) {
     const Proxy& a = Proxy::of(manifold.getBody0());
     const Proxy& b = Proxy::of(manifold.getBody1());
-    Contact contact{std::minmax(a.number, b.number), {&a.collider, a.body}, {&b.collider, b.body}};
+    Contact contact = a.contactWith(b);
 
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         const btManifoldPoint& found = manifold.getContactPoint(i);

@@ -40,6 +40,8 @@ private:
     struct NearestAccepted;
 
     void enter(Proxy& proxy);
+    /// Adds the contacts between triggers and convex shapes, which Bullet is not asked for.
+    void addOverlaps(std::vector<Contact>& contacts);
     static Contact contactOf(const btPersistentManifold& manifold);
 
     btDefaultCollisionConfiguration configuration_;
