@@ -1,4 +1,4 @@
-# The programs look for data/ and fonts/ beside themselves.
+# The programs look for data/, fonts/ and voices/ (see tools/voices) beside themselves.
 
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/data ${PROJECT_BINARY_DIR}/data SYMBOLIC)
 

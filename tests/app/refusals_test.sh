@@ -18,7 +18,7 @@ refuses() {
 }
 
 mkdir "$work/save"
-cp -rL "$game" "$(dirname "$game")"/{data,fonts} "$work"
+cp -rL "$game" "$(dirname "$game")"/{data,fonts,voices} "$work"
 offscreen=SDL_VIDEODRIVER=offscreen
 
 refuses 'does not offer OpenGL ES 3' SDL_VIDEODRIVER=dummy
