@@ -81,7 +81,8 @@ void expectButtonsOnScreenAndFingerSized(const char* scene, std::initializer_lis
 TEST(Menu, EveryButtonIsWhollyOnScreenAndFitsAFinger) {
     expectButtonsOnScreenAndFingerSized(
         "menu", {"race", "duel", "rival-cancel", "back", "ranked", "find-rival", "ranked-cancel", "back",
-                 "championship", "back", "career", "back", "settings", "back"});
+                 "championship", "back", "career", "back", "profile", "back", "settings", "graphics-tab",
+                 "sound-tab", "console-tab", "back"});
 }
 
 TEST(Garage, EveryButtonIsWhollyOnScreenAndFitsAFinger) {

@@ -1,5 +1,6 @@
 #include "scenes/menu/profile_panel.h"
 
+#include "frontend/helpers/switches.h"
 #include "frontend/menu/nickname.h"
 #include "frontend/menu/play_time.h"
 #include "scenes/kit/inputs.h"
@@ -59,6 +60,7 @@ void fillProfilePanel(Widget content, Widget opener) {
     const NicknameField field = addNicknameField(form, "nickname");
     editor._input = field.input;
     editor._error = field.error;
+    form.add<AutoOff>()._obj = field.error;  // It may have been left by the back button.
     field.input.onSubmit.bind(editor, &nickname::_norm_nick_stavim);
 
     const Widget answers = kit::row(form);
