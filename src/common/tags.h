@@ -17,11 +17,18 @@ inline constexpr std::string_view wheelPreview = "WHEELS";
 inline constexpr std::string_view rival = "EnemyRacer";  ///< The rival's collider.
 inline constexpr std::string_view driftZone = "ENEMY";   ///< Where a rival drifts and scores.
 
+// In a police chase.
+inline constexpr std::string_view policeCar = "PoliceCar";  ///< Both the car's own object and its collider.
+inline constexpr std::string_view playerChasing = "PlayerChasing";  ///< The collider that wakes spawners.
+inline constexpr std::string_view chaseHealth = "ChaseHealth";
+
 }  // namespace cs::tags
 
 namespace cs::layers {
 
 inline constexpr Layer player{firstGameLayer};
+/// Police cars and the triggers of a chase: all that a police car does not back away from.
+inline constexpr Layer chase{firstGameLayer + 6};
 /// The tall, unseen walls that keep cars on the road. Rays that ask what can be seen leave them out.
 inline constexpr Layer barrier{firstGameLayer + 1};
 

@@ -23,6 +23,16 @@ bool isScenery(const Collider& collider) {
 
 }  // namespace
 
+Ref<Object> findPlayerCar(const Component& seeker) {
+    const Ref<Object> car = seeker.scene().findWithTag(tags::playerCar);
+    if (car) {
+        seeker.log().info("Объект с тегом 'PlayerCar' найден: {}", car->name);
+    } else {
+        seeker.log().error("Объект с тегом 'PlayerCar' не найден! Проверьте его наличие в сцене.");
+    }
+    return car;
+}
+
 void helper::onTriggerEnter(Collider& other) {
     carAIControl->m_Reverse = isScenery(other);
 }
@@ -47,11 +57,8 @@ void FindTarget::onStart() {
 }
 
 void FindTarget::FindTargetObject() {
-    const Ref<Object> car = scene().findWithTag(tags::playerCar);
-    if (!car) return log().error("Объект с тегом 'PlayerCar' не найден! Проверьте его наличие в сцене.");
-    _target = car;
-    log().info("Объект с тегом 'PlayerCar' найден: {}", car->name);
-
+    _target = findPlayerCar(*this);
+    if (!_target) return;
     if (!_script) return log().error("WaypointProgressTracker не назначен в инспекторе!");
     _script->m_Target = _target;
     log().info("Цель успешно установлена.");

@@ -6,6 +6,9 @@
 
 namespace cs {
 
+/// The player's car, if there is one. Either way it says so in the log.
+Ref<Object> findPlayerCar(const Component& seeker);
+
 /// A feeler: the car backs up while scenery is in it, and for a second more.
 class helper : public Component {
 public:
