@@ -14,6 +14,7 @@ Wave turbo(float length);
 Wave backfire(float length);
 Wave crash(float length);
 Wave horn(float length);
+Wave sirenLoop(float length);
 
 // ambient_sounds.cpp
 Wave birdsLoop(float length);

@@ -18,6 +18,7 @@ enum class Sound {
     Backfire,
     Crash,
     Horn,
+    Siren,  ///< Loops.
     Click,
     CountdownBeep,
     CountdownGo,

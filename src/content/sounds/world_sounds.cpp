@@ -113,6 +113,15 @@ Wave surfLoop(float length) {
     return interleaved(surfChannel(length, 0, 1), surfChannel(length, 0.4f, 2));
 }
 
+Wave sirenLoop(float length) {
+    constexpr float middleHz = 950, sweepHz = 330;
+    return renderLoop(length, [&](float t, float) {
+        // The phase of a note that wails up and down once in the loop.
+        const float phase = middleHz * t + sweepHz * length / (2 * pi) * sine(t / length);
+        return sine(phase) + 0.18f * sine(2 * phase) + 0.25f * sine(3 * phase);
+    });
+}
+
 Wave turbo(float length) {
     const float blowOff = 0.6f * length;
     Oscillator whistle, flap;
