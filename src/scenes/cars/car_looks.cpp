@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "common/tags.h"
 #include "content/cars/car_body.h"
 #include "content/cars/cockpit.h"
 #include "content/cars/controls.h"
+#include "content/cars/far_body.h"
 #include "content/cars/wheel.h"
 #include "platform/engine.h"
 #include "platform/render/mesh_renderer.h"
@@ -116,22 +118,7 @@ Object& addDetail(Object& parent, std::string name, Asset<Mesh> mesh, const Pose
     return detail;
 }
 
-}  // namespace
-
-Asset<CarModel> loadCar(Engine& engine, const std::string& id, int level) {
-    return engine.assets().get<CarModel>(fmt::format("{} {}", id, level), [&] {
-        return readCarModel(id, level, engine.resources().data("cars/" + id), engine.resources());
-    });
-}
-
-CarLooks addCarLooks(Object& car, const CarModel& model, const std::string& wheelType) {
-    const CarLooks looks = addCarLooksWithoutWheels(car, model);
-    for (const Ref<Object>& hub : looks.hubs) addWheel(*hub, wheelType);
-    return looks;
-}
-
-CarLooks addCarLooksWithoutWheels(Object& car, const CarModel& model) {
-    const Asset<CarBody> meshes = bodyOf(model);
+CarLooks addBodyAndHubs(Object& car, const CarModel& model, const Asset<CarBody>& meshes) {
     Object& body = car.addChild("body", onRoad * stanceOf(model));
     auto& renderer = body.add<MeshRenderer>(partOf(meshes, meshes->outside));
     renderer.blobShadow = footprintOf(*meshes);
@@ -150,6 +137,63 @@ CarLooks addCarLooksWithoutWheels(Object& car, const CarModel& model) {
         looks.hubs[i]->setLocalScale(Vec3(corner.scale));
         looks.hubs[i]->add<HubOffset>(corner);
     }
+    return looks;
+}
+
+/// Shows a car in full only while the main camera is near it.
+class DetailSwitch : public Component {
+public:
+    DetailSwitch(Object& near, Object& far) : near_(near), far_(far) {}
+
+private:
+    void onStart() override {
+        constexpr float period = 0.2f;  // Seconds.
+        camera_ = scene().findWithTag(tags::mainCamera);
+        if (camera_) every("Choose", 0, period, [this] { choose(); });
+    }
+
+    void choose() {
+        constexpr float reach = 30;  // Metres.
+        const bool near = glm::distance(camera_->position(), object().position()) < reach;
+        near_->setActive(near);
+        far_->setActive(!near);
+    }
+
+    Ref<Object> near_, far_, camera_;
+};
+
+}  // namespace
+
+Asset<CarModel> loadCar(Engine& engine, const std::string& id, int level) {
+    return engine.assets().get<CarModel>(fmt::format("{} {}", id, level), [&] {
+        return readCarModel(id, level, engine.resources().data("cars/" + id), engine.resources());
+    });
+}
+
+CarLooks addCarLooks(Object& car, const CarModel& model, const std::string& wheelType) {
+    const CarLooks looks = addCarLooksWithoutWheels(car, model);
+    for (const Ref<Object>& hub : looks.hubs) addWheel(*hub, wheelType);
+    return looks;
+}
+
+CarLooks addCarLooksWithoutWheels(Object& car, const CarModel& model) {
+    return addBodyAndHubs(car, model, bodyOf(model));
+}
+
+CarLooks addSharedCarLooks(Object& car, const CarModel& model) {
+    Assets& assets = car.scene().engine().assets();
+    const std::string name = fmt::format("{} {}", model.id, model.level);
+    const auto meshes = assets.get<CarBody>(name, [&] { return buildCarBody(model); });
+
+    Object& near = car.addChild("near");
+    const CarLooks looks = addBodyAndHubs(near, model, meshes);
+    for (const Ref<Object>& hub : looks.hubs) addWheel(*hub, "stock");
+
+    Object& far = car.addChild("far", onRoad);
+    far.setActive(false);
+    far.add<MeshRenderer>(assets.get<Mesh>(name + " far", [&] { return buildFarBody(model); })).blobShadow =
+        footprintOf(*meshes);
+    car.add<DetailSwitch>(near, far);
     return looks;
 }
 

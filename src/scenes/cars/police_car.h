@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace cs {
+
+/// The police car of one pursuit level.
+struct PoliceModel {
+    std::string body;  ///< In `data/cars/`.
+    float topSpeed;    ///< In mph, before the rating's bonus.
+};
+
+/// A car that hunts the player from two seconds after it appears. Its meshes are made now, so that no car
+/// has to wait for them. Its origin is `chassis::originHeight` above the road.
+Template policeCar(Engine& engine, const PoliceModel& model);
+
+/// Barriers and two parked cars across a road of that width, with a gap to slip through.
+Template roadBlock(const PoliceModel& model, float width);
+
+}  // namespace cs
