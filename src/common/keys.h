@@ -50,6 +50,15 @@ inline constexpr StoreFlag tenFuelSpent{"tsk_10fuelchecker"};
 inline constexpr StoreFlag fiveWinsReached{"tsk_win5checker"};
 inline constexpr StoreFlag bigScoreReached{"tsk_35kscoretmchecker"};
 
+// The tutorials.
+struct Tutorial {
+    StoreFlag passed, rewarded;
+};
+inline constexpr Tutorial controlsTutorial{{"1_guide_control_the_car"}, {"1_guide_rewarded"}};
+inline constexpr Tutorial soloTutorial{{"2_guide_solo"}, {"2_guide_rewarded"}};
+inline constexpr Tutorial rivalTutorial{{"3_guide_rivals"}, {"3_guide_rewarded"}};
+inline constexpr Tutorial timeTutorial{{"4_guide_TA"}, {"4_guide_rewarded"}};
+
 // Difficulty: at most one is present.
 inline constexpr StoreFlag easyMode{"_easy_mode"};
 inline constexpr StoreFlag mediumMode{"_medium_mode"};

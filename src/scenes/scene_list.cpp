@@ -6,6 +6,7 @@
 #include "scenes/menu/menu.h"
 #include "scenes/race/modes.h"
 #include "scenes/shared_objects.h"
+#include "scenes/tutorials/tutorial_scenes.h"
 
 namespace cs {
 
@@ -31,6 +32,7 @@ List<SceneEntry> gameScenes() {
                               }});
         }
     }
+    std::ranges::move(tutorialScenes(), std::back_inserter(scenes));
     for (SceneEntry& entry : scenes)
         entry.build = [own = std::move(entry.build)](Scene& scene) { buildWithSharedObjects(scene, own); };
     return scenes;

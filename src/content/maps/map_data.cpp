@@ -28,6 +28,12 @@ MapData::Duel readDuel(const Data& rules) {
     return result;
 }
 
+MapData::Duel readPracticeDuel(const Data& school) {
+    MapData::Duel result{.rivalSpeed = school["rivalSpeed"].number(20, 60)};
+    result.rivalPoints.fill(school["rivalPoints"].integer(1, 1000));
+    return result;
+}
+
 }  // namespace
 
 MapData::MapData(std::string name, const Data& file)
@@ -37,11 +43,15 @@ MapData::MapData(std::string name, const Data& file)
       roadWidth(course.width()),
       start(gridPose(course, 0)),
       rivalStart(gridPose(course, 1)),
-      finish(course.poseAt(course.length())),
-      solo{file["solo"]["targetScore"].integer(0, 1'000'000), readSeconds(file["solo"]["timeLimit"])},
-      timeAttack(readTimeAttack(file["timeAttack"])),
-      duel(readDuel(file["duel"])) {
+      finish(course.poseAt(course.length())) {
     for (const Course::Station& station : course.stations()) centreLine.push_back(station.position);
+    if (file.has("school")) {
+        duel = readPracticeDuel(file["school"]);
+        return;
+    }
+    solo = {file["solo"]["targetScore"].integer(0, 1'000'000), readSeconds(file["solo"]["timeLimit"])};
+    timeAttack = readTimeAttack(file["timeAttack"]);
+    duel = readDuel(file["duel"]);
 }
 
 }  // namespace cs

@@ -39,9 +39,10 @@ struct MapData {
     Pose start;       ///< On the ground, in the middle of the grid.
     Pose rivalStart;  ///< To the right of that.
     Pose finish;      ///< On the ground, in the middle of the finish line.
-    Solo solo;
-    TimeAttack timeAttack;
-    Duel duel;
+    // The driving school has no races, and sets only the duel's rival.
+    Solo solo{};
+    TimeAttack timeAttack{};
+    Duel duel{};
 };
 
 }  // namespace cs

@@ -58,6 +58,9 @@ public:
     /// With the upgrade. Known once the component has started.
     int driftMultiplier() const { return handbrakeDriftMultiplier; }
 
+    /// What the player holds down now, by key or by touch.
+    CarControls readControls() const;
+
     /// Plays the exhaust effect if it is ready.
     void AstralStep();
 
@@ -79,7 +82,6 @@ private:
     void onStart() override;
     void readTuning();
     void setUpTouchControls();
-    CarControls readControls() const;
     std::array<WheelCollider*, 4> wheels() const;
 
     void GoForward();

@@ -62,6 +62,7 @@ enum class Icon : char32_t {
     Rival = 0xea2d,
     Route = 0xeacd,
     Save = 0xe161,
+    School = 0xe80c,
     Send = 0xe163,
     Settings = 0xe8b8,
     Shop = 0xe8cc,

@@ -90,10 +90,10 @@ Object& addMap(Scene& scene, const MapData& map) {
     return root;
 }
 
-Asset<Texture> mapPicture(Engine& engine, const MapData& map) {
+Asset<Texture> mapPicture(Engine& engine, const MapData& map, const std::string& viewName) {
     Assets& assets = engine.assets();
-    return assets.get<Texture>("maps/" + map.name, [&] {
-        const Data postcard = map.file["postcard"];
+    return assets.get<Texture>("maps/" + map.name + "/" + viewName, [&] {
+        const Data postcard = map.file[viewName];
         const Vec3 from = postcard["from"].vec3();
         const View view{.pose = {from, lookRotation(postcard["towards"].vec3() - from)},
                         .fieldOfView = postcard["fieldOfView"].number(10, 120),

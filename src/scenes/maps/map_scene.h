@@ -19,7 +19,7 @@ Asset<MapData> loadMap(Engine& engine, const std::string& name);
 /// carries the route.
 Object& addMap(Scene& scene, const MapData& map);
 
-/// The map's postcard view, 16:9. It costs nothing until it is drawn.
-Asset<Texture> mapPicture(Engine& engine, const MapData& map);
+/// The view of that name in the map's file, 16:9. It costs nothing until it is drawn.
+Asset<Texture> mapPicture(Engine& engine, const MapData& map, const std::string& viewName = "postcard");
 
 }  // namespace cs

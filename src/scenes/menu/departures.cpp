@@ -1,5 +1,6 @@
 #include "scenes/menu/departures.h"
 
+#include "garage/progression/fuel_loaders.h"
 #include "platform/engine.h"
 #include "scenes/kit/controls_guide.h"
 #include "scenes/kit/kit.h"
@@ -32,6 +33,14 @@ List<int> Departures::scenesOf(std::string_view mode) const {
     for (const char* map : raceMaps)
         scenes.push_back(engine.scenes().indexOf(fmt::format("{}-{}", mode, map)));
     return scenes;
+}
+
+void leadForFree(Widget button, int scene, Ref<Object> loadingScreen) {
+    auto& loader = button.add<OpenSceneWithoutFuel>();
+    loader._index = scene;
+    loader._sec = 0;
+    loader._lool = loadingScreen;
+    button.onClick(loader, &OpenSceneWithoutFuel::_LoadScene);
 }
 
 }  // namespace cs

@@ -19,4 +19,7 @@ struct Departures {
     List<Ref<Object>> loadingScreens;
 };
 
+/// Has `button` show `loadingScreen` and load the scene of that build index at once, for no fuel.
+void leadForFree(Widget button, int scene, Ref<Object> loadingScreen);
+
 }  // namespace cs

@@ -3,7 +3,6 @@
 #include "common/upgrades.h"
 #include "frontend/menu/application_controls.h"
 #include "garage/catalogue/catalogue.h"
-#include "garage/progression/fuel_loaders.h"
 #include "platform/engine.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/logo.h"
@@ -18,6 +17,7 @@
 #include "scenes/menu/settings_panel.h"
 #include "scenes/menu/showroom.h"
 #include "scenes/menu/status_bar.h"
+#include "scenes/menu/tutorials_panel.h"
 
 namespace cs {
 
@@ -25,13 +25,9 @@ namespace {
 
 constexpr int aboveThePages = 100;
 
-/// Has `button` load that scene at once, for no fuel.
 void leadTo(std::string_view scene, Widget button) {
-    auto& loader = button.add<OpenSceneWithoutFuel>();
-    loader._index = button.engine().scenes().indexOf(scene);
-    loader._sec = 0;
-    loader._lool = kit::loadingScreen(button.object().scene()).root;
-    button.onClick(loader, &OpenSceneWithoutFuel::_LoadScene);
+    leadForFree(button, button.engine().scenes().indexOf(scene),
+                kit::loadingScreen(button.object().scene()).root);
 }
 
 void addCarPlate(Widget page) {
@@ -72,6 +68,10 @@ void buildMenu(Scene& scene) {
     fillChampionshipPanel(
         pages.addPanel(MenuPanel::Championship, "championship-panel", "menu.championship", championship),
         dialogs, departures, pages.switcher());
+
+    const Widget tutorials = main.addMode("tutorials", "tutorials.title", Icon::School);
+    fillTutorialsPanel(pages.addPanel(MenuPanel::Tutorials, "tutorials-panel", "tutorials.title", tutorials),
+                       tutorials);
 
     leadTo("garage", main.addPlace("garage", "garage.title", Icon::Garage));
 

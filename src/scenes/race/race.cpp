@@ -12,6 +12,7 @@
 #include "platform/ui/event_trigger.h"
 #include "scenes/kit/kit.h"
 #include "scenes/maps/map_scene.h"
+#include "scenes/menu/departures.h"
 #include "scenes/menu/fuel_panel.h"
 #include "scenes/race/cue.h"
 #include "scenes/race/out_of_bounds.h"
@@ -91,9 +92,8 @@ Object& addFinishLine(const Race& race) {
 Object& addFinished(const Race& race) {
     Object& finished = race.rules->addChild("Finished");
     finished.setActive(false);
-    for (const Ref<Object> next :
-         {race.over, Ref<Object>(addFinishBanner(race.screen)),
-          Ref(addFinishCamera(race.scene, race.car, race.cameras, race.map.finish))}) {
+    for (const Ref<Object>& next :
+         {race.over, Ref<Object>(addFinishBanner(race.screen)), race.finishCamera}) {
         finished.add<PhantomLancer>()._other = next;
     }
     race.car.controller->_finish = finished;
@@ -102,6 +102,7 @@ Object& addFinished(const Race& race) {
 
 void addWaysOut(Race& race) {
     const Widget loading = kit::loadingScreen(race.scene).root;
+    race.loadingScreen = loading;
     loading.add<autodestroyy>()._dest = race.rules;
     loading.add<autocreating>()._create = race.over;
 
@@ -115,6 +116,14 @@ void addWaysOut(Race& race) {
     exits.add<CountFuelInTheRace>();
 }
 
+void wireRestart(const Race& race, Widget button) {
+    switch (race.retries) {
+        case Retries::Allowed: button.onClick(*race.restart, &openScene::_LoadScene); break;
+        case Retries::Free: leadForFree(button, race.restart->_index, race.loadingScreen); break;
+        case Retries::None: button.hidden(); break;
+    }
+}
+
 void addPause(const Race& race) {
     const PauseMenu menu = addPauseMenu(race.screen);
     Object& pause = race.scene.create("Pause");
@@ -124,8 +133,7 @@ void addPause(const Race& race) {
 
     race.hud.pause.onClick(panel, &onoffgenius::_On).onClick(time, &timescallerr::_stop);
     menu.resume.onClick(panel, &onoffgenius::_Off).onClick(time, &timescallerr::_play);
-    menu.restart.onClick(*race.restart, &openScene::_LoadScene);
-    if (race.retries == Retries::None) menu.restart.hidden();
+    wireRestart(race, menu.restart);
     menu.quitToMenu.onClick(*race.toMenu, &changescenee::_Menu);
 
     // Leaving ends the run too, so this is also what lets time go on for the next scene.
@@ -154,6 +162,7 @@ Race addRace(Scene& scene, const MapData& map, const RaceTitle& title, Retries r
     if (touch) addTouchDriving(race);
     race.start = addStart(race, title, touch);
     race.finishLine = addFinishLine(race);
+    race.finishCamera = addFinishCamera(scene, car, race.cameras, map.finish);
     race.finished = addFinished(race);
     race.outOfBounds = addOutOfBounds(race);
     addWaysOut(race);
@@ -164,12 +173,9 @@ Race addRace(Scene& scene, const MapData& map, const RaceTitle& title, Retries r
 ResultPanel addResult(const Race& race, Verdict verdict, const std::vector<ResultFigure>& figures,
                       float delay) {
     ResultPanel panel = addResultPanel(race.screen, verdict, figures, delay);
-    panel.retry.onClick(*race.restart, &openScene::_LoadScene);
+    wireRestart(race, panel.retry);
     panel.toMenu.onClick(*race.toMenu, &changescenee::_Menu);
-    if (race.retries == Retries::None) {
-        panel.retry.hidden();
-        static_cast<ImageStyle&>(*panel.toMenu.shortcut(Key::Enter).object().get<Image>()) = theme::hot;
-    }
+    if (race.retries == Retries::None) makeMenuTheWayOn(panel);
     return panel;
 }
 

@@ -11,8 +11,8 @@
 
 namespace cs {
 
-/// Whether a race can be started again without going through the menu.
-enum class Retries { Allowed, None };
+/// Whether a race can be started again without going through the menu: for fuel, for nothing, or not.
+enum class Retries { Allowed, Free, None };
 
 /// What every kind of race has, before a mode adds its rules: the map, the player's car with its cameras and
 /// controls, the HUD, the start sequence, the finish line and the pause menu.
@@ -33,10 +33,12 @@ struct Race {
     Ref<Object> rules;
     Ref<Object> finishLine;  ///< The trigger, under `rules`.
     Ref<Object> finished;    ///< Switched on when the car crosses it; under `rules`.
+    Ref<Object> finishCamera;
     /// Switching it on ends the player's control and takes the HUD and the pause menu away.
     Ref<Object> over;
 
     // Every way out goes through these.
+    Ref<Object> loadingScreen;
     Ref<openScene> restart;  ///< It costs a unit of fuel.
     Ref<changescenee> toMenu;
 };

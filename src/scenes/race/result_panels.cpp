@@ -73,12 +73,17 @@ ResultPanel addResultPanel(Widget screen, Verdict verdict, const std::vector<Res
     const Widget buttons = kit::row(content);
     const Widget toMenu = kit::button(buttons, "to-menu", "race.to_menu", Icon::Home).grow();
     return {.root = root,
+            .table = table,
             .figures = values,
             .prizeRow = prizeRow,
             .prize = addPrize(prizeRow, mood),
             .retry =
                 kit::primaryButton(buttons, "retry", "race.retry", Icon::Restart).grow().shortcut(Key::Enter),
             .toMenu = toMenu};
+}
+
+void makeMenuTheWayOn(const ResultPanel& panel) {
+    static_cast<ImageStyle&>(*panel.toMenu.shortcut(Key::Enter).object().get<Image>()) = theme::hot;
 }
 
 }  // namespace cs

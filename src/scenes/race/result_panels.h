@@ -19,6 +19,7 @@ struct ResultFigure {
 
 struct ResultPanel {
     Widget root;              ///< `win` or `lose`. It starts switched off.
+    Widget table;             ///< The column that holds the figures.
     List<Ref<Text>> figures;  ///< In the order given.
     Widget prizeRow;
     Ref<Text> prize;  ///< "0" until something is paid.
@@ -29,5 +30,8 @@ struct ResultPanel {
 /// seconds. Give it `bannerTime` if a banner is switched on with it.
 ResultPanel addResultPanel(Widget screen, Verdict verdict, const std::vector<ResultFigure>& figures,
                            float delay = 0);
+
+/// For a panel that offers nothing else: its menu button becomes the primary one.
+void makeMenuTheWayOn(const ResultPanel& panel);
 
 }  // namespace cs

@@ -15,13 +15,13 @@ namespace cs {
 
 namespace {
 
-void addTemplates(const Race& race, randomrivalselect& draw, Text& score, std::optional<int> points) {
+void addTemplates(const Race& race, randomrivalselect& draw, Text& score) {
     const RivalCourse course = layOutRivalCourse(*race.route, race.map.finish.position);
     for (const CatalogueModel& model : catalogue(race.scene.engine())->models) {
         if (!model.carClass) continue;
         const auto rank = static_cast<std::size_t>(*model.carClass);
         const RivalSetup setup{course, race.car.body, race.map.duel.rivalSpeed,
-                               points.value_or(race.map.duel.rivalPoints[rank]), score};
+                               race.map.duel.rivalPoints[rank], score};
         draw.templates[rank].push_back(race.scene.reserve(rivalCar(model, setup)));
     }
 }
@@ -36,7 +36,7 @@ void addElimination(const Race& race, Object& rival) {
 
 }  // namespace
 
-randomrivalselect& addRival(const Race& race, std::optional<int> points) {
+randomrivalselect& addRival(const Race& race) {
     const RivalBoard board = addRivalBoard(race.hud);
     const RivalCard card = addRivalCard(race.hud, rivalClassOf(race.scene.engine().store()));
     race.start->object().add<EnemyStart>()._enemy = card.root;
@@ -44,7 +44,7 @@ randomrivalselect& addRival(const Race& race, std::optional<int> points) {
     Object& spawn = race.scene.create("Rival spawn", standingAt(race.map.rivalStart, aiChassis));
     auto& draw = spawn.add<randomrivalselect>();
     draw._spawn = spawn;
-    addTemplates(race, draw, *board.score, points);
+    addTemplates(race, draw, *board.score);
 
     draw.onSpawned.add(draw, [race, board, card](Object& rival) {
         rival.add<Cue>(startDelay, [coDriver = rival.get<CoDriver>()] { coDriver->setOff(); });

@@ -7,7 +7,6 @@ namespace cs {
 
 /// Adds a rival of the chosen class, drawn as the scene starts, with its place on the HUD and the minimap. It
 /// leaves the grid with the player, scores into the store, and parks in the run-off. Judging is the mode's.
-/// `points` are what it earns for each scoring tick on easy, whatever its class; by default, the map's.
-randomrivalselect& addRival(const Race& race, std::optional<int> points = {});
+randomrivalselect& addRival(const Race& race);
 
 }  // namespace cs
