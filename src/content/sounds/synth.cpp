@@ -1,5 +1,7 @@
 #include "content/sounds/synth.h"
 
+#include <utility>
+
 #include "platform/core/random.h"
 
 namespace cs::synth {
@@ -75,12 +77,12 @@ float Oscillator::advance(float hz) {
 
 // A state-variable filter with trapezoidal integrators, which stays stable however fast it is swept.
 Filter::Outputs Filter::step(float input, float hz, float q) {
-    const float gain = std::tan(pi * std::min(hz / sampleRate, 0.49f));
-    const float high = (input - (1 / q + gain) * band_ - low_) / (1 + gain * (1 / q + gain));
-    const float band = band_ + gain * high;
-    const float low = low_ + gain * band;
-    band_ = band + gain * high;
-    low_ = low + gain * band;
+    if (std::exchange(hz_, hz) != hz) gain_ = std::tan(pi * std::min(hz / sampleRate, 0.49f));
+    const float high = (input - (1 / q + gain_) * band_ - low_) / (1 + gain_ * (1 / q + gain_));
+    const float band = band_ + gain_ * high;
+    const float low = low_ + gain_ * band;
+    band_ = band + gain_ * high;
+    low_ = low + gain_ * band;
     return {low, band, high};
 }
 

@@ -81,6 +81,8 @@ private:
 
     Outputs step(float input, float hz, float q);
 
+    float hz_ = 0;
+    float gain_ = 0;  ///< Worked out from `hz_`, which mostly stays the same.
     float band_ = 0;
     float low_ = 0;
 };

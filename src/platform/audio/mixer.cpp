@@ -30,10 +30,15 @@ void Mixer::shareOutChannels(double now) {
     auto free = channelCount - std::ranges::count_if(voices_, &Voice::hasChannel);
     for (Voice& voice : voices_) {
         if (!voice.hasChannel() && !voice.wantsChannel()) continue;
-        Buffer buffer = bufferFor(voice.playback().clip, now);
+        const Asset<AudioClip>& clip = voice.playback().clip;
+        Buffer buffer = clip->stream ? nullptr : bufferFor(clip, now);
         const int reserved = voice.playback().oneShot ? channelsKeptFromOneShots : 0;
-        if (voice.hasChannel() || !buffer || free <= reserved) continue;
-        voice.openChannel(std::move(buffer));
+        if (voice.hasChannel() || !(buffer || clip->stream) || free <= reserved) continue;
+        if (buffer) {
+            voice.openChannel(std::move(buffer));
+        } else {
+            voice.openChannel(queueFor(voice));
+        }
         --free;
     }
 }
@@ -42,16 +47,24 @@ Mixer::Buffer Mixer::bufferFor(const Asset<AudioClip>& clip, double now) {
     Rendering& rendering = renderings_[clip];
     rendering.lastUsed = now;
     if (!rendering.buffer.valid()) {
-        rendering.buffer = std::async(std::launch::async, [this, clip] { return render(*clip); });
+        rendering.buffer = std::async(std::launch::async, [this, clip] { return render(clip->render, clip->stereo); });
     }
-    // A loopback's output must not depend on how fast the machine is.
-    return output_ == AudioOutput::Loopback || isReady(rendering.buffer) ? rendering.buffer.get() : nullptr;
+    return waitsForSamples() || isReady(rendering.buffer) ? rendering.buffer.get() : nullptr;
 }
 
-Mixer::Buffer Mixer::render(const AudioClip& clip) const {
+std::unique_ptr<SoundQueue> Mixer::queueFor(const Voice& voice) const {
+    const AudioClip& clip = *voice.playback().clip;
+    AudioStream stream = clip.stream(voice.startTime(), voice.playback().settings.loop);
+    return std::make_unique<SoundQueue>(
+        [this, stream = std::move(stream), stereo = clip.stereo] { return render(stream, stereo); },
+        waitsForSamples());
+}
+
+Mixer::Buffer Mixer::render(const std::function<std::vector<float>()>& recipe, bool stereo) const {
     const SoundDevice::Use use(device_);
     try {
-        return std::make_shared<const SoundBuffer>(clip);
+        const std::vector<float> samples = recipe();
+        return samples.empty() ? nullptr : std::make_shared<const SoundBuffer>(samples, stereo);
     } catch (const std::exception& error) {
         log_.error("A sound could not be made: {}", error.what());
         return nullptr;

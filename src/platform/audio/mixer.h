@@ -8,10 +8,6 @@
 
 namespace cs {
 
-bool isReady(const auto& future) {
-    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
 /// Makes playbacks heard: shares out the device's channels, and has clips rendered when they are needed.
 class Mixer {
 public:
@@ -34,7 +30,11 @@ private:
     void shareOutChannels(double now);
     /// Null until the clip has been rendered.
     Buffer bufferFor(const Asset<AudioClip>& clip, double now);
-    Buffer render(const AudioClip& clip) const;
+    std::unique_ptr<SoundQueue> queueFor(const Voice& voice) const;
+    /// Null if `recipe` fails or gives nothing.
+    Buffer render(const std::function<std::vector<float>()>& recipe, bool stereo) const;
+    /// A loopback's output must not depend on how fast the machine is.
+    bool waitsForSamples() const { return output_ == AudioOutput::Loopback; }
     void forgetUnusedClips(double now);
 
     Log& log_;

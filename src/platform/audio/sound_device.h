@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <future>
 #include <memory>
 
 #include <AL/al.h>
@@ -12,6 +14,10 @@
 // OpenAL's handles. Only the mixer includes this.
 
 namespace cs {
+
+bool isReady(const auto& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 /// An output and its context. OpenAL calls go to the device that the calling thread has in use.
 class SoundDevice {
@@ -36,11 +42,10 @@ private:
     std::unique_ptr<ALCcontext, void (*)(ALCcontext*)> context_;
 };
 
-/// A clip's samples on the device.
+/// Samples on the device.
 class SoundBuffer {
 public:
-    /// Runs the clip's recipe.
-    explicit SoundBuffer(const AudioClip& clip);
+    SoundBuffer(const std::vector<float>& samples, bool stereo);
     SoundBuffer(const SoundBuffer&) = delete;
     SoundBuffer& operator=(const SoundBuffer&) = delete;
     ~SoundBuffer() { alDeleteBuffers(1, &id_); }
@@ -51,7 +56,29 @@ private:
     ALuint id_ = 0;
 };
 
-/// One of the device's voices, playing one buffer.
+/// Keeps a voice of the device supplied with buffers, which are made one at a time on another thread.
+class SoundQueue {
+public:
+    using Block = std::shared_ptr<const SoundBuffer>;
+
+    /// `makeBlock` gives null at the end. If `patient`, `feed` waits for a block that is under way.
+    SoundQueue(std::function<Block()> makeBlock, bool patient)
+        : makeBlock_(std::move(makeBlock)), patient_(patient) {}
+
+    void feed(ALuint source);
+    bool busy() const { return next_.valid(); }
+
+private:
+    void dropPlayed(ALuint source);
+
+    std::function<Block()> makeBlock_;
+    bool patient_;
+    bool ended_ = false;
+    std::deque<Block> queued_;
+    std::future<Block> next_;
+};
+
+/// One of the device's voices, playing one buffer or a queue of them.
 class SoundChannel {
 public:
     struct Controls {
@@ -63,15 +90,22 @@ public:
     };
 
     SoundChannel(std::shared_ptr<const SoundBuffer> buffer, float startTime, const Controls& controls);
+    SoundChannel(std::unique_ptr<SoundQueue> queue, const Controls& controls);
     SoundChannel(const SoundChannel&) = delete;
     SoundChannel& operator=(const SoundChannel&) = delete;
     ~SoundChannel() { alDeleteSources(1, &id_); }
 
+    /// Called once a frame.
     void set(const Controls& controls);
     bool sounding() const;
+    /// Whether destroying it now would have to wait for another thread.
+    bool busy() const { return queue_ && queue_->busy(); }
 
 private:
+    SoundChannel();
+
     std::shared_ptr<const SoundBuffer> buffer_;
+    std::unique_ptr<SoundQueue> queue_;
     ALuint id_ = 0;
 };
 

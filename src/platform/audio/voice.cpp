@@ -33,12 +33,21 @@ bool Voice::wantsChannel() const {
 }
 
 void Voice::openChannel(std::shared_ptr<const SoundBuffer> buffer) {
+    const float from = startTime();
+    prepareToSound();
+    channel_.emplace(std::move(buffer), from, controls_);
+}
+
+void Voice::openChannel(std::unique_ptr<SoundQueue> queue) {
+    prepareToSound();
+    channel_.emplace(std::move(queue), controls_);
+}
+
+void Voice::prepareToSound() {
     // A clip begins in silence, so its attack needs no fade; anywhere else it does.
-    const bool whole = awaitingAttack();
-    controls_.gain = whole ? targetGain_ : 0;
+    controls_.gain = awaitingAttack() ? targetGain_ : 0;
     controls_.pitch = playback_->settings.pitch;
     controls_.loop = playback_->settings.loop;
-    channel_.emplace(std::move(buffer), whole ? 0 : static_cast<float>(playback_->time), controls_);
     silentFor_ = 0;
     sounded_ = true;
 }
@@ -84,7 +93,7 @@ void Voice::steerChannel(float seconds) {
     // The device may reach the end before the game's clock does. The channel is then kept, or the tail
     // would be played again.
     const bool playedOut = !playback_->playing() && !channel_->sounding();
-    if (silentFor_ > releaseTime || playedOut) channel_.reset();
+    if ((silentFor_ > releaseTime || playedOut) && !channel_->busy()) channel_.reset();
 }
 
 }  // namespace cs

@@ -19,11 +19,15 @@ public:
 
     bool hasChannel() const { return channel_.has_value(); }
     bool wantsChannel() const;
+    /// Seconds into the clip at which a channel opened now begins.
+    float startTime() const { return awaitingAttack() ? 0 : static_cast<float>(playback_->time); }
     void openChannel(std::shared_ptr<const SoundBuffer> buffer);
+    void openChannel(std::unique_ptr<SoundQueue> queue);
     /// Whether nothing more will be heard of it.
     bool over() const { return !playback_->playing() && !hasChannel() && !wantsChannel(); }
 
 private:
+    void prepareToSound();
     void locate(const Pose& ears, float seconds);
     float distanceGain() const;
     void steerChannel(float seconds);
