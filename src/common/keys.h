@@ -99,6 +99,7 @@ inline constexpr StoreFlag lensEffectsOn{"PostProcessing"};
 inline constexpr StoreFlag soundOff{"NoSound"};
 inline constexpr StoreFlag musicOff{"NoMusic"};
 inline constexpr StoreKey<float> musicVolume{"Music_Volume", 0.5f};
+inline constexpr StoreKey<int> menuMusic{"MusicSelected", 0};
 inline constexpr StoreFlag minimapOff{"minimap_inactive"};
 inline constexpr StoreFlag effectsOff{"DontUseEffectsPlease"};
 inline constexpr StoreFlag effectsOn{"UseEffectsPlease"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "platform/scene/layers.h"
@@ -10,12 +11,16 @@ namespace cs::tags {
 inline constexpr std::string_view playerCar = "PlayerCar";  ///< The car's own object.
 inline constexpr std::string_view player = "Player";        ///< Its collider.
 inline constexpr std::string_view music = "MusicVolume";    ///< Has the source that the volume slider sets.
+inline constexpr std::string_view menuListener = "MenuListener";  ///< Asks for the menu's playlist.
+inline constexpr std::string_view policeDispatcher = "PoliceDispetcher";
 inline constexpr std::string_view mainCamera = "MainCamera";
 inline constexpr std::string_view finish = "FINISH";
 inline constexpr std::string_view carPreview = "CAR";
 inline constexpr std::string_view wheelPreview = "WHEELS";
 inline constexpr std::string_view rival = "EnemyRacer";  ///< The rival's collider.
 inline constexpr std::string_view driftZone = "ENEMY";   ///< Where a rival drifts and scores.
+/// The zones of free roam, in the order of `MusicInFullMap`'s sources.
+inline constexpr std::array<std::string_view, 8> musicZones{"TrainingTrigger", "BeachTrigger", "ForestTrigger", "PortTrigger", "MountainTrigger", "SakuraTrigger", "AirportDesertTrigger", "React Trigger"};
 
 // In a police chase.
 inline constexpr std::string_view policeCar = "PoliceCar";  ///< Both the car's own object and its collider.

@@ -17,6 +17,7 @@ inline constexpr std::array menuMusicChoices{"radio", "beach", "sakura"};
 void addMenuMusic(Scene& scene);
 
 /// Plays the loop of `place` instead of a playlist: for a run with nobody else on the road.
+/// A place that has none gets the training loop.
 void addMapMusic(Scene& scene, std::string_view place);
 
 }  // namespace cs

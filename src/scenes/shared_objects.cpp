@@ -1,6 +1,5 @@
 #include "scenes/shared_objects.h"
 
-#include "common/tags.h"
 #include "frontend/menu/play_time.h"
 #include "frontend/settings/draw_distance.h"
 #include "frontend/settings/effects.h"
@@ -9,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "scenes/music.h"
 
 namespace cs {
 
@@ -17,14 +17,6 @@ namespace {
 constexpr Grade vividColours{.vignette = 0, .contrast = 1.08f, .saturation = 1.28f, .bloom = 0};
 constexpr Grade glow{.vignette = 0, .contrast = 1, .saturation = 1, .bloom = 0.6f};
 constexpr Grade darkCorners{.vignette = 0.5f, .contrast = 1, .saturation = 1, .bloom = 0};
-
-/// The object that the music switch removes, with the source that the volume slider sets.
-Object& addMusic(Scene& scene) {
-    Object& music = scene.create("Music");
-    music.tag = tags::music;
-    music.add<AudioSource>();
-    return music;
-}
 
 PostProcessVolume& addVolume(Object& object, const Grade& grade) {
     auto& volume = object.add<PostProcessVolume>();
@@ -57,8 +49,9 @@ void buildWithSharedObjects(Scene& scene, const std::function<void(Scene&)>& bui
     Object& settings = scene.create("Settings");
     settings.add<QualityTextures>();
     settings.add<DrawDistanceController>();
-    settings.add<sounds>()._musicPRFB = addMusic(scene);
+    settings.add<sounds>();
     addPostProcessing(settings);
+    addMusicPlayer(scene);
 
     buildOwn(scene);
     if (!scene.find<PlayTimeCounter>(Scene::Search::IncludeInactive)) settings.add<nicknamevlobbi>();

@@ -189,6 +189,35 @@ TEST(Audio, APileUpNeitherClipsNorSilencesALoop) {
     EXPECT_GT(muffled.settled().left, 0.2f);
 }
 
+TEST(Audio, AStreamPlaysWithoutGapsAndIsMadeOnlyWhileItIsHeard) {
+    constexpr float blockLength = 0.1f;  // A whole number of the tone's periods.
+    std::vector<float> starts;
+    std::atomic<int> blocks = 0;
+    Stage stage;
+    stage.source.clip = makeAsset(AudioClip{.length = 60, .stream = [&](float startTime, bool) -> AudioStream {
+        starts.push_back(startTime);
+        return [&] {
+            ++blocks;
+            return tone(blockLength)->render();
+        };
+    }});
+    stage.source.play();
+    const Heard heard = stage.listen(2);
+    EXPECT_NEAR(heard.hz, toneHz, 2);
+    EXPECT_LT(heard.steepest, 0.03f);
+    EXPECT_LT(blocks * blockLength, 3);
+
+    stage.source.volume = 0;
+    stage.listen(0.5);
+    const int made = blocks;
+    EXPECT_LT(stage.listen(1).left, silence);
+    EXPECT_EQ(blocks, made);
+
+    stage.source.volume = 1;
+    EXPECT_GT(stage.listen(0.2).left, 0.2f);
+    EXPECT_THAT(starts, testing::Pointwise(testing::FloatNear(0.05f), {0.0f, 3.5f}));
+}
+
 TEST(Audio, KeepsTheSameTimeWithoutADeviceAndRendersNothing) {
     for (const AudioOutput output : {AudioOutput::None, AudioOutput::Loopback}) {
         std::atomic<int> renders = 0;

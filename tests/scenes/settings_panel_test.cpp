@@ -5,6 +5,7 @@
 #include "common/tags.h"
 #include "driving/cameras/wall_avoidance.h"
 #include "driving/vehicle/player_controller.h"
+#include "frontend/audio/music_objects.h"
 #include "frontend/menu/play_time.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -55,7 +56,7 @@ protected:
         EXPECT_EQ(scene.find<PlayerController>()->useEffects, defaults);
         EXPECT_EQ(!!game.player().shown("petals"), defaults);
         EXPECT_EQ(countLive<AudioListener>(), defaults ? 1 : 0);
-        EXPECT_EQ(!!scene.findWithTag(tags::music), defaults);
+        EXPECT_EQ(!!scene.find<MusicInMap>(), defaults);
         play("scene garage\nwait 0.4");
         EXPECT_EQ(!game.player().shown("classic-cars"), defaults);
     }
@@ -103,7 +104,7 @@ TEST_F(SettingsPanel, QualityAndDrawDistanceHoldInARaceAndFromTheBootScreenOn) {
 TEST_F(SettingsPanel, TheSliderSetsTheMusicsVolume) {
     play("set float Music_Volume 0.2");
     open();
-    play("click sound-tab\nexpect text volume-value 0.20\nclick volume\nexpect float Music_Volume == 0.5");
+    play("wait 2\nclick sound-tab\nexpect text volume-value 0.20\nclick volume\nexpect float Music_Volume == 0.5");
     EXPECT_EQ(scene.findWithTag(tags::music)->get<AudioSource>()->volume, 0.5f);
 }
 

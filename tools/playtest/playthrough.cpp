@@ -36,7 +36,7 @@ EngineSetup Playthrough::setup() {
     setup.screenSize = options_.size;
     if (options_.touch) setup.settingOverrides["input.touch"] = "on";
     if (!options_.server.empty()) setup.settingOverrides["server.address"] = options_.server;
-    if (options_.window && options_.realtime) setup.audio = AudioOutput::Speakers;
+    setup.audio = options_.window && options_.realtime ? AudioOutput::Speakers : options_.audio;
     setup.printLogFrom = options_.printLogFrom;
     setup.logListener = [this](LogLevel level, std::string_view line) {
         const std::lock_guard lock(logMutex_);

@@ -19,6 +19,7 @@ struct Options {
     bool touch = false;
     bool realtime = false;
     bool window = false;
+    AudioOutput audio = AudioOutput::None;  ///< A window in real time uses the speakers anyway.
     LogLevel printLogFrom = LogLevel::Info;
 };
 

@@ -8,11 +8,11 @@ namespace cs {
 class sounds : public Component {
 public:
     List<Ref<AudioListener>> _soundListener;
-    Ref<Object> _musicPRFB;  ///< The scene's music.
+    Ref<Object> _musicPRFB;  ///< The scene's own music, if it has any.
 
     void _On();
     void _Off();
-    /// Music that has been switched off returns only with the next scene.
+    /// `_musicPRFB`, once it has been switched off, returns only with the next scene.
     void _OnM();
     void _OffM();
 

@@ -47,6 +47,7 @@ enum class Icon : char32_t {
     Map = 0xe55b,
     Minus = 0xe15b,
     Music = 0xe405,
+    Radio = 0xe03e,
     News = 0xe031,
     Palette = 0xe40a,
     Pause = 0xe034,

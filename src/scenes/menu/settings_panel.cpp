@@ -17,6 +17,9 @@
 #include "scenes/menu/console_page.h"
 #include "scenes/menu/language_buttons.h"
 #include "scenes/menu/pages.h"
+#include "scenes/music.h"
+#include "frontend/audio/music_objects.h"
+#include "frontend/helpers/switches.h"
 
 namespace cs {
 
@@ -150,8 +153,18 @@ void addMusicVolume(Widget page) {
     volume.DefaultVolume = keys::musicVolume.fallback;
     volume.volumeSlider = kit::slider(room, "volume");
     volume.volumeValue = kit::value(room, "volume-value").width(figureWidth).text();
-    // It has to look when the scene starts: music that is switched off is gone after that.
-    shared<sounds>(page).object().add<MusicVolumeSearcher>()._script = volume;
+    page.add<MusicVolumeSearcher>()._script = volume;
+}
+
+void addMenuMusicChoice(Widget page) {
+    const Widget room = addControlLine(page, "menu_music", Icon::Radio).gap(theme::tightGap);
+    auto& choice = shared<MusicAtMenu>(page);
+    for (int i = 0; i < choice._music.count(); ++i) {
+        const std::string name = menuMusicChoices.at(i);
+        const Widget option = kit::button(room, name + "-music", "settings." + name + "_music").grow();
+        option.onClick(choice, &MusicAtMenu::ChangeMusic, i);
+        choice._music[i]->add<yesornoactivescrpt>()._obj = kit::choiceMarker(option);
+    }
 }
 
 void fillSoundPage(Widget page) {
@@ -161,6 +174,7 @@ void fillSoundPage(Widget page) {
     addSwitch(page, "music", Icon::Music, !stored(page, keys::musicOff), switches, &sounds::_OnM,
               &sounds::_OffM);
     addMusicVolume(page);
+    addMenuMusicChoice(page);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "scenes/garage_room.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/messages.h"
+#include "scenes/music.h"
 
 namespace cs {
 
@@ -63,6 +64,7 @@ Showroom addShowroom(Scene& scene) {
 
     const GarageRoom room = addGarageRoom(scene);
     room.camera->object().add<AudioListener>();
+    addMenuMusic(scene);
     Object& spot = *room.showSpot;
     const Showroom showroom{kit::screen(scene, "screen"), addSpawners(spot, *all), spot.add<CarDeleter>(),
                             addWheelChooser(spot, *all)};

@@ -9,6 +9,7 @@
 #include "scenes/menu/map_card.h"
 #include "scenes/race/modes.h"
 #include "scenes/race/race.h"
+#include "scenes/music.h"
 
 namespace cs {
 
@@ -80,6 +81,7 @@ void buildSoloRun(Scene& scene, const MapData& map) {
     showTarget(race, addTargetScore(race.hud));
     addCountdown(race);
     addJudge(race);
+    addMapMusic(scene, map.name);
 }
 
 }  // namespace cs

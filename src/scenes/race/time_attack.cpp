@@ -3,6 +3,7 @@
 #include "scenes/menu/map_card.h"
 #include "scenes/race/modes.h"
 #include "scenes/race/race.h"
+#include "scenes/music.h"
 
 namespace cs {
 
@@ -63,6 +64,7 @@ void buildTimeAttack(Scene& scene, const MapData& map) {
     const Race race = addRace(
         scene, map, {mapTitle(map), "modes.time_attack", kit::Words("race.time_goal").with(timeToBeat)});
     addJudge(race, addStopwatch(race, timeToBeat));
+    addMapMusic(scene, map.name);
 }
 
 }  // namespace cs
