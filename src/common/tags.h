@@ -20,7 +20,9 @@ inline constexpr std::string_view wheelPreview = "WHEELS";
 inline constexpr std::string_view rival = "EnemyRacer";  ///< The rival's collider.
 inline constexpr std::string_view driftZone = "ENEMY";   ///< Where a rival drifts and scores.
 /// The zones of free roam, in the order of `MusicInFullMap`'s sources.
-inline constexpr std::array<std::string_view, 8> musicZones{"TrainingTrigger", "BeachTrigger", "ForestTrigger", "PortTrigger", "MountainTrigger", "SakuraTrigger", "AirportDesertTrigger", "React Trigger"};
+inline constexpr std::array<std::string_view, 8> musicZones{
+    "TrainingTrigger", "BeachTrigger",  "ForestTrigger",        "PortTrigger",
+    "MountainTrigger", "SakuraTrigger", "AirportDesertTrigger", "React Trigger"};
 
 // In a police chase.
 inline constexpr std::string_view policeCar = "PoliceCar";  ///< Both the car's own object and its collider.

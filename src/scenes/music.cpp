@@ -76,7 +76,8 @@ void addMapMusic(Scene& scene, std::string_view place) {
         ++i;
     }
     music.add<musicControl>()._muzik = music;
-    if (const auto switches = scene.find<sounds>(Scene::Search::IncludeInactive)) switches->_musicPRFB = music;
+    if (const auto switches = scene.find<sounds>(Scene::Search::IncludeInactive))
+        switches->_musicPRFB = music;
 }
 
 }  // namespace cs

@@ -15,10 +15,10 @@ using testing::ThrowsMessage;
 /// A piece of one section, in which `play` may use the pattern "p".
 Score written(std::string_view chords, std::string_view pattern, std::string_view play = "keys:p") {
     const TempFolder folder;
-    const std::filesystem::path file = folder.write("piece.toml", fmt::format(
-        "tempo = 200\npump = 0\nlevel = 1\nchords.a = '{}'\npatterns.p = '{}'\n"
-        "sections = [{{ chords = 'a', play = '{}' }}]\n",
-        chords, pattern, play));
+    const std::filesystem::path file = folder.write(
+        "piece.toml", fmt::format("tempo = 200\npump = 0\nlevel = 1\nchords.a = '{}'\npatterns.p = '{}'\n"
+                                  "sections = [{{ chords = 'a', play = '{}' }}]\n",
+                                  chords, pattern, play));
     return readScore(Data::load(file), Resources(Resources::defaultFolder()).data("music/common"));
 }
 
@@ -33,7 +33,9 @@ float peakOf(const synth::Wave& wave) {
 }
 
 TEST(Score, PatternsRepeatOverTheChords) {
-    const auto note = [](int step, int length, int pitch) { return FieldsAre(testing::_, step, length, pitch, 1); };
+    const auto note = [](int step, int length, int pitch) {
+        return FieldsAre(testing::_, step, length, pitch, 1);
+    };
     EXPECT_THAT(written("Am F", "r - . o").notes,
                 ElementsAre(note(0, 8, 33), note(12, 4, 45), note(16, 8, 41), note(28, 4, 53)));
     EXPECT_THAT(written("G7 Bb", "c | 4 F#5").notes,
@@ -44,18 +46,20 @@ TEST(Score, PatternsRepeatOverTheChords) {
 TEST(Score, AMistakeIsNamed) {
     const struct {
         const char *chords, *pattern, *play, *complaint;
-    } cases[] = {{"H", "c", "keys:p", "unknown chord H"},  {"", "c", "keys:p", "at least one chord"},
-                 {"C", "c c c", "keys:p", "\"c c c\""},    {"C", "", "keys:p", "at least one bar"},
-                 {"C", "C#", "keys:p", "unknown symbol"},  {"C", "- c", "keys:p", "unknown symbol -"},
-                 {"C", "c", "kazoo:p", "kazoo:p"},         {"C", "c", "keys:missing", "missing"}};
+    } cases[] = {{"H", "c", "keys:p", "unknown chord H"}, {"", "c", "keys:p", "at least one chord"},
+                 {"C", "c c c", "keys:p", "\"c c c\""},   {"C", "", "keys:p", "at least one bar"},
+                 {"C", "C#", "keys:p", "unknown symbol"}, {"C", "- c", "keys:p", "unknown symbol -"},
+                 {"C", "c", "kazoo:p", "kazoo:p"},        {"C", "c", "keys:missing", "missing"}};
     for (const auto& c : cases) {
-        EXPECT_THAT([&] { written(c.chords, c.pattern, c.play); }, ThrowsMessage<DataError>(HasSubstr(c.complaint)));
+        EXPECT_THAT([&] { written(c.chords, c.pattern, c.play); },
+                    ThrowsMessage<DataError>(HasSubstr(c.complaint)));
     }
 }
 
 TEST(Sequencer, ALoopRunsIntoItsStartLikeOneBarIntoTheNext) {
     Sequencer looped(makeAsset(written("Am", "c", "kick:four hat:eighths pad:p pluck:rise")), 0, true);
-    Sequencer writtenTwice(makeAsset(written("Am Am", "c", "kick:four hat:eighths pad:p pluck:rise")), 0, false);
+    Sequencer writtenTwice(makeAsset(written("Am Am", "c", "kick:four hat:eighths pad:p pluck:rise")), 0,
+                           false);
     const synth::Wave heard = beats(looped, 6);
     EXPECT_GT(peakOf(heard), 0.1f);
     EXPECT_TRUE(heard == beats(writtenTwice, 6));

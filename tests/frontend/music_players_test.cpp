@@ -118,9 +118,9 @@ TEST_F(Playlists, NoClipsAtAllIsAnError) {
 class Zones : public testing::Test {
 protected:
     Zones() {
-        for (Ref<AudioSource>* slot : {&music._0_Training, &music._1_Beach, &music._2_Forest, &music._3_Port,
-                                       &music._4_Mountain, &music._5_Sakura, &music._6_React,
-                                       &music._7_DesertAirport}) {
+        for (Ref<AudioSource>* slot :
+             {&music._0_Training, &music._1_Beach, &music._2_Forest, &music._3_Port, &music._4_Mountain,
+              &music._5_Sakura, &music._6_React, &music._7_DesertAirport}) {
             *slot = addSource(game.scene().create("source"));
             (*slot)->clip = tracks(1)[0];
             (*slot)->loop = true;
@@ -146,11 +146,14 @@ protected:
 
 TEST_F(Zones, EachTagCrossFadesToItsSource) {
     expectOnly(music._0_Training);
-    const std::pair<const char*, Ref<AudioSource>> zones[] = {
-        {"BeachTrigger", music._1_Beach},         {"ForestTrigger", music._2_Forest},
-        {"PortTrigger", music._3_Port},           {"MountainTrigger", music._4_Mountain},
-        {"SakuraTrigger", music._5_Sakura},       {"AirportDesertTrigger", music._6_React},
-        {"React Trigger", music._7_DesertAirport}, {"TrainingTrigger", music._0_Training}};
+    const std::pair<const char*, Ref<AudioSource>> zones[] = {{"BeachTrigger", music._1_Beach},
+                                                              {"ForestTrigger", music._2_Forest},
+                                                              {"PortTrigger", music._3_Port},
+                                                              {"MountainTrigger", music._4_Mountain},
+                                                              {"SakuraTrigger", music._5_Sakura},
+                                                              {"AirportDesertTrigger", music._6_React},
+                                                              {"React Trigger", music._7_DesertAirport},
+                                                              {"TrainingTrigger", music._0_Training}};
     for (const auto& [tag, source] : zones) {
         const Ref<AudioSource> before = music.currentMusic;
         driveInto(tag, 0.5);

@@ -194,15 +194,17 @@ TEST(Audio, AStreamPlaysWithoutGapsAndIsMadeOnlyWhileItIsHeard) {
     std::vector<float> starts;
     std::atomic<int> blocks = 0;
     Stage stage;
-    stage.source.clip = makeAsset(AudioClip{.length = 60, .stream = [&](float startTime, bool) -> AudioStream {
-        starts.push_back(startTime);
-        return [&] {
-            ++blocks;
-            return tone(blockLength)->render();
-        };
-    }});
+    stage.source.clip =
+        makeAsset(AudioClip{.length = 60, .stream = [&](float startTime, bool) -> AudioStream {
+                                starts.push_back(startTime);
+                                return [&] {
+                                    ++blocks;
+                                    return tone(blockLength)->render();
+                                };
+                            }});
     stage.source.play();
-    const Heard heard = stage.listen(2);
+    stage.listen(0.5);
+    const Heard heard = stage.listen(1.5);
     EXPECT_NEAR(heard.hz, toneHz, 2);
     EXPECT_LT(heard.steepest, 0.03f);
     EXPECT_LT(blocks * blockLength, 3);

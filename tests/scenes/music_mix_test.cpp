@@ -76,12 +76,12 @@ TEST_F(MusicMix, FadesInOnTheBootScreen) {
 }
 
 TEST_F(MusicMix, ThePlaylistAndTheLoopsFollowTheSettingsAtOnce) {
-    play("scene menu\nwait 0.4\nclick settings\nwait 0.4\nclick sound-tab");
     for (const std::string choice : {"radio", "beach"}) {
         SCOPED_TRACE(choice);
+        play("set float Music_Volume 0.05\nscene menu\nwait 0.4\nclick settings\nwait 0.4\nclick sound-tab");
         play("click " + choice + "-music\nwait 1.5\nexpect shown " + choice + "-music-chosen");
         EXPECT_EQ(piecesHeard().size(), 1);
-        const float quiet = after("set float Music_Volume 0.05").loudness;
+        const float quiet = after("").loudness;
         EXPECT_GT(quiet, silence);
         EXPECT_GT(after("click volume").loudness, 5 * quiet);
         for (const std::string click : {"click music", "click sound"}) {
@@ -112,9 +112,8 @@ TEST_F(MusicMix, EachSceneHasOnePieceOfItsOwnKind) {
 }
 
 TEST_F(MusicMix, ARaceAtFullVolumeLeavesHeadroom) {
-    play("set float Music_Volume 1\nscene solo-beach\nautopilot on\nwait 8");
-    const Heard race = listen(4);
-    EXPECT_LT(race.peak, 0.99f);
+    play("set float Music_Volume 1\nscene solo-beach\nautopilot on");
+    EXPECT_LT(listen(10).peak, 0.99f);  // The device's limiter would hold it at 1.
     // A pause silences all but the music.
     EXPECT_GT(after("click pause").loudness, 2 * audible);
 }

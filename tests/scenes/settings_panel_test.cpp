@@ -104,7 +104,9 @@ TEST_F(SettingsPanel, QualityAndDrawDistanceHoldInARaceAndFromTheBootScreenOn) {
 TEST_F(SettingsPanel, TheSliderSetsTheMusicsVolume) {
     play("set float Music_Volume 0.2");
     open();
-    play("wait 2\nclick sound-tab\nexpect text volume-value 0.20\nclick volume\nexpect float Music_Volume == 0.5");
+    play(
+        "wait 2\nclick sound-tab\nexpect text volume-value 0.20\nclick volume\nexpect float Music_Volume == "
+        "0.5");
     EXPECT_EQ(scene.findWithTag(tags::music)->get<AudioSource>()->volume, 0.5f);
 }
 

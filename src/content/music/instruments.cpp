@@ -19,7 +19,9 @@ float vibrato(float t) {
 /// Two saws, slightly out of tune with each other.
 class TwinSaw {
 public:
-    float operator()(float hz, float detune) { return sharp_.saw(hz * (1 + detune)) + flat_.saw(hz * (1 - detune)); }
+    float operator()(float hz, float detune) {
+        return sharp_.saw(hz * (1 + detune)) + flat_.saw(hz * (1 - detune));
+    }
 
 private:
     Oscillator sharp_, flat_;
@@ -47,7 +49,8 @@ Patch clap(float, float) {
 }
 
 Patch rim(float, float) {
-    return [](float t, float) { return (sine(480 * t) + 0.6f * sine(1710 * t)) * struck(t, 0.0005f, 0.012f); };
+    return
+        [](float t, float) { return (sine(480 * t) + 0.6f * sine(1710 * t)) * struck(t, 0.0005f, 0.012f); };
 }
 
 Patch cymbal(float hz, float attack, float decay) {
@@ -149,20 +152,20 @@ constexpr Instrument instruments[] = {
     // name     sound                                                              level   release pan     spread  echo    reverb
     {"kick",    kick,                                                              0.52f,  0.3f,   0,      0,      0,      0,     Drives},
     {"snare",   snare,                                                             0.27f,  0.25f,  0,      0,      0,      0.45f},
-    {"clap",    clap,                                                              0.6f,   0.25f,  0,      0.1f,   0,      0.45f},
+    {"clap",    clap,                                                              0.85f,  0.25f,  0,      0.1f,   0,      0.45f},
     {"rim",     rim,                                                               0.15f,  0.05f,  -0.3f,  0,      0.2f,   0.3f},
-    {"hat",     [](float, float) { return cymbal(9000, 0.001f, 0.02f); },          0.2f,   0.05f,  0.3f},
-    {"open",    [](float, float) { return cymbal(8000, 0.002f, 0.08f); },          0.15f,  0.15f,  -0.25f, 0,      0,      0.1f},
-    {"shaker",  [](float, float) { return cymbal(6500, 0.015f, 0.03f); },          0.16f,  0.05f,  0.4f,   0.15f},
+    {"hat",     [](float, float) { return cymbal(9000, 0.001f, 0.02f); },          0.27f,  0.05f,  0.3f},
+    {"open",    [](float, float) { return cymbal(8000, 0.002f, 0.08f); },          0.18f,  0.15f,  -0.25f, 0,      0,      0.1f},
+    {"shaker",  [](float, float) { return cymbal(6500, 0.015f, 0.03f); },          0.22f,  0.05f,  0.4f,   0.15f},
     {"crash",   [](float, float) { return cymbal(5500, 0.002f, 0.55f); },          0.18f,  0.5f,   0,      0.3f,   0.2f,   0.4f},
-    {"tom",     tom,                                                               0.28f,  0.3f,   0,      0.3f,   0,      0.35f},
+    {"tom",     tom,                                                               0.21f,  0.3f,   0,      0.3f,   0,      0.35f},
     {"riser",   riser,                                                             0.18f,  0.05f,  0,      0,      0.4f,   0.5f},
-    {"bass",    bass,                                                              0.19f,  0.02f,  0,      0,      0,      0,     Follows},
+    {"bass",    bass,                                                              0.14f,  0.02f,  0,      0,      0,      0,     Follows},
     {"upright", upright,                                                           0.19f,  0.05f,  0,      0,      0,      0,     Follows},
-    {"growl",   growl,                                                             0.2f,   0.02f,  0,      0,      0,      0,     Follows},
-    {"pad",     pad,                                                               0.045f, 0.35f,  0,      0.7f,   0,      0.5f,  Follows},
-    {"stab",    stab,                                                              0.055f, 0.06f,  0,      0.6f,   0.3f,   0.3f,  Follows},
-    {"pluck",   pluck,                                                             0.13f,  0.12f,  0,      0.5f,   0.5f,   0.25f, Follows},
+    {"growl",   growl,                                                             0.16f,  0.02f,  0,      0,      0,      0,     Follows},
+    {"pad",     pad,                                                               0.038f, 0.35f,  0,      0.7f,   0,      0.5f,  Follows},
+    {"stab",    stab,                                                              0.046f, 0.06f,  0,      0.6f,   0.3f,   0.3f,  Follows},
+    {"pluck",   pluck,                                                             0.09f,  0.12f,  0,      0.5f,   0.5f,   0.25f, Follows},
     {"keys",    [](float hz, float) { return chime(hz, 1, 0.3f, 0.3f, 1.1f); },    0.06f,  0.12f,  0,      0.45f,  0.15f,  0.35f},
     {"koto",    [](float hz, float) { return chime(hz, 3, 0.4f, 0.05f, 0.35f); },  0.16f,  0.35f,  0,      0.25f,  0.3f,   0.4f},
     {"marimba", [](float hz, float) { return chime(hz, 4, 0.25f, 0.01f, 0.2f); },  0.2f,   0.25f,  0,      0.3f,   0.3f,   0.3f},

@@ -6,7 +6,7 @@ namespace {
 
 constexpr float sampleRate = AudioClip::sampleRate;
 
-constexpr float pumpBeats = 0.28f;   ///< In which the push falls to 37%.
+constexpr float pumpBeats = 0.28f;    ///< In which the push falls to 37%.
 constexpr float pumpAttack = 0.004f;  ///< Seconds. Any quicker and it clicks.
 
 constexpr float echoBeats = 0.75f;

@@ -18,7 +18,7 @@ constexpr float softStrength = 0.45f;
 const struct {
     std::string_view suffix;
     std::vector<int> intervals;
-} chordKinds[] = {{"", {0, 4, 7}},         {"m", {0, 3, 7}},      {"sus2", {0, 2, 7}},    {"sus4", {0, 5, 7}},
+} chordKinds[] = {{"", {0, 4, 7}},         {"m", {0, 3, 7}},     {"sus2", {0, 2, 7}},  {"sus4", {0, 5, 7}},
                   {"maj7", {0, 4, 7, 11}}, {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}}};
 
 struct Chord {
@@ -70,7 +70,8 @@ Chord readChord(std::string_view name, const Data& source) {
     for (const auto& kind : chordKinds) {
         if (!root || kind.suffix != suffix) continue;
         Chord chord{placed(*root, lowestBass)};
-        for (const int interval : kind.intervals) chord.tones.push_back(placed(*root + interval, lowestChordal));
+        for (const int interval : kind.intervals)
+            chord.tones.push_back(placed(*root + interval, lowestChordal));
         std::ranges::sort(chord.tones);
         return chord;
     }
@@ -125,7 +126,8 @@ public:
     void addSection(const Data& section) {
         const Data progression = piece_["chords"][section["chords"].text()];
         chords_.clear();
-        for (const std::string& name : split(progression.text())) chords_.push_back(readChord(name, progression));
+        for (const std::string& name : split(progression.text()))
+            chords_.push_back(readChord(name, progression));
         if (chords_.empty()) progression.fail("needs at least one chord");
 
         for (const std::string& word : split(section["play"].text())) {

@@ -27,8 +27,8 @@ private:
         const Instrument* instrument;
         synth::Patch patch;
         float strength;
-        Vec2 sides;  ///< Its gain on the left and on the right.
-        float end;   ///< Seconds from its start to silence.
+        Vec2 sides;   ///< Its gain on the left and on the right.
+        float end;    ///< Seconds from its start to silence.
         int age = 0;  ///< Samples.
 
         float time() const { return static_cast<float>(age) / AudioClip::sampleRate; }

@@ -47,7 +47,8 @@ Mixer::Buffer Mixer::bufferFor(const Asset<AudioClip>& clip, double now) {
     Rendering& rendering = renderings_[clip];
     rendering.lastUsed = now;
     if (!rendering.buffer.valid()) {
-        rendering.buffer = std::async(std::launch::async, [this, clip] { return render(clip->render, clip->stereo); });
+        rendering.buffer =
+            std::async(std::launch::async, [this, clip] { return render(clip->render, clip->stereo); });
     }
     return waitsForSamples() || isReady(rendering.buffer) ? rendering.buffer.get() : nullptr;
 }

@@ -10,7 +10,7 @@ namespace cs {
 
 namespace {
 
-constexpr float sourceRadius = 2;  ///< Metres. Nearer than this, a sound is all round the listener.
+constexpr float sourceRadius = 2;       ///< Metres. Nearer than this, a sound is all round the listener.
 constexpr std::size_t blocksAhead = 6;  ///< Enough for a queue to play on through a slow scene change.
 
 /// OpenAL tries ALSA, which prints a page of complaints on a machine without a sound card.

@@ -2,6 +2,8 @@
 
 #include "common/keys.h"
 #include "driving/cameras/wall_avoidance.h"
+#include "frontend/audio/music_objects.h"
+#include "frontend/helpers/switches.h"
 #include "frontend/settings/draw_distance.h"
 #include "frontend/settings/effects.h"
 #include "frontend/settings/interface.h"
@@ -18,8 +20,6 @@
 #include "scenes/menu/language_buttons.h"
 #include "scenes/menu/pages.h"
 #include "scenes/music.h"
-#include "frontend/audio/music_objects.h"
-#include "frontend/helpers/switches.h"
 
 namespace cs {
 

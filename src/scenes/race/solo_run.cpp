@@ -7,9 +7,9 @@
 #include "platform/engine.h"
 #include "scenes/kit/readout.h"
 #include "scenes/menu/map_card.h"
+#include "scenes/music.h"
 #include "scenes/race/modes.h"
 #include "scenes/race/race.h"
-#include "scenes/music.h"
 
 namespace cs {
 

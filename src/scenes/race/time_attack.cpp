@@ -1,9 +1,9 @@
 #include "driving/races/time_attack.h"
 
 #include "scenes/menu/map_card.h"
+#include "scenes/music.h"
 #include "scenes/race/modes.h"
 #include "scenes/race/race.h"
-#include "scenes/music.h"
 
 namespace cs {
 
