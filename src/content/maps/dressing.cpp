@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "content/props/prop.h"
+#include "content/maps/prop_plot.h"
 
 namespace cs {
 namespace {
@@ -14,7 +14,6 @@ constexpr float boardSetback = 1.9f;
 constexpr float barrierRoom = 0.7f;
 constexpr float headroom = 4.3f;
 constexpr float pastEnds = 40;  ///< How far props are scattered beyond the ends of the road.
-constexpr float crowdingTile = 24;
 constexpr float cameraReach = 8;  ///< How far beyond a barrier a camera can swing.
 
 constexpr int stationsPerBoard = 4;
@@ -27,24 +26,6 @@ Facing readFacing(const Data& rule) {
     if (!rule.has("facing")) return Anywhere;
     return rule["facing"].choice<Facing>(
         {{"road", Road}, {"traffic", Traffic}, {"water", Water}, {"north", North}});
-}
-
-float numberOr(const Data& table, std::string_view key, float fallback, float low, float high) {
-    return table.has(key) ? table[key].number(low, high) : fallback;
-}
-
-/// An interval, written [low, high].
-struct Range {
-    float low, high;
-
-    bool holds(float value) const { return value >= low && value <= high; }
-    float draw(Random& random) const { return random.range(low, high); }
-};
-
-Range readRange(const Data& range, Range limits) {
-    const std::vector<Data> ends = range.items(2);
-    const float low = ends[0].number(limits.low, limits.high);
-    return {low, ends[1].number(low, limits.high)};
 }
 
 /// Where a prop may be strewn, and how thickly.
@@ -78,21 +59,23 @@ struct ScatterRule {
     Facing facing;
 };
 
+using Versions = PropPlot::Versions;
+
 class Dresser {
 public:
     Dresser(const Course& course, const Terrain& terrain, const Data& map)
-        : course_(course), terrain_(terrain), palettes_(map["palettes"]) {}
+        : course_(course), terrain_(terrain), plot_(map["palettes"]) {}
 
     void addGantries(const Data& gantries) {
         const auto span = [&](Versions& versions, float along) {
             const Pose pose = course_.poseAt(along);
             place(versions, {pose.position, yawOf(-pose.forward()), course_.reach() / gantryReach});
         };
-        Versions start = versionsOf(gantries["start"]), finish = versionsOf(gantries["finish"]);
+        Versions start = plot_.versionsOf(gantries["start"]), finish = plot_.versionsOf(gantries["finish"]);
         span(start, Course::spacing / 2);
         span(finish, course_.length() + Course::spacing / 2);
         for (const Data& other : gantries["others"].items()) {
-            Versions versions = versionsOf(other);
+            Versions versions = plot_.versionsOf(other);
             for (const Data& along : other["along"].items()) {
                 span(versions, along.number(0, course_.length()));
             }
@@ -100,7 +83,7 @@ public:
     }
 
     void addCornerBoards(const Data& boards) {
-        Versions left = versionsOf(boards["left"]), right = versionsOf(boards["right"]);
+        Versions left = plot_.versionsOf(boards["left"]), right = plot_.versionsOf(boards["right"]);
         for (int i = 0; i <= course_.lastIndex(); i += stationsPerBoard) {
             const float curvature = course_.stations()[i].curvature;
             if (std::abs(curvature) * boardRadius < 1) continue;
@@ -113,7 +96,7 @@ public:
 
     /// One prop, or a row of them, at a given place beside the road or on the plan.
     void addLandmark(const Data& landmark) {
-        Versions versions = versionsOf(landmark);
+        Versions versions = plot_.versionsOf(landmark);
         const bool followsRoad = !landmark.has("on");
         const Data where = landmark[followsRoad ? "at" : "on"];
         const Vec2 at = where.vec2();
@@ -134,7 +117,7 @@ public:
     void scatter(const Data& data) {
         const ScatterRule rule(
             data, {course_.alongAt(0) - pastEnds, course_.alongAt(course_.lastIndex()) + pastEnds});
-        Versions versions = versionsOf(data);
+        Versions versions = plot_.versionsOf(data);
         for (int tries = rule.tries(); tries > 0; --tries) {
             const float side = random_.chance(0.5f) ? -1 : 1;
             const float across = side * (course_.reach() + rule.fromRoad.draw(random_));
@@ -144,45 +127,19 @@ public:
 
             const float scale = rule.scales.draw(random_);
             if (!rule.heights.holds(terrain_.heightAt(spot)) ||
-                isTaken(spot, versions.kind.footprint * scale))
+                plot_.isTaken(spot, versions.kind.footprint * scale))
                 continue;
             if (course_.clearance(spot) < rule.fromRoad.low) continue;
             if (rule.slopes && !rule.slopes->holds(terrain_.slopeAt(spot))) continue;
 
             const Scenery::Placement placement{surfaceAt(spot), yawFor(rule.facing, pose), scale};
-            if (!leansIntoRoad(*nextOf(versions).details.front().mesh, placement)) place(versions, placement);
+            if (!leansIntoRoad(*plot_.nextOf(versions).details.front().mesh, placement)) place(versions, placement);
         }
     }
 
-    Dressing finish() {
-        Dressing all{.bulks = std::move(bulks_)};
-        for (auto& [version, props] : props_) all.props.push_back(std::move(props));
-        return all;
-    }
+    Dressing finish() { return {plot_.finish(), std::move(bulks_)}; }
 
 private:
-    /// A prop in the colours of a palette, which take turns.
-    struct Versions {
-        const PropKind& kind;
-        std::vector<Color> paints;
-        std::size_t placed = 0;
-    };
-
-    struct Footprint {
-        Vec2 centre;
-        float radius;
-    };
-
-    Versions versionsOf(const Data& rule) const {
-        const PropKind* kind = findProp(rule["prop"].text());
-        if (!kind) rule["prop"].fail("names no prop");
-        const std::string palette = rule["palette"].text();
-        if (!palettes_.has(palette)) rule["palette"].fail("names no palette");
-        Versions versions{*kind};
-        for (const Data& paint : palettes_[palette].items(1)) versions.paints.push_back(paint.color());
-        return versions;
-    }
-
     /// On the land, or afloat.
     Vec3 surfaceAt(Vec2 spot) const { return atHeight(spot, std::max(terrain_.heightAt(spot), 0.0f)); }
 
@@ -198,19 +155,9 @@ private:
         return random_.range(0, 360);
     }
 
-    Scenery::Props& nextOf(const Versions& versions) {
-        const Color paint = versions.paints[versions.placed % versions.paints.size()];
-        const auto [entry, isNew] = props_.try_emplace({versions.kind.name, paint.r, paint.g, paint.b});
-        if (isNew) entry->second = modelProp(versions.kind, paint);
-        return entry->second;
-    }
-
     void place(Versions& versions, const Scenery::Placement& placement) {
-        nextOf(versions).placements.push_back(placement);
-        ++versions.placed;
+        plot_.place(versions, placement);
         const Vec2 spot = onPlan(placement.position);
-        taken_[tileOf(spot, crowdingTile)].push_back({spot, versions.kind.footprint * placement.scale});
-
         const Vec3 size = versions.kind.bulk * placement.scale;
         if (size.y > 0 && course_.clearance(spot) < glm::length(onPlan(size)) / 2 + cameraReach) {
             bulks_.push_back(
@@ -230,25 +177,10 @@ private:
         });
     }
 
-    bool isTaken(Vec2 spot, float radius) const {
-        const auto overlaps = [&](const Footprint& other) {
-            return glm::distance(spot, other.centre) < radius + other.radius;
-        };
-        const auto [x, z] = tileOf(spot, crowdingTile);
-        for (int i = 0; i < 9; ++i) {
-            const auto tile = taken_.find({x + i % 3 - 1, z + i / 3 - 1});
-            if (tile != taken_.end() && std::ranges::any_of(tile->second, overlaps)) return true;
-        }
-        return false;
-    }
-
     const Course& course_;
     const Terrain& terrain_;
-    const Data palettes_;
+    PropPlot plot_;
     Random random_;
-    /// By name and paint.
-    std::map<std::tuple<std::string_view, float, float, float>, Scenery::Props> props_;
-    std::map<Tile, std::vector<Footprint>> taken_;
     std::vector<Bulk> bulks_;
 };
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "content/maps/landform.h"
 #include "content/modelling/mesh_builder.h"
 
 namespace cs {
@@ -105,8 +106,8 @@ std::vector<Band> readBands(const Data& list) {
 
 class GroundPainter {
 public:
-    explicit GroundPainter(const Data& ground)
-        : bands_(readBands(ground["bands"])),
+    GroundPainter(const Data& ground, const Soil& soil)
+        : soil_(soil), bands_(readBands(ground["bands"])),
           cliff_(ground["cliffs"]["color"].color()),
           cliffCosine_(std::cos(radians(ground["cliffs"]["from"].number(0, 90)))),
           patchSize_(ground["patches"]["size"].number(1, 1000)),
@@ -123,9 +124,9 @@ public:
             mesh.use({.shading = band.shading});
             for (int ring = band.isLand() ? std::ssize(patchColors_) : 0; ring-- > 0;) {
                 face.add(mesh, cutBelow(piece, coverOf, -ring * ringWidth),
-                         [&](const Corner&) { return patchColors_[ring]; });
+                         [&](const Corner& corner) { return patchColorAt(corner, ring); });
             }
-            face.add(mesh, piece, [&](const Corner& corner) { return band.colorAt(heightOf(corner)); });
+            face.add(mesh, piece, [&](const Corner& corner) { return bareColorAt(corner, band); });
         }
     }
 
@@ -134,11 +135,11 @@ public:
         Face face = faceOf(corners);
         mesh.use({.shading = bands_.front().shading});
         face.add(mesh, cutBelow(face.piece, heightOf, 0),
-                 [&](const Corner& corner) { return bandColorAt(std::min(heightOf(corner), -shallowest)); });
+                 [&](const Corner& corner) { const float depth = std::min(heightOf(corner), -shallowest); return bandAt(depth).colorAt(depth); });
         mesh.use({});
         face.add(mesh, face.piece, [&](const Corner& corner) {
-            return corner.cover < 0 ? patchColorAt(corner.cover)
-                                    : bandColorAt(std::max(heightOf(corner), 0.0f));
+            return corner.cover < 0 ? patchColorAt(corner, static_cast<std::size_t>(-corner.cover / ringWidth))
+                                    : bareColorAt(corner, bandAt(std::max(heightOf(corner), 0.0f)));
         });
     }
 
@@ -155,14 +156,18 @@ private:
         return face;
     }
 
-    Color patchColorAt(float cover) const {
-        return patchColors_[std::min(static_cast<std::size_t>(-cover / ringWidth), patchColors_.size() - 1)];
+    Color patchColorAt(const Corner& corner, std::size_t ring) const {
+        ring = std::min(ring, patchColors_.size() - 1);
+        return soil_ ? soil_(corner.position, static_cast<int>(ring) + 1) : patchColors_[ring];
     }
 
-    Color bandColorAt(float height) const {
-        return std::ranges::upper_bound(bands_, height, {}, &Band::top)->colorAt(height);
+    Color bareColorAt(const Corner& corner, const Band& band) const {
+        return soil_ && &band == &bands_.back() ? soil_(corner.position, 0) : band.colorAt(heightOf(corner));
     }
 
+    const Band& bandAt(float height) const { return *std::ranges::upper_bound(bands_, height, {}, &Band::top); }
+
+    const Soil& soil_;
     std::vector<Band> bands_;
     Color cliff_;
     float cliffCosine_;
@@ -173,10 +178,10 @@ private:
 
 }  // namespace
 
-std::vector<Scenery::Chunk> buildGround(const Terrain& terrain, const Data& ground) {
-    const GroundPainter painter(ground);
+std::vector<Scenery::Chunk> buildGround(std::span<const Facet> land, const Data& ground, const Soil& soil) {
+    const GroundPainter painter(ground, soil);
     std::map<std::pair<float, Tile>, std::vector<Facet>> groups;
-    for (const Facet& facet : terrain.facets()) {
+    for (const Facet& facet : land) {
         const auto& [a, b, c] = facet;
         const float size =
             std::max(glm::distance(a, b), glm::distance(a, c)) > largeFacet ? largeChunk : smallChunk;

@@ -27,7 +27,8 @@ std::vector<Vec2> rounded(const std::vector<Vec2>& outline) {
     return result;
 }
 
-/// Negative inside.
+}  // namespace
+
 float signedDistance(const std::vector<Vec2>& outline, Vec2 place) {
     float square = INFINITY;
     bool inside = false;
@@ -42,8 +43,6 @@ float signedDistance(const std::vector<Vec2>& outline, Vec2 place) {
     }
     return inside ? -std::sqrt(square) : std::sqrt(square);
 }
-
-}  // namespace
 
 float noiseAt(Vec2 place, float size) {
     // The offset keeps noises of different sizes from sharing their features at the origin.

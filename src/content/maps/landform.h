@@ -48,6 +48,9 @@ private:
     float brink_ = INFINITY;  ///< Metres from the road at which a mountainside falls away out of sight.
 };
 
+/// Metres from `place` to a closed outline; negative inside.
+float signedDistance(const std::vector<Vec2>& outline, Vec2 place);
+
 /// Smooth noise from 0 to 1 over the plan, with features about `size` metres apart.
 float noiseAt(Vec2 place, float size);
 

@@ -26,7 +26,7 @@ MapScenery buildScenery(const MapData& map) {
     auto [props, bulks] = dressMap(map.course, terrain, map.file);
     addCuttings(bulks, map.course, terrain);
     MapScenery scenery{{buildRoad(map.course, map.file["road"]), std::move(props)}, std::move(bulks)};
-    std::ranges::move(buildGround(terrain, map.file["ground"]), std::back_inserter(scenery.chunks));
+    std::ranges::move(buildGround(terrain.facets(), map.file["ground"]), std::back_inserter(scenery.chunks));
     return scenery;
 }
 

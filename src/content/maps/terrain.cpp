@@ -14,13 +14,8 @@ constexpr float openWater = 30;            ///< From the shore; beyond it no det
 constexpr float tuck = 0.1f;               ///< The land starts this far below the road's edge.
 constexpr float roadsideGap = 4;           ///< Keeps other points from breaking the road's edge.
 constexpr float quayBatter = 0.15f;        ///< From the line of a quay to its top, and to its foot.
-constexpr float lookupTile = 40;
 
 constexpr int roadsideStride = 2;
-
-float cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
 
 /// Metres between a quay's points.
 float quayStepAt(float clearance) {
@@ -29,7 +24,7 @@ float quayStepAt(float clearance) {
 
 }  // namespace
 
-Terrain::Terrain(const Course& course, const Data& terrain) : course_(course), landform_(course, terrain) {
+Terrain::Terrain(const Course& course, const Data& terrain) : course_(course), landform_(course, terrain), sheet_(3 * coarsestCell) {
     std::vector<Vec3> points;
     addRoadside(points);
     const int roadsidePoints = static_cast<int>(points.size());
@@ -51,22 +46,13 @@ Terrain::Terrain(const Course& course, const Data& terrain) : course_(course), l
     for (const auto& [a, b, c] : triangulate(plan)) {
         const bool underRoad = std::max({a, b, c}) < roadsidePoints &&
                                course.clearance((plan[a] + plan[b] + plan[c]) / 3.0f) < 0;
-        if (!underRoad) addFacet({points[a], points[b], points[c]});
+        if (!underRoad) sheet_.add({points[a], points[b], points[c]});
     }
 }
 
 float Terrain::heightAt(Vec2 place) const {
-    if (const auto tile = facetsByTile_.find(tileOf(place, lookupTile)); tile != facetsByTile_.end()) {
-        for (const int index : tile->second) {
-            const auto& [a, b, c] = facets_[index];
-            const Vec2 toA = onPlan(a) - place, toB = onPlan(b) - place, toC = onPlan(c) - place;
-            const Vec3 weights{cross(toC, toB), cross(toA, toC), cross(toB, toA)};
-            if (weights.x >= 0 && weights.y >= 0 && weights.z >= 0) {
-                return glm::dot(weights, Vec3(a.y, b.y, c.y)) / (weights.x + weights.y + weights.z);
-            }
-        }
-    }
-    return landform_.heightAt(place);
+    const std::optional<float> height = sheet_.heightAt(place);
+    return height ? *height : landform_.heightAt(place);
 }
 
 float Terrain::slopeAt(Vec2 place) const {
@@ -137,22 +123,6 @@ void Terrain::addCountry(std::vector<Vec3>& points, Vec2 centre, float size) con
     if (clearance > size + roadsideGap || course_.clearance(place) > roadsideGap) {
         points.push_back(atHeight(place, landform_.heightAt(place)));
     }
-}
-
-void Terrain::addFacet(const Facet& facet) {
-    Bounds bounds;
-    for (const Vec3 corner : facet) bounds.include(corner);
-    // The sheet's rim is closed by long slivers, out of sight.
-    if (glm::length(onPlan(bounds.size())) > 3 * coarsestCell) return;
-
-    const Tile first = tileOf(onPlan(bounds.min), lookupTile);
-    const Tile last = tileOf(onPlan(bounds.max), lookupTile);
-    for (int x = first.first; x <= last.first; ++x) {
-        for (int z = first.second; z <= last.second; ++z) {
-            facetsByTile_[{x, z}].push_back(static_cast<int>(facets_.size()));
-        }
-    }
-    facets_.push_back(facet);
 }
 
 }  // namespace cs

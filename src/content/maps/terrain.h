@@ -1,15 +1,12 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
+#include "content/maps/facet_sheet.h"
 #include "content/maps/landform.h"
 #include "content/maps/triangulation.h"
 
 namespace cs {
-
-using Facet = std::array<Vec3, 3>;
-using Tile = std::pair<int, int>;
 
 /// A map's land as one sheet of triangles: fine beside the road, whose edges it follows, and coarse far away.
 /// It reaches further than any camera sees.
@@ -18,7 +15,7 @@ public:
     Terrain(const Course& course, const Data& terrain);
 
     /// Everything but what the road covers, clockwise from above.
-    const std::vector<Facet>& facets() const { return facets_; }
+    const std::vector<Facet>& facets() const { return sheet_.facets(); }
     /// The height of the sheet itself, on which props stand. Negative under water.
     float heightAt(Vec2 place) const;
     /// The sheet's steepness, in degrees.
@@ -31,17 +28,10 @@ private:
     void addUnderBridges(std::vector<Vec3>& points) const;
     void addQuay(std::vector<Vec3>& points, Vec2 from, Vec2 to) const;
     void addCountry(std::vector<Vec3>& points, Vec2 centre, float size) const;
-    void addFacet(const Facet& facet);
 
     const Course& course_;
     Landform landform_;
-    std::vector<Facet> facets_;
-    std::map<Tile, std::vector<int>> facetsByTile_;
+    FacetSheet sheet_;
 };
-
-/// The square of a grid that `place` lies in.
-inline Tile tileOf(Vec2 place, float size) {
-    return {roundToInt(place.x / size), roundToInt(place.y / size)};
-}
 
 }  // namespace cs
