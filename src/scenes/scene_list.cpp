@@ -7,6 +7,7 @@
 #include "scenes/race/modes.h"
 #include "scenes/shared_objects.h"
 #include "scenes/tutorials/tutorial_scenes.h"
+#include "scenes/world/free_roam.h"
 
 namespace cs {
 
@@ -33,6 +34,7 @@ List<SceneEntry> gameScenes() {
         }
     }
     std::ranges::move(tutorialScenes(), std::back_inserter(scenes));
+    scenes.push_back({"free-roam", buildFreeRoam});
     for (SceneEntry& entry : scenes)
         entry.build = [own = std::move(entry.build)](Scene& scene) { buildWithSharedObjects(scene, own); };
     return scenes;

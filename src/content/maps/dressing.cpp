@@ -13,7 +13,7 @@ constexpr float boardRadius = 62;  ///< Tighter bends have corner boards.
 constexpr float boardSetback = 1.9f;
 constexpr float barrierRoom = 0.7f;
 constexpr float headroom = 4.3f;
-constexpr float pastEnds = 40;  ///< How far props are scattered beyond the ends of the road.
+constexpr float pastEnds = 40;    ///< How far props are scattered beyond the ends of the road.
 constexpr float cameraReach = 8;  ///< How far beyond a barrier a camera can swing.
 
 constexpr int stationsPerBoard = 4;
@@ -133,7 +133,8 @@ public:
             if (rule.slopes && !rule.slopes->holds(terrain_.slopeAt(spot))) continue;
 
             const Scenery::Placement placement{surfaceAt(spot), yawFor(rule.facing, pose), scale};
-            if (!leansIntoRoad(*plot_.nextOf(versions).details.front().mesh, placement)) place(versions, placement);
+            if (!leansIntoRoad(*plot_.nextOf(versions).details.front().mesh, placement))
+                place(versions, placement);
         }
     }
 

@@ -107,7 +107,8 @@ std::vector<Band> readBands(const Data& list) {
 class GroundPainter {
 public:
     GroundPainter(const Data& ground, const Soil& soil)
-        : soil_(soil), bands_(readBands(ground["bands"])),
+        : soil_(soil),
+          bands_(readBands(ground["bands"])),
           cliff_(ground["cliffs"]["color"].color()),
           cliffCosine_(std::cos(radians(ground["cliffs"]["from"].number(0, 90)))),
           patchSize_(ground["patches"]["size"].number(1, 1000)),
@@ -134,12 +135,15 @@ public:
     void paintSoftly(MeshBuilder& mesh, const Facet& corners) const {
         Face face = faceOf(corners);
         mesh.use({.shading = bands_.front().shading});
-        face.add(mesh, cutBelow(face.piece, heightOf, 0),
-                 [&](const Corner& corner) { const float depth = std::min(heightOf(corner), -shallowest); return bandAt(depth).colorAt(depth); });
+        face.add(mesh, cutBelow(face.piece, heightOf, 0), [&](const Corner& corner) {
+            const float depth = std::min(heightOf(corner), -shallowest);
+            return bandAt(depth).colorAt(depth);
+        });
         mesh.use({});
         face.add(mesh, face.piece, [&](const Corner& corner) {
-            return corner.cover < 0 ? patchColorAt(corner, static_cast<std::size_t>(-corner.cover / ringWidth))
-                                    : bareColorAt(corner, bandAt(std::max(heightOf(corner), 0.0f)));
+            return corner.cover < 0
+                       ? patchColorAt(corner, static_cast<std::size_t>(-corner.cover / ringWidth))
+                       : bareColorAt(corner, bandAt(std::max(heightOf(corner), 0.0f)));
         });
     }
 
@@ -165,7 +169,9 @@ private:
         return soil_ && &band == &bands_.back() ? soil_(corner.position, 0) : band.colorAt(heightOf(corner));
     }
 
-    const Band& bandAt(float height) const { return *std::ranges::upper_bound(bands_, height, {}, &Band::top); }
+    const Band& bandAt(float height) const {
+        return *std::ranges::upper_bound(bands_, height, {}, &Band::top);
+    }
 
     const Soil& soil_;
     std::vector<Band> bands_;

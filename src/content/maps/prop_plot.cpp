@@ -41,17 +41,17 @@ void PropPlot::place(Versions& versions, const Scenery::Placement& placement) {
     taken_[tileOf(spot, crowdingTile)].push_back({spot, versions.kind.footprint * placement.scale});
 }
 
-    bool PropPlot::isTaken(Vec2 spot, float radius) const {
-        const auto overlaps = [&](const Footprint& other) {
-            return glm::distance(spot, other.centre) < radius + other.radius;
-        };
-        const auto [x, z] = tileOf(spot, crowdingTile);
-        for (int i = 0; i < 9; ++i) {
-            const auto tile = taken_.find({x + i % 3 - 1, z + i / 3 - 1});
-            if (tile != taken_.end() && std::ranges::any_of(tile->second, overlaps)) return true;
-        }
-        return false;
+bool PropPlot::isTaken(Vec2 spot, float radius) const {
+    const auto overlaps = [&](const Footprint& other) {
+        return glm::distance(spot, other.centre) < radius + other.radius;
+    };
+    const auto [x, z] = tileOf(spot, crowdingTile);
+    for (int i = 0; i < 9; ++i) {
+        const auto tile = taken_.find({x + i % 3 - 1, z + i / 3 - 1});
+        if (tile != taken_.end() && std::ranges::any_of(tile->second, overlaps)) return true;
     }
+    return false;
+}
 
 std::vector<Scenery::Props> PropPlot::finish() {
     std::vector<Scenery::Props> all;

@@ -24,7 +24,8 @@ float quayStepAt(float clearance) {
 
 }  // namespace
 
-Terrain::Terrain(const Course& course, const Data& terrain) : course_(course), landform_(course, terrain), sheet_(3 * coarsestCell) {
+Terrain::Terrain(const Course& course, const Data& terrain)
+    : course_(course), landform_(course, terrain), sheet_(3 * coarsestCell) {
     std::vector<Vec3> points;
     addRoadside(points);
     const int roadsidePoints = static_cast<int>(points.size());

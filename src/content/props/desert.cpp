@@ -9,7 +9,7 @@ void mesa(PropModel& m) {
     constexpr int sides = 11;
     constexpr struct {
         float radius, height, tone;
-    } strata[] = {{42, -3, 1.12f}, {30, 9, 0.92f},  {28, 17, 1.1f}, {27.5f, 20, 0.86f},
+    } strata[] = {{42, -3, 1.12f}, {30, 9, 0.92f}, {28, 17, 1.1f},  {27.5f, 20, 0.86f},
                   {26, 29, 1.18f}, {26.5f, 32, 1}, {24, 37, 1.15f}, {0, 38, 1}};
     std::array<Vec3, sides> spokes;
     for (int i = 0; i < sides; ++i)
@@ -20,8 +20,8 @@ void mesa(PropModel& m) {
     };
     for (std::size_t ring = 0; ring + 1 < std::size(strata); ++ring) {
         for (int side = 0; side < sides; ++side) {
-            m.quad(corner(ring, side), corner(ring, side + 1), corner(ring + 1, side + 1), corner(ring + 1, side),
-                   m.paint.shaded(strata[ring].tone));
+            m.quad(corner(ring, side), corner(ring, side + 1), corner(ring + 1, side + 1),
+                   corner(ring + 1, side), m.paint.shaded(strata[ring].tone));
         }
     }
 }
@@ -30,7 +30,8 @@ void cactus(PropModel& m) {
     const int sides = m.isNear() ? 6 : 3;
     const auto limb = [&](Vec3 foot, float radius, float height) {
         const MeshBuilder::Transformed placed(m, {foot});
-        lathe(m, sides, {{radius, -0.3f, m.paint}, {radius, height, m.paint.shaded(1.15f)}, {0, height + radius}});
+        lathe(m, sides,
+              {{radius, -0.3f, m.paint}, {radius, height, m.paint.shaded(1.15f)}, {0, height + radius}});
     };
     limb({}, 0.36f, m.random.range(4, 5));
     for (const float side : {-1.0f, 1.0f}) {
@@ -60,7 +61,8 @@ void airliner(PropModel& m) {
     m.mirrored([&] {
         addFoil(m, {{{1.5f, 3.2f, 5}, {17, 4.4f, -4}, {17, 4.4f, -5.8f}, {1.5f, 3.2f, -2}}}, paints::steel);
         addFoil(m, {{{17, 4.4f, -4}, {17.6f, 6, -5.6f}, {17.6f, 6, -6.3f}, {17, 4.4f, -5.8f}}}, m.paint);
-        addFoil(m, {{{0.5f, 5.2f, -14}, {6.5f, 5.7f, -17.5f}, {6.5f, 5.7f, -18.7f}, {0.3f, 5.2f, -17.3f}}}, paints::white);
+        addFoil(m, {{{0.5f, 5.2f, -14}, {6.5f, 5.7f, -17.5f}, {6.5f, 5.7f, -18.7f}, {0.3f, 5.2f, -17.3f}}},
+                paints::white);
         m.cylinder({6, 2.1f, 0.6f}, {6, 2.1f, 4.6f}, 0.8f, 1.1f, sides, m.paint);
         m.cylinder({2.4f, 0.6f, -1}, {3.4f, 0.6f, -1}, 0.6f, 0.6f, 6, paints::charcoal);
         pole(m, {2.9f, 0.6f, -1}, {2.9f, 3.3f, -1}, 0.2f, paints::steel);
@@ -76,12 +78,21 @@ void airHangar(PropModel& m) {
     constexpr float half = 25, front = 17, eaves = 11, ridge = 16;
     block(m, {0, -0.5f, 0}, {2 * half, eaves + 0.5f, 2 * front}, paints::white);
     m.use(sheet);
-    for (const float z : {-front, front}) m.triangle({-half, eaves, z}, {0, ridge, z}, {half, eaves, z}, m.paint);
+    for (const float z : {-front, front})
+        m.triangle({-half, eaves, z}, {0, ridge, z}, {half, eaves, z}, m.paint);
     m.mirrored([&] {
-        stripes(m, {{{0, ridge, front + 1}, {half + 1, eaves - 0.2f, front + 1}, {half + 1, eaves - 0.2f, -front - 1}, {0, ridge, -front - 1}}},
+        stripes(m,
+                {{{0, ridge, front + 1},
+                  {half + 1, eaves - 0.2f, front + 1},
+                  {half + 1, eaves - 0.2f, -front - 1},
+                  {0, ridge, -front - 1}}},
                 9, paints::steel, paints::steel.shaded(0.88f));
-        stripes(m, {{{10, 0, front + 0.3f}, {10, 9.5f, front + 0.3f}, {23, 9.5f, front + 0.3f}, {23, 0, front + 0.3f}}}, 6,
-                m.paint, m.paint.shaded(0.85f));
+        stripes(m,
+                {{{10, 0, front + 0.3f},
+                  {10, 9.5f, front + 0.3f},
+                  {23, 9.5f, front + 0.3f},
+                  {23, 0, front + 0.3f}}},
+                6, m.paint, m.paint.shaded(0.85f));
         m.box({half, 8, 0}, {0.3f, 1.6f, 28}, paints::glass);
     });
     panel(m, {0, 4.75f}, {20, 9.5f}, front + 0.15f, paints::charcoal);

@@ -3,9 +3,9 @@
 namespace cs {
 
 const PropKind* findProp(std::string_view name) {
-    for (const auto family :
-         {tracksideProps(), natureProps(), woodlandProps(), timberProps(), alpineProps(), beachProps(),
-          maritimeProps(), freightProps(), harbourProps(), gardenProps(), templeProps(), airfieldProps()}) {
+    for (const auto family : {tracksideProps(), natureProps(), woodlandProps(), timberProps(), alpineProps(),
+                              beachProps(), maritimeProps(), freightProps(), harbourProps(), gardenProps(),
+                              templeProps(), airfieldProps(), desertProps()}) {
         const auto found = std::ranges::find(family, name, &PropKind::name);
         if (found != family.end()) return &*found;
     }

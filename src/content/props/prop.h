@@ -50,6 +50,7 @@ std::span<const PropKind> woodlandProps();
 std::span<const PropKind> timberProps();
 std::span<const PropKind> alpineProps();
 std::span<const PropKind> airfieldProps();
+std::span<const PropKind> desertProps();
 std::span<const PropKind> beachProps();
 std::span<const PropKind> maritimeProps();
 std::span<const PropKind> freightProps();

@@ -65,10 +65,15 @@ private:
 
     Row rowAt(float along) const {
         const Pose pose = road_.poseAt(along);
-        const auto at = [&](float across) { return world_.onGround(onPlan(pose.toWorld(axis::right * across))); };
+        const auto at = [&](float across) {
+            return world_.onGround(onPlan(pose.toWorld(axis::right * across)));
+        };
         const float edge = road_.edgeAt(along), foot = edge + shoulderWidth;
         const float turn = glm::dot(road_.poseAt(along + road_.spacing).forward(), pose.right());
-        return {pose.position, pose.right(), {at(-edge), at(edge)}, {at(-foot), at(foot)},
+        return {pose.position,
+                pose.right(),
+                {at(-edge), at(edge)},
+                {at(-foot), at(foot)},
                 std::abs(turn) * kerbRadius > road_.spacing};
     }
 
@@ -86,7 +91,9 @@ private:
         mesh.triangle(a, c, d);
     }
 
-    static Mesh::Vertex sunk(Vec3 point, float depth, Color color) { return {point - axis::up * depth, axis::up, color}; }
+    static Mesh::Vertex sunk(Vec3 point, float depth, Color color) {
+        return {point - axis::up * depth, axis::up, color};
+    }
 
     /// The mottle is what shows the speed on an empty stretch.
     Mesh::Vertex asphalt(Vec3 point) const {
@@ -96,7 +103,8 @@ private:
 
     void addSurface(MeshBuilder& mesh, const Row& from, const Row& to) const {
         for (const int side : {0, 1})
-            addStrip(mesh, {asphalt(from.middle), asphalt(to.middle), asphalt(to.edges[side]), asphalt(from.edges[side])});
+            addStrip(mesh, {asphalt(from.middle), asphalt(to.middle), asphalt(to.edges[side]),
+                            asphalt(from.edges[side])});
     }
 
     static void addLine(MeshBuilder& mesh, Vec3 from, Vec3 to, Vec3 fromAside, Vec3 toAside, Color color) {
@@ -107,26 +115,35 @@ private:
     void addDash(MeshBuilder& mesh, const Row& from, const Row& to) const {
         if (isInJunction(from.middle, to.middle)) return;
         const Vec3 aside = from.right * lineWidth;
-        addLine(mesh, from.middle - aside / 2.0f, blend(from.middle, to.middle, 0.7f) - aside / 2.0f, aside, aside, colors_.dash);
+        addLine(mesh, from.middle - aside / 2.0f, blend(from.middle, to.middle, 0.7f) - aside / 2.0f, aside,
+                aside, colors_.dash);
     }
 
-    static void addShoulder(MeshBuilder& mesh, const Row& from, const Row& to, int side, Color color, Vec2 shares = {0, 1}) {
-        const auto edge = [&](float share) { return sunk(blend(from.edges[side], to.edges[side], share), shoulderDepth, color); };
-        const auto foot = [&](float share) { return sunk(blend(from.feet[side], to.feet[side], share), shoulderFootDepth, color); };
+    static void addShoulder(MeshBuilder& mesh, const Row& from, const Row& to, int side, Color color,
+                            Vec2 shares = {0, 1}) {
+        const auto edge = [&](float share) {
+            return sunk(blend(from.edges[side], to.edges[side], share), shoulderDepth, color);
+        };
+        const auto foot = [&](float share) {
+            return sunk(blend(from.feet[side], to.feet[side], share), shoulderFootDepth, color);
+        };
         addStrip(mesh, {edge(shares.x), edge(shares.y), foot(shares.y), foot(shares.x)});
     }
 
     void addSide(MeshBuilder& mesh, const Row& from, const Row& to, int side) const {
         const bool isOpen = isInJunction(from.edges[side], to.edges[side]);
         const float inwards = side == 0 ? lineWidth : -lineWidth;
-        if (!isOpen) addLine(mesh, from.edges[side], to.edges[side], from.right * inwards, to.right * inwards, colors_.line);
+        if (!isOpen)
+            addLine(mesh, from.edges[side], to.edges[side], from.right * inwards, to.right * inwards,
+                    colors_.line);
         if (isOpen || !from.isKerbed) return addShoulder(mesh, from, to, side, colors_.shoulder);
         addShoulder(mesh, from, to, side, colors_.kerb, {0, 0.5f});
         addShoulder(mesh, from, to, side, colors_.line, {0.5f, 1});
     }
 
     void addFar(MeshBuilder& mesh, const Row& from, const Row& to) const {
-        addStrip(mesh, {asphalt(from.edges[0]), asphalt(to.edges[0]), asphalt(to.edges[1]), asphalt(from.edges[1])});
+        addStrip(mesh, {asphalt(from.edges[0]), asphalt(to.edges[0]), asphalt(to.edges[1]),
+                        asphalt(from.edges[1])});
         const Color color = from.isKerbed ? blend(colors_.kerb, colors_.line, 0.5f) : colors_.shoulder;
         for (const int side : {0, 1}) addShoulder(mesh, from, to, side, color);
     }
@@ -143,7 +160,9 @@ public:
     YardBuilder(const Palette& colors, const Yard& yard, Data data, float depth)
         : colors_(colors),
           data_(std::move(data)),
-          shape_{.centre = {}, .size = yard.size.x >= yard.size.y ? yard.size : Vec2(yard.size.y, yard.size.x), .rounding = yard.rounding},
+          shape_{.centre = {},
+                 .size = yard.size.x >= yard.size.y ? yard.size : Vec2(yard.size.y, yard.size.x),
+                 .rounding = yard.rounding},
           half_(shape_.size / 2.0f),
           pose_{atHeight(yard.centre, yard.height), euler(0, shape_.size == yard.size ? 0 : 90, 0)},
           depth_(depth) {}
@@ -171,7 +190,8 @@ private:
         const std::vector<Vec2> inner = shape_.outline(-shoulderWidth), outer = shape_.outline(shoulderWidth);
         for (std::size_t i = 0, last = inner.size() - 1; i < inner.size(); last = i++) {
             mesh_.quad(atHeight(inner[last], -shoulderDepth), atHeight(outer[last], -shoulderFootDepth),
-                       atHeight(outer[i], -shoulderFootDepth), atHeight(inner[i], -shoulderDepth), colors_.shoulder);
+                       atHeight(outer[i], -shoulderFootDepth), atHeight(inner[i], -shoulderDepth),
+                       colors_.shoulder);
         }
     }
 
@@ -181,27 +201,36 @@ private:
         const auto corner = [&](int x, int z) {
             const Vec2 point = Vec2(x, z) / Vec2(count) * shape_.size - half_;
             const Vec2 core = glm::clamp(point, shape_.rounding - half_, half_ - shape_.rounding);
-            return atHeight(shape_.clearance(point) > 0 ? core + glm::normalize(point - core) * shape_.rounding : point, -depth_);
+            return atHeight(
+                shape_.clearance(point) > 0 ? core + glm::normalize(point - core) * shape_.rounding : point,
+                -depth_);
         };
         for (int x = 0; x < count.x; ++x) {
             for (int z = 0; z < count.y; ++z) {
                 const float tone = random_.range(0.95f, 1.05f);
-                const auto vertex = [&](int right, int up) { return Mesh::Vertex{corner(x + right, z + up), axis::up, color.shaded(tone)}; };
+                const auto vertex = [&](int right, int up) {
+                    return Mesh::Vertex{corner(x + right, z + up), axis::up, color.shaded(tone)};
+                };
                 mesh_.triangle(vertex(0, 0), vertex(0, 1), vertex(1, 1));
                 mesh_.triangle(vertex(0, 0), vertex(1, 1), vertex(1, 0));
             }
         }
     }
 
-    void addBar(Vec2 centre, Vec2 size, Color color) { lid(mesh_, atHeight(centre, -paintDepth), size, color); }
+    void addBar(Vec2 centre, Vec2 size, Color color) {
+        lid(mesh_, atHeight(centre, -paintDepth), size, color);
+    }
 
     /// From one share of the full circle to another, in `pieces` that take the two colours in turn.
-    void addArc(Vec2 centre, float radius, float width, Vec2 turns, int pieces, Color even, Color odd, float depth) {
+    void addArc(Vec2 centre, float radius, float width, Vec2 turns, int pieces, Color even, Color odd,
+                float depth) {
         const auto at = [&](int piece, float out) {
-            return atHeight(centre, -depth) + compass(blend(turns.x, turns.y, fraction(0, pieces, piece))) * out;
+            return atHeight(centre, -depth) +
+                   compass(blend(turns.x, turns.y, fraction(0, pieces, piece))) * out;
         };
         for (int i = 0; i < pieces; ++i)
-            mesh_.quad(at(i, radius), at(i, radius + width), at(i + 1, radius + width), at(i + 1, radius), i % 2 ? odd : even);
+            mesh_.quad(at(i, radius), at(i, radius + width), at(i + 1, radius + width), at(i + 1, radius),
+                       i % 2 ? odd : even);
     }
 
     /// Circles to drift round, with the rubber of those who have.
@@ -216,7 +245,8 @@ private:
                 const float from = random_.value();
                 const Vec2 off = centre + Vec2{random_.range(-1, 1), random_.range(-1, 1)};
                 for (const float tyre : {skid, skid + tyreTrack})
-                    addArc(off, tyre, tyreWidth, {from, from + 0.55f}, 14, colors_.rubber, colors_.rubber, 2 * paintDepth);
+                    addArc(off, tyre, tyreWidth, {from, from + 0.55f}, 14, colors_.rubber, colors_.rubber,
+                           2 * paintDepth);
             }
         }
     }
@@ -267,7 +297,9 @@ std::vector<Scenery::Chunk> buildAsphalt(const WorldData& world) {
             chunks.push_back(builder.build(first, std::min(first + rowsPerChunk, last)));
     }
     for (int layer = 0; const Yard& yard : world.paving.yards)
-        chunks.push_back(YardBuilder(colors, yard, world.file["yards"][yard.name], yardDepth + layerGap * layer++).build());
+        chunks.push_back(
+            YardBuilder(colors, yard, world.file["yards"][yard.name], yardDepth + layerGap * layer++)
+                .build());
     return chunks;
 }
 

@@ -37,7 +37,8 @@ public:
     explicit Surveyor(const WorldData& world)
         : world_(world),
           dock_{.centre = world.relief.dock.centre(), .size = world.relief.dock.size(), .rounding = 0} {
-        for (const Yard& yard : world.paving.yards) walkRound(yard.outline(), [&](Vec2 point) { add(point); });
+        for (const Yard& yard : world.paving.yards)
+            walkRound(yard.outline(), [&](Vec2 point) { add(point); });
         for (const WorldRoad& road : world.paving.roads) addRoad(road);
         addQuays();
         for (float x = -horizon; x < horizon; x += coarsestCell) {
@@ -91,7 +92,8 @@ private:
             return;
         }
         const Vec2 place = centre + size * Vec2{random_.range(-0.3f, 0.3f), random_.range(-0.3f, 0.3f)};
-        if (std::abs(dock_.clearance(place)) > edgeStep / 2 && world_.paving.survey(place).clearance > roadsideGap)
+        if (std::abs(dock_.clearance(place)) > edgeStep / 2 &&
+            world_.paving.survey(place).clearance > roadsideGap)
             points.push_back(place);
     }
 
@@ -105,7 +107,9 @@ private:
 class Soils {
 public:
     explicit Soils(const WorldData& world)
-        : world_(world), sand_(world.file["ground"]["sand"].color()), snow_(world.file["ground"]["snow"].color()),
+        : world_(world),
+          sand_(world.file["ground"]["sand"].color()),
+          snow_(world.file["ground"]["snow"].color()),
           snowLine_(world.file["ground"]["snowLine"].number(0, 1000)) {
         for (const District& district : world.districts) {
             const std::vector<Data> soil = world.file["districts"][district.name]["soil"].items(3);
@@ -158,8 +162,9 @@ std::vector<Scenery::Chunk> paintLand(const WorldData& world, const FacetSheet& 
             ++paved;
         }
         const auto [a, b, c] = facet;
-        const bool isCovered = paved == 3 && std::ranges::all_of(std::array{a + b, b + c, c + a},
-                                                                 [&](Vec3 sum) { return isPaved(sum / 2.0f); });
+        const bool isCovered =
+            paved == 3 && std::ranges::all_of(std::array{a + b, b + c, c + a},
+                                              [&](Vec3 sum) { return isPaved(sum / 2.0f); });
         if (!isCovered) seen.push_back(facet);
     }
     return buildGround(seen, world.file["ground"], Soils(world));

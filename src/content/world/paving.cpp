@@ -1,5 +1,7 @@
 #include "content/world/paving.h"
 
+#include <utility>
+
 namespace cs {
 namespace {
 
@@ -158,7 +160,9 @@ Paving::Survey Paving::survey(Vec2 place, const WorldRoad* leftOut) const {
     for (const Yard& yard : yards) {
         const float clearance = yard.clearance(place);
         if (clearance < found.clearance)
-            found = {.clearance = clearance, .yardShare = smoothstep(reach, 0, clearance), .yardHeight = yard.height};
+            found = {.clearance = clearance,
+                     .yardShare = smoothstep(reach, 0, clearance),
+                     .yardHeight = yard.height};
     }
     for (const Stretch& stretch : squares_[squareOf(place.y) * squaresAcross + squareOf(place.x)]) {
         const Vec2 gap = place - (stretch.from + stretch.to) / 2.0f;
@@ -185,7 +189,8 @@ Paving::Station Paving::nearestStation(Vec2 place) const {
     for (const WorldRoad& road : roads) {
         for (int i = 0; i < std::ssize(road.centreLine); ++i) {
             const Vec2 gap = onPlan(road.centreLine[i]) - place;
-            if (glm::dot(gap, gap) < least) std::tie(nearest, index, least) = std::tuple(&road, i, glm::dot(gap, gap));
+            if (glm::dot(gap, gap) < least)
+                std::tie(nearest, index, least) = std::tuple(&road, i, glm::dot(gap, gap));
         }
     }
     return {*nearest, index};

@@ -50,11 +50,11 @@ public:
     static constexpr float reach = 30;
 
     struct Survey {
-        float clearance = reach;  ///< Metres to the nearest asphalt, up to `reach`; negative on it.
-        float weight = 0;  ///< How much road there is nearby,
+        float clearance = reach;   ///< Metres to the nearest asphalt, up to `reach`; negative on it.
+        float weight = 0;          ///< How much road there is nearby,
         float weightedHeight = 0;  ///< and the sum of its heights, by that weight.
-        float yardShare = 0;  ///< How far, from 0 to 1, the nearest yard levels the land
-        float yardHeight = 0;  ///< to its own height.
+        float yardShare = 0;       ///< How far, from 0 to 1, the nearest yard levels the land
+        float yardHeight = 0;      ///< to its own height.
     };
     struct Station {
         const WorldRoad& road;

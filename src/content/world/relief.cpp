@@ -49,7 +49,8 @@ float Relief::roughnessAt(Vec2 place) const {
     for (const Mound& plain : plains_) height *= 1 - plain.shareAt(place);
     for (const Mound& peak : peaks_) {
         const float share = fraction(peak.radius, 0, glm::distance(place, peak.centre));
-        if (share > 0) height += peak.height * share * std::sqrt(share) * (0.6f + 0.8f * noiseAt(place, cragSize));
+        if (share > 0)
+            height += peak.height * share * std::sqrt(share) * (0.6f + 0.8f * noiseAt(place, cragSize));
     }
     return height;
 }

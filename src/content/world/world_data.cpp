@@ -38,7 +38,8 @@ Pose WorldData::spot(std::string_view name) const {
 }
 
 const District& WorldData::districtAt(Vec2 place) const {
-    return *std::ranges::min_element(districts, {}, [&](const District& each) { return each.distanceTo(place); });
+    return *std::ranges::min_element(districts, {},
+                                     [&](const District& each) { return each.distanceTo(place); });
 }
 
 Pose WorldData::nearestLane(const Pose& car) const {

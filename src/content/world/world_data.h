@@ -28,8 +28,8 @@ public:
     /// A named place, on the ground.
     Pose spot(std::string_view name) const;
 
-    /// Of the ground, which is below 0 under water. It is exact on asphalt and on level land; on rough land the
-    /// facets that are driven on may lie a little above or below it.
+    /// Of the ground, which is below 0 under water. It is exact on asphalt and on level land; on rough land
+    /// the facets that are driven on may lie a little above or below it.
     float heightAt(Vec2 place) const { return relief.heightAt(place, paving.survey(place)); }
     Vec3 onGround(Vec2 place) const { return atHeight(place, heightAt(place)); }
     const District& districtAt(Vec2 place) const;

@@ -39,7 +39,8 @@ public:
     Dresser(const WorldData& world, const FacetSheet& land, const Data& file)
         : world_(world), land_(land), plot_(file["palettes"]) {
         using enum Obstacle::Form;
-        for (const auto& [key, form] : {std::pair("posts", Post), {"boxes", Box}, {"hulls", Hull}, {"frames", Frame}}) {
+        for (const auto& [key, form] :
+             {std::pair("posts", Post), {"boxes", Box}, {"hulls", Hull}, {"frames", Frame}}) {
             for (const Data& prop : file["solid"][key].items()) {
                 if (!findProp(prop.text())) prop.fail("names no prop");
                 forms_[prop.text()] = form;
@@ -70,7 +71,9 @@ public:
                 const Pose pose = road.poseAt(i * every, side * (road.width / 2 + aside));
                 const Vec2 spot = onPlan(pose.position);
                 if (district.distanceTo(spot) > 0 || plot_.isTaken(spot, versions.kind.footprint)) continue;
-                if (world_.paving.survey(spot).clearance < std::min(aside, Paving::reach) - 0.5f || heightAt(spot) < 1) continue;
+                if (world_.paving.survey(spot).clearance < std::min(aside, Paving::reach) - 0.5f ||
+                    heightAt(spot) < 1)
+                    continue;
                 place(versions, spot, yawOf(pose.right() * -side), scales.draw(random_));
             }
         }

@@ -23,6 +23,7 @@ void CarRecovery::onStart() {
 }
 
 Pose CarRecovery::safePose() const {
+    if (country) return country->nearestRoad(object().pose()) * Pose{axis::up * originHeight_};
     if (!route_ || !along_) return startPose_;
     const float along = std::min(std::max(*along_, endClearance), route_->length() - endClearance);
     return route_->poseAt(along) * Pose{axis::up * originHeight_};
@@ -36,9 +37,10 @@ void CarRecovery::putBack() {
 
 void CarRecovery::check() {
     if (!live()) return;
-    const bool onRoad = !route_ || findOnRoad(along_) || findOnRoad(std::nullopt);
+    const bool inBounds = country ? object().position().y > country->floor
+                                  : !route_ || findOnRoad(along_) || findOnRoad(std::nullopt);
     const bool upright = object().pose().up().y > leastUpright;
-    checksInTrouble_ = onRoad && upright ? 0 : checksInTrouble_ + 1;
+    checksInTrouble_ = inBounds && upright ? 0 : checksInTrouble_ + 1;
     if (checksInTrouble_ >= patience) putBack();
 }
 

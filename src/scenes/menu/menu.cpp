@@ -69,6 +69,8 @@ void buildMenu(Scene& scene) {
         pages.addPanel(MenuPanel::Championship, "championship-panel", "menu.championship", championship),
         dialogs, departures, pages.switcher());
 
+    leadTo("free-roam", main.addMode("free-roam", "world.free_roam", Icon::Map));
+
     const Widget tutorials = main.addMode("tutorials", "tutorials.title", Icon::School);
     fillTutorialsPanel(pages.addPanel(MenuPanel::Tutorials, "tutorials-panel", "tutorials.title", tutorials),
                        tutorials);

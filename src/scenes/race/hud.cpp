@@ -129,12 +129,15 @@ StopwatchFace addStopwatchFace(const Hud& hud, std::string timeToBeat) {
     return {root, time};
 }
 
+Widget addMinimapFrame(const Hud& hud) {
+    const Widget frame = hud.mapSlot.child("minimap").height(minimapHeight).on(theme::glass);
+    hud.mapSlot.add<minmaplolpelvane>()._minimap = frame.object();
+    return frame;
+}
+
 Minimap& addMinimap(const Hud& hud, const MapData& map, Ref<Object> player) {
-    auto& minimap = hud.mapSlot.child("minimap")
-                        .height(minimapHeight)
-                        .on(theme::glass)
-                        .add<Minimap>(map.centreLine, map.start.position, map.finish.position);
-    hud.mapSlot.add<minmaplolpelvane>()._minimap = minimap.object();
+    auto& minimap =
+        addMinimapFrame(hud).add<CourseMinimap>(map.centreLine, map.start.position, map.finish.position);
     minimap.markers.push_back({player, theme::accent});
     return minimap;
 }

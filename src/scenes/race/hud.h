@@ -37,6 +37,8 @@ struct StopwatchFace {
 };
 StopwatchFace addStopwatchFace(const Hud& hud, std::string timeToBeat);
 
+/// The widget that a `Minimap` goes on.
+Widget addMinimapFrame(const Hud& hud);
 Minimap& addMinimap(const Hud& hud, const MapData& map, Ref<Object> player);
 
 }  // namespace cs

@@ -44,16 +44,20 @@ Vec2 Minimap::Projection::operator()(Vec3 point) const {
 }
 
 void Minimap::paint(Painter& painter) {
+    paintGround(painter);
+    for (int i = markers.count() - 1; i >= 0; --i) paintMarker(painter, markers[i]);
+}
+
+void CourseMinimap::paintGround(Painter& painter) {
     const Rect room = Insets(margin).inside(painter.rect());
     if (std::exchange(room_, room) != room) fitTo(room);
 
     painter.polyline(line_, roadWidth, theme::muted);
     painter.disc(project_(start_), startRadius, theme::money);
     paintChequeredFlag(painter, project_(finish_));
-    for (int i = markers.count() - 1; i >= 0; --i) paintMarker(painter, markers[i]);
 }
 
-void Minimap::fitTo(const Rect& room) {
+void CourseMinimap::fitTo(const Rect& room) {
     project_ = {};
     for (int heading = -90; heading < 90; heading += headingStep) {
         const Projection turn{static_cast<float>(heading), 1};

@@ -7,7 +7,7 @@
 
 namespace cs {
 
-/// The whole road from above, turned so that it is as large as it can be, with an arrow for each car.
+/// The roads from above, with an arrow for each car. One that is off the map is shown at its edge.
 class Minimap : public Graphic {
 public:
     struct Marker {
@@ -15,15 +15,11 @@ public:
         Color color;
     };
 
-    /// All in the world's frame.
-    Minimap(std::vector<Vec3> road, Vec3 start, Vec3 finish)
-        : road_(std::move(road)), start_(start), finish_(finish) {}
-
     List<Marker> markers;  ///< The first is drawn on top.
 
     void paint(Painter& painter) override;
 
-private:
+protected:
     /// How the world lies on the map.
     struct Projection {
         float upHeading = 0;  ///< The compass heading, in degrees, that points up.
@@ -33,14 +29,30 @@ private:
         Vec2 operator()(Vec3 point) const;
     };
 
-    void fitTo(const Rect& room);
+    /// Sets `project_`, and paints what lies under the markers.
+    virtual void paintGround(Painter& painter) = 0;
+
+    Projection project_;
+
+private:
     void paintMarker(Painter& painter, const Marker& marker) const;
+};
+
+/// A race's whole road, turned so that it is as large as it can be.
+class CourseMinimap : public Minimap {
+public:
+    /// All in the world's frame.
+    CourseMinimap(std::vector<Vec3> road, Vec3 start, Vec3 finish)
+        : road_(std::move(road)), start_(start), finish_(finish) {}
+
+private:
+    void paintGround(Painter& painter) override;
+    void fitTo(const Rect& room);
 
     std::vector<Vec3> road_;
     Vec3 start_, finish_;
 
-    Rect room_;  ///< What the next two were fitted to.
-    Projection project_;
+    Rect room_;  ///< What the projection and the line were fitted to.
     std::vector<Vec2> line_;
 };
 

@@ -30,7 +30,9 @@ void WorldMinimap::paintGround(Painter& whole) {
         if (yard.clearance(onPlan(centre.position)) > sight) continue;
         std::vector<Vec2> outline = yard.outline();
         for (Vec2& point : outline) point = project_(atHeight(point, 0));
-        outline.erase(std::unique(outline.begin(), outline.end(), [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 0.1f; }), outline.end());
+        outline.erase(std::unique(outline.begin(), outline.end(),
+                                  [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 0.1f; }),
+                      outline.end());
         painter.polygon(outline, yardColor);
     }
     for (const WorldRoad& road : world_->paving.roads) paintRoad(painter, road);

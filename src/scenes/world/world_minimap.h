@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/world/world_data.h"
+#include "platform/core/assets.h"
 #include "scenes/race/minimap.h"
 
 namespace cs {

@@ -93,7 +93,8 @@ void addObstacle(Object& root, const Obstacle& obstacle) {
 }  // namespace
 
 Asset<WorldData> loadWorld(Engine& engine) {
-    return engine.assets().get<WorldData>("world", [&] { return WorldData(engine.resources().data("world")); });
+    return engine.assets().get<WorldData>("world",
+                                          [&] { return WorldData(engine.resources().data("world")); });
 }
 
 Object& addWorld(Scene& scene, const WorldData& world) {

@@ -1,0 +1,127 @@
+#include "scenes/race/drive.h"
+
+#include "driving/cameras/wall_avoidance.h"
+#include "frontend/helpers/destroyers.h"
+#include "frontend/helpers/pause.h"
+#include "frontend/menu/application_controls.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/ui/event_trigger.h"
+#include "scenes/kit/kit.h"
+#include "scenes/menu/departures.h"
+#include "scenes/menu/fuel_panel.h"
+#include "scenes/race/cue.h"
+#include "scenes/race/pause_menu.h"
+#include "scenes/race/touch_controls.h"
+
+namespace cs {
+
+namespace {
+
+void wireHud(Drive& drive) {
+    controllthecar& car = *drive.car.controller;
+    car.useUI = true;
+    car.carSpeedText = drive.cameras.cockpit->_speedText = drive.hud.speed;
+    car._drift_Text = drive.hud.score;
+    drive.hud.view.onClick(*drive.cameras.views, &CameraChange::_ChangeView);
+    drive.hud.resetCar.onClick(*drive.car.recovery, &CarRecovery::putBack);
+}
+
+Ref<Object> holdButton(Widget button) {
+    auto& hold = button.add<KestruneTouchInput>();
+    hold.changeScaleOnPressed = true;
+    EventTrigger& trigger = *button.object().get<EventTrigger>();
+    trigger.addEntry(PointerEventKind::Down).bind(hold, &KestruneTouchInput::ButtonDown);
+    trigger.addEntry(PointerEventKind::Up).bind(hold, &KestruneTouchInput::ButtonUp);
+    return button;
+}
+
+void addTouchDriving(const Drive& drive) {
+    const TouchControls buttons = addTouchControls(drive.hud.root);
+    controllthecar& car = *drive.car.controller;
+    car.useTouchControls = true;
+    car.throttleButton = holdButton(buttons.throttle);
+    car.reverseButton = holdButton(buttons.reverse);
+    car.turnLeftButton = holdButton(buttons.left);
+    car.turnRightButton = holdButton(buttons.right);
+    car.handbrakeButton = holdButton(buttons.handbrake);
+    drive.cameras.cockpit->_leftButton = buttons.left.object().get<EventTrigger>();
+    drive.cameras.cockpit->_rightButton = buttons.right.object().get<EventTrigger>();
+}
+
+void addWaysOut(Drive& drive) {
+    const Widget loading = kit::loadingScreen(drive.scene).root;
+    drive.loadingScreen = loading;
+    loading.add<autodestroyy>()._dest = drive.rules;
+    loading.add<autocreating>()._create = drive.over;
+
+    Object& exits = drive.scene.create("Ways out");
+    drive.toMenu = exits.add<changescenee>();
+    drive.toMenu->_menu_pan = loading;
+    drive.restart = exits.add<openScene>();
+    drive.restart->_index = drive.scene.engine().scenes().currentIndex();
+    drive.restart->_lool = loading;
+    drive.restart->_NoFuelPanel = addFuelPanel(drive.scene).root;
+    exits.add<CountFuelInTheRace>();
+}
+
+void wireRestart(const Drive& drive, Widget button) {
+    switch (drive.retries) {
+        case Retries::Allowed: button.onClick(*drive.restart, &openScene::_LoadScene); break;
+        case Retries::Free: leadForFree(button, drive.restart->_index, drive.loadingScreen); break;
+        case Retries::None: button.hidden(); break;
+    }
+}
+
+}  // namespace
+
+Drive addDrive(Scene& scene, const Pose& start, Retries retries) {
+    const bool touch = scene.engine().input().touchScreen();
+    const PlayerCar car = addPlayerCar(scene, start);
+    const Widget screen = kit::screen(scene, "race-screen");
+    screen.add<LOCKFRAMERATE>();
+
+    Drive drive{scene, car, addCarCameras(scene, car), screen, addHud(screen, touch), retries};
+    drive.rules = scene.create("Rules");
+    drive.over = scene.create("Over");
+    drive.over->setActive(false);
+    drive.over->add<HoldsCar>(car.controller);
+    drive.over->add<AutoOff>()._obj = drive.hud.root;
+
+    wireHud(drive);
+    if (touch) addTouchDriving(drive);
+    return drive;
+}
+
+void addPause(Drive& drive) {
+    addWaysOut(drive);
+    const PauseMenu menu = addPauseMenu(drive.screen);
+    Object& pause = drive.scene.create("Pause");
+    auto& time = pause.add<timescallerr>();
+    auto& panel = pause.add<onoffgenius>();
+    panel._obj = menu.root;
+
+    drive.hud.pause.onClick(panel, &onoffgenius::_On).onClick(time, &timescallerr::_stop);
+    menu.resume.onClick(panel, &onoffgenius::_Off).onClick(time, &timescallerr::_play);
+    wireRestart(drive, menu.restart);
+    menu.quitToMenu.onClick(*drive.toMenu, &changescenee::_Menu);
+
+    // Leaving ends the run too, so this is also what lets time go on for the next scene.
+    drive.over->add<AutoOff>()._obj = menu.root;
+    drive.over->add<Cue>(0, [time = Ref(time)] { time->_play(); });
+}
+
+Ref<Object> mapSpriteOf(const Drive& drive) {
+    return drive.car.object->getInChildren<MapSprite>()->object();
+}
+
+ResultPanel addResult(const Drive& drive, Verdict verdict, const std::vector<ResultFigure>& figures,
+                      float delay) {
+    ResultPanel panel = addResultPanel(drive.screen, verdict, figures, delay);
+    wireRestart(drive, panel.retry);
+    panel.toMenu.onClick(*drive.toMenu, &changescenee::_Menu);
+    if (drive.retries == Retries::None) makeMenuTheWayOn(panel);
+    return panel;
+}
+
+}  // namespace cs
