@@ -2,13 +2,17 @@
 
 #include <span>
 
+#include "common/keys.h"
 #include "common/tags.h"
 #include "content/music/music.h"
 #include "frontend/audio/music_fader.h"
 #include "frontend/audio/music_objects.h"
 #include "frontend/audio/playlists.h"
+#include "frontend/audio/zone_music.h"
 #include "frontend/settings/sound.h"
+#include "platform/engine.h"
 #include "platform/scene/scene.h"
+#include "scenes/race/cue.h"
 
 namespace cs {
 
@@ -22,6 +26,15 @@ constexpr struct {
                  {"mountain", &MusicInMap::_4_Mountain}, {"sakura", &MusicInMap::_5_Sakura},
                  {"ramp", &MusicInMap::_6_Ramp},         {"circuit", &MusicInMap::_7_Circuit},
                  {"airport", &MusicInMap::_8_Airport},   {"react", &MusicInMap::_9_React}};
+
+/// The airport's tag selects the seventh source, whatever that is called.
+constexpr struct {
+    const char* place;
+    Ref<AudioSource> MusicInFullMap::*slot;
+} zoneTracks[] = {{"training", &MusicInFullMap::_0_Training}, {"beach", &MusicInFullMap::_1_Beach},
+                  {"forest", &MusicInFullMap::_2_Forest},     {"port", &MusicInFullMap::_3_Port},
+                  {"mountain", &MusicInFullMap::_4_Mountain}, {"sakura", &MusicInFullMap::_5_Sakura},
+                  {"airport", &MusicInFullMap::_6_React},     {"react", &MusicInFullMap::_7_DesertAirport}};
 
 AudioSource& addMusicSource(Object& object) {
     auto& source = object.add<AudioSource>();
@@ -78,6 +91,28 @@ void addMapMusic(Scene& scene, std::string_view place) {
     music.add<musicControl>()._muzik = music;
     if (const auto switches = scene.find<sounds>(Scene::Search::IncludeInactive))
         switches->_musicPRFB = music;
+}
+
+void addZoneMusic(Object& car, int firstZone) {
+    Engine& engine = car.scene().engine();
+    if (engine.store().has(keys::musicOff)) return;
+
+    Object& loops = car.scene().create("Zone music");
+    loops.add<ReplacesPlaylist>();
+    auto& zones = car.add<MusicInFullMap>();
+    zones.SelectedMapTrack = firstZone;
+    for (const auto& track : zoneTracks) {
+        AudioSource& source = addMusicSource(loops.addChild(track.place));
+        source.clip = placeMusic(engine, track.place);
+        source.loop = true;
+        zones.*track.slot = source;
+    }
+    // They all start, and would be synthesised for nobody: a fade-in plays its source afresh.
+    loops.add<Cue>(0, [zones = Ref(zones)] {
+        for (const Ref<AudioSource>& source : zones->musicSources) {
+            if (source != zones->currentMusic) source->stop();
+        }
+    });
 }
 
 }  // namespace cs

@@ -5,6 +5,7 @@
 
 namespace cs {
 
+class Object;
 class Scene;
 
 /// The game-wide player. It plays the normal playlist unless the scene asks for something else.
@@ -19,5 +20,9 @@ void addMenuMusic(Scene& scene);
 /// Plays the loop of `place` instead of a playlist: for a run with nobody else on the road.
 /// A place that has none gets the training loop.
 void addMapMusic(Scene& scene, std::string_view place);
+
+/// Plays the loop of whichever zone `car` has entered last instead of a playlist, beginning with that of
+/// `firstZone`: an index of `tags::musicZones`.
+void addZoneMusic(Object& car, int firstZone);
 
 }  // namespace cs

@@ -129,6 +129,13 @@ Widget addStartOverlay(Widget screen, const RaceTitle& title, bool touch) {
     return overlay;
 }
 
+Widget addPlaceBanner(Widget screen, std::string name, const kit::Words& place) {
+    constexpr float stay = 2.4f;
+    const Widget widget = band(screen, std::move(name), stay).hidden();
+    kit::label(widget, place, theme::digits(36));
+    return widget;
+}
+
 Widget addFinishBanner(Widget screen) {
     return banner(screen, "finish-banner", "race.finish", silver);
 }

@@ -17,6 +17,9 @@ Widget addStartOverlay(Widget screen, const RaceTitle& title, bool touch);
 Widget addFinishBanner(Widget screen);
 Widget addTimeUpBanner(Widget screen);
 
+/// Names the place that the player has come to.
+Widget addPlaceBanner(Widget screen, std::string name, const kit::Words& place);
+
 /// Seconds for which a banner is fully shown.
 inline constexpr float bannerTime = 1.1f;
 

@@ -10,7 +10,6 @@
 #include "content/world/world_dressing.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
-#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "scenes/kit/theme.h"
 #include "scenes/world/world_minimap.h"
@@ -20,7 +19,6 @@ namespace {
 
 constexpr float obstacleFriction = 0.05f;
 // Metres.
-constexpr float drawDistance = 460;
 constexpr float deepWater = 0.8f;
 constexpr float postRadius = 0.32f, postHeight = 7;
 constexpr float carHeight = 2.2f;
@@ -110,7 +108,6 @@ Object& addWorld(Scene& scene, const WorldData& world) {
 Drive addWorldDrive(Scene& scene, const Asset<WorldData>& world, const Pose& start, Retries retries) {
     addWorld(scene, *world);
     Drive drive = addDrive(scene, start, retries);
-    drive.cameras.views->_camera_f->farClip = drive.cameras.views->_camera_b->farClip = drawDistance;
     drive.car.recovery->country = {[world](const Pose& car) { return world->nearestLane(car); }, -deepWater};
     drive.minimap = addMinimapFrame(drive.hud).add<WorldMinimap>(world);
     drive.minimap->markers.push_back({mapSpriteOf(drive), theme::accent});
