@@ -131,8 +131,10 @@ Widget addStartOverlay(Widget screen, const RaceTitle& title, bool touch) {
 
 Widget addPlaceBanner(Widget screen, std::string name, const kit::Words& place) {
     constexpr float stay = 2.4f;
+    constexpr float top = 128, width = 600;  // Units; above the horizon, so that the road stays in view.
     const Widget widget = band(screen, std::move(name), stay).hidden();
-    kit::label(widget, place, theme::digits(36));
+    widget.width(width).padded(theme::tightGap).at(anchor::top, top);
+    kit::label(widget, place, theme::digits(32));
     return widget;
 }
 

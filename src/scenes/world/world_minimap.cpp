@@ -39,7 +39,7 @@ void WorldMinimap::paintGround(Painter& whole) {
 }
 
 void WorldMinimap::paintRoad(Painter& painter, const WorldRoad& road) const {
-    const Rect inSight = Insets(-2 * pointStride * road.spacing * unitsPerMetre).inside(painter.rect());
+    const Rect inSight = Insets(-2.0f * pointStride * road.spacing * unitsPerMetre).inside(painter.rect());
     std::vector<Vec2> line;
     const auto flush = [&] {
         if (line.size() > 1) painter.polyline(line, road.width * unitsPerMetre, theme::muted);
