@@ -8,7 +8,7 @@
 namespace cs {
 namespace {
 
-constexpr Sound loops[] = {Sound::Engine, Sound::Screech, Sound::Surf,
+constexpr Sound loops[] = {Sound::Engine, Sound::Screech, Sound::Surf,   Sound::Siren,
                            Sound::Birds,  Sound::Wind,    Sound::Harbour};
 
 float peakOf(const std::vector<float>& samples) {
