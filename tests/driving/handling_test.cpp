@@ -248,23 +248,24 @@ private:
 };
 
 TEST(Handling, TheAutopilotLapsCleanlyAndOnlyDriftingScores) {
+    // Lap times and lines are the first model's; its tuned slides hold their angle longer, and score more.
     using enum Autopilot::Style;
     const struct {
         Autopilot::Style style;
         int multiplier;
         double longestLap;
         int leastScore, mostScore;
-    } cases[] = {{Grip, 2, 51, 0, 250},
-                 {Drift, 2, 49, 1000, 2200},
-                 {Drift, 5, 53, 1700, 3000},
-                 {Drift, 10, 64, 1850, 3500}};
+    } cases[] = {{Grip, 2, 51, 140, 220},
+                 {Drift, 2, 49, 1400, 2200},
+                 {Drift, 5, 52.5, 2000, 2800},
+                 {Drift, 10, 60.5, 2000, 2900}};
     for (const auto& expected : cases) {
         for (const Controls controls : {Controls::Keys, Controls::Touch}) {
             SCOPED_TRACE(fmt::format("case {}, touch {}", &expected - cases, controls == Controls::Touch));
             Lap lap(withMultiplier(expected.multiplier, controls));
             lap.drive(expected.style);
             EXPECT_LT(lap.seconds, expected.longestLap);
-            EXPECT_LT(lap.widest, 6);
+            EXPECT_LT(lap.widest, 4.5);
             EXPECT_GE(lap.car.controller->_drift_scores, expected.leastScore);
             EXPECT_LE(lap.car.controller->_drift_scores, expected.mostScore);
         }
