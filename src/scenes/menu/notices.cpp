@@ -131,7 +131,7 @@ void addNews(NoticeBoard& board) {
     tip._border = 1;  // The second start.
 }
 
-void addRatingPrompt(NoticeBoard& board, bool hasStorePage) {
+void addRatingPrompt(NoticeBoard& board) {
     const Notice notice = board.card("rating", Icon::Heart);
     auto& prompt = board.add<RatingMyGameGrelmo>();
     prompt._panel = notice.panel;
@@ -140,7 +140,6 @@ void addRatingPrompt(NoticeBoard& board, bool hasStorePage) {
     notice.closedBy(kit::button(answers, "rating-never", "notices.never"))
         .grow()
         .onClick(prompt, &RatingMyGameGrelmo::_DontShowAgain);
-    if (!hasStorePage) return;
     notice.closedBy(kit::button(answers, "rating-rate", "notices.rate", Icon::Reputation))
         .onClick(prompt, &RatingMyGameGrelmo::_ShowMessage);
 }
@@ -165,7 +164,8 @@ void addNotices(Widget screen, Widget mainPage) {
         if (!store.has(keys::nickname.name)) addNicknamePrompt(board);
     }
     addNews(board);
-    addRatingPrompt(board, !screen.engine().settings()["links"]["store"].text().empty());
+    // Without a store page there is nowhere to rate the game, so nothing asks for it.
+    if (!screen.engine().settings()["links"]["store"].text().empty()) addRatingPrompt(board);
     addAdsConsent(board);
 }
 
