@@ -261,6 +261,33 @@ TEST(Physics, ABrokenMeshIsRefused) {
     EXPECT_THROW(CollisionMesh({{}, {}, Vec3(NAN)}, {0, 1, 2}), SceneError);
 }
 
+TEST(Physics, AMeshCutIntoPiecesHoldsUpWhatTheWholeDid) {
+    // A strip of four squares of 10 m, each of two triangles, cut into pieces of 20 m.
+    std::vector<Vec3> corners;
+    std::vector<std::uint32_t> indices;
+    for (int square = 0; square < 4; ++square) {
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        const float x = 10.0f * square;
+        corners.insert(corners.end(), {{x, 0, 0}, {x + 10, 0, 0}, {x, 0, 10}, {x + 10, 0, 10}});
+        indices.insert(indices.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+    }
+    const std::vector<Asset<CollisionMesh>> pieces = CollisionMesh::inPieces(corners, indices, 20);
+    EXPECT_EQ(pieces.size(), 2u);
+    EXPECT_THROW(CollisionMesh::inPieces(corners, {0, 1, 99}, 20), SceneError);
+
+    TestGame game;
+    Object& ground = game.scene().create("ground");
+    for (const Asset<CollisionMesh>& piece : pieces) ground.add<Collider>(piece).fixed = true;
+    for (const float x : {5.0f, 25.0f, 35.0f}) {
+        Object& box = game.scene().create("box", {{x, 1, 5}});
+        box.add<RigidBody>();
+        box.add<Collider>(Collider::Box{{1, 1, 1}});
+    }
+    game.play(2);
+    for (const Ref<RigidBody>& box : game.scene().findAll<RigidBody>())
+        EXPECT_NEAR(box->object().position().y, 0.5f, 0.02f);
+}
+
 TEST(Physics, TwoGamesSideBySidePileUpTheSameHeap) {
     TestGame games[2];
     Lines events[2];

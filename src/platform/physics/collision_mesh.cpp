@@ -1,5 +1,7 @@
 #include "platform/physics/collision_mesh.h"
 
+#include <map>
+
 #include <btBulletCollisionCommon.h>
 
 #include "platform/physics/sanity.h"
@@ -27,6 +29,40 @@ CollisionMesh::CollisionMesh(std::vector<Vec3> vertices, std::vector<std::uint32
     if (indices_.size() < 3 || !std::ranges::all_of(indices_, isSound))
         throw SceneError("a collision mesh needs triangles whose corners exist and lie within the world");
     tree_ = std::make_unique<Tree>(vertices_, indices_);
+}
+
+std::vector<Asset<CollisionMesh>> CollisionMesh::inPieces(const std::vector<Vec3>& vertices,
+                                                          const std::vector<std::uint32_t>& indices,
+                                                          float cellSize) {
+    struct Piece {
+        std::vector<Vec3> vertices;
+        std::vector<std::uint32_t> indices;
+        std::map<std::uint32_t, std::uint32_t> renumbered;
+    };
+    cellSize = sane(cellSize, 1, worldReach);
+    std::map<std::pair<long, long>, Piece> pieces;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        Vec3 middle(0);
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const std::uint32_t index = indices[first + corner];
+            if (index >= vertices.size())
+                throw SceneError("a collision mesh has a corner that does not exist");
+            middle += sane(vertices[index], -worldReach, worldReach) / 3.0f;
+        }
+        Piece& piece = pieces[{std::lround(std::floor(middle.x / cellSize)),
+                               std::lround(std::floor(middle.z / cellSize))}];
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const std::uint32_t index = indices[first + corner];
+            const auto [found, isNew] =
+                piece.renumbered.try_emplace(index, static_cast<std::uint32_t>(piece.vertices.size()));
+            if (isNew) piece.vertices.push_back(vertices[index]);
+            piece.indices.push_back(found->second);
+        }
+    }
+    std::vector<Asset<CollisionMesh>> made;
+    for (auto& [cell, piece] : pieces)
+        made.push_back(makeAsset(CollisionMesh(std::move(piece.vertices), std::move(piece.indices))));
+    return made;
 }
 
 CollisionMesh::CollisionMesh(CollisionMesh&&) noexcept = default;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/assets.h"
 #include "platform/core/math.h"
 
 class btCollisionShape;
@@ -21,6 +22,12 @@ public:
     CollisionMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices);
     CollisionMesh(CollisionMesh&&) noexcept;
     ~CollisionMesh();
+
+    /// The mesh in square pieces of `cellSize` metres across the ground, each triangle in the one where its
+    /// middle lies, so that a wheel's ray or a passing car searches only the pieces near it.
+    static std::vector<Asset<CollisionMesh>> inPieces(const std::vector<Vec3>& vertices,
+                                                      const std::vector<std::uint32_t>& indices,
+                                                      float cellSize);
 
     Vec3 normalOf(int triangle) const;
 

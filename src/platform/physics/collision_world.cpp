@@ -127,7 +127,10 @@ struct CollisionWorld::NearestAccepted : btCollisionWorld::ClosestRayResultCallb
 CollisionWorld::CollisionWorld()
     : configuration_(smallPools()),
       dispatcher_(std::make_unique<Dispatcher>(&configuration_)),
-      world_(dispatcher_.get(), &broadphase_, &configuration_) {}
+      world_(dispatcher_.get(), &broadphase_, &configuration_) {
+    // Pairs are looked for once a step, for all bodies at once, rather than after each body that moves.
+    broadphase_.m_deferedcollide = true;
+}
 
 CollisionWorld::~CollisionWorld() = default;
 

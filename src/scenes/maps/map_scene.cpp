@@ -16,6 +16,8 @@
 namespace cs {
 namespace {
 
+using SolidPieces = std::vector<Asset<CollisionMesh>>;
+
 constexpr float groundFriction = 0.6f;
 constexpr float barrierFriction = 0.02f;
 constexpr Size postcardSize{768, 432};
@@ -26,7 +28,7 @@ Asset<MapScenery> sceneryOf(Assets& assets, const MapData& map) {
     return assets.get<MapScenery>("maps/" + map.name, [&] {
         // Maps are too large to keep them all, so only the last one outlasts its use.
         assets.unloadUnused<MapScenery>();
-        assets.unloadUnused<CollisionMesh>();
+        assets.unloadUnused<SolidPieces>();
         return buildScenery(map);
     });
 }
@@ -41,19 +43,22 @@ Asset<Scenery> inFinerDetail(Scenery scenery) {
     return makeAsset(std::move(scenery));
 }
 
+/// In pieces, so that a wheel or a car looks only at the ground and walls near it.
 Object& addSolid(Object& root, const std::string& name, const MapData& map, Mesh (*build)(const Course&),
                  float friction) {
-    const auto shape =
-        root.scene().engine().assets().get<CollisionMesh>("maps/" + map.name + "/" + name, [&] {
-            Mesh mesh = build(map.course);
-            std::vector<Vec3> corners;
-            for (const Mesh::Vertex& vertex : mesh.vertices) corners.push_back(vertex.position);
-            return CollisionMesh(std::move(corners), std::move(mesh.indices));
-        });
+    constexpr float pieceSize = 60;  // Metres.
+    const auto pieces = root.scene().engine().assets().get<SolidPieces>("maps/" + map.name + "/" + name, [&] {
+        Mesh mesh = build(map.course);
+        std::vector<Vec3> corners;
+        for (const Mesh::Vertex& vertex : mesh.vertices) corners.push_back(vertex.position);
+        return CollisionMesh::inPieces(corners, mesh.indices, pieceSize);
+    });
     Object& solid = root.addChild(name);
-    Collider& collider = solid.add<Collider>(shape);
-    collider.fixed = true;
-    collider.friction = friction;
+    for (const Asset<CollisionMesh>& piece : *pieces) {
+        Collider& collider = solid.add<Collider>(piece);
+        collider.fixed = true;
+        collider.friction = friction;
+    }
     return solid;
 }
 
