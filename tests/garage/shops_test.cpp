@@ -69,6 +69,39 @@ private:
     std::vector<std::string> messages_;
 };
 
+// Saved games hold these spellings, so they may never be tidied.
+TEST_F(Shops, TheIrregularKeysStayAsSavedGamesHaveThem) {
+    const struct {
+        const char* model;
+        int level;
+        const char *owned, *selected;
+        std::optional<int> price;
+    } cases[] = {
+        {"tervo", 0, "", "selectded_mitubishievo", std::nullopt},
+        {"tervo", 2, "mitubishilancerevo_tune2_was_bought", "selectded_mitubishievo2", 55000},
+        {"pico", 1, "toyotatruenoAE86_tune1_was_bought", "selectded_truenoae861", 20000},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.owned);
+        const CarVariant& variant = all->model(expected.model).levels[expected.level];
+        EXPECT_EQ(variant.ownershipKey, expected.owned);
+        EXPECT_EQ(variant.selectionKey, expected.selected);
+        EXPECT_EQ(variant.price, expected.price);
+    }
+    const auto variantWith = [&](std::string_view owned) {
+        const auto found = std::ranges::find(all->variants, owned, &CarVariant::ownershipKey);
+        return found == all->variants.end() ? std::string("none") : found->selectionKey;
+    };
+    const std::pair<const char*, const char*> pairs[] = {
+        {"skylineR34_stock_was_bought", "selectded_nissanr34"},
+        {"pontiagGTO_tune1_was_bought", "selectded_pontiacgto1"},
+        {"chevrolettepickup_tune2_was_bought", "selectded_chevrolette2"},
+        {"corvettec6_tune1_was_bought", "selectded_corvettec6_tune1"},
+        {"hotrodstock_stock_was_bought", "selectded_hotrodstock"},
+        {"hotrod2_tune2_was_bought", "selectded_hotrod2"}};
+    for (const auto& [owned, selected] : pairs) EXPECT_EQ(variantWith(owned), selected) << owned;
+}
+
 TEST_F(Shops, EveryOperationSellsItsOwnCarOnceAndAtItsPrice) {
     auto& shop = game.scene().create("shop").add<carshop>();
     shop._accepted = message("yes");
