@@ -101,6 +101,17 @@ TEST_F(SettingsPanel, QualityAndDrawDistanceHoldInARaceAndFromTheBootScreenOn) {
     EXPECT_EQ(renderer.quality(), 1);
 }
 
+TEST_F(SettingsPanel, AQuickQualityChoiceLastsOnlyForItsRace) {
+    Renderer& renderer = game.engine().renderer();
+    race();
+    const int before = renderer.quality();
+    play("click pause\nwait 0.4\nclick quality-low");
+    EXPECT_EQ(renderer.quality(), 0);
+    play("click resume\nscene boot");
+    EXPECT_EQ(renderer.quality(), before);
+    play("expect absent quality_graphics");
+}
+
 TEST_F(SettingsPanel, TheSliderSetsTheMusicsVolume) {
     play("set float Music_Volume 0.2");
     open();

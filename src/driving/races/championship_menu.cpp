@@ -143,9 +143,11 @@ void championate::CheckCompleting() {
 }
 
 void championate::showMarks(int completed) {
-    _completed_1_race->setActive(completed >= 1);
-    _completed_2_race->setActive(completed >= 2);
-    _completed_3_race->setActive(completed >= 3);
+    // A count outside the series shows none.
+    const bool inSeries = completed >= 1 && completed <= 3;
+    _completed_1_race->setActive(inSeries && completed >= 1);
+    _completed_2_race->setActive(inSeries && completed >= 2);
+    _completed_3_race->setActive(inSeries && completed >= 3);
 }
 
 void championate::ShowMaps() {

@@ -26,8 +26,13 @@ void QualityTextures::choose(int level) {
 }
 
 void SetHighOrLowQSettings::onStart() {
+    levelBefore_ = engine().renderer().quality();
     lowQualityButton->onClick.bind(*this, &SetHighOrLowQSettings::setLow);
     highQualityButton->onClick.bind(*this, &SetHighOrLowQSettings::setHigh);
+}
+
+void SetHighOrLowQSettings::onDestroy() {
+    if (engine().renderer().quality() != levelBefore_) engine().renderer().setQuality(levelBefore_);
 }
 
 void SetHighOrLowQSettings::setLow() {

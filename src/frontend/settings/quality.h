@@ -24,8 +24,11 @@ public:
 
 private:
     void onStart() override;
+    void onDestroy() override;
     void setLow();
     void setHigh();
+
+    int levelBefore_ = 0;  ///< Neither choice is stored, so each lasts only while its scene does.
 };
 
 }  // namespace cs
