@@ -44,8 +44,19 @@ struct ShapeMaker {
         if (hull.points.empty()) return (*this)(Collider::Sphere{0});
         auto shape = std::make_unique<btConvexHullShape>();
         shape->setMargin(hullSkin);
-        for (const Vec3 point : hull.points)
-            shape->addPoint(toBullet(sane(point * scale, -worldReach, worldReach)));
+        const auto addPoints = [&] {
+            for (const Vec3 point : hull.points)
+                shape->addPoint(toBullet(sane(point * scale, -worldReach, worldReach)), false);
+        };
+        addPoints();
+        // Points inside the hull would be visited by every query of it. A flat or thin one keeps them all.
+        shape->optimizeConvexHull();
+        if (shape->getNumPoints() < 4) {
+            *shape = btConvexHullShape();
+            shape->setMargin(hullSkin);
+            addPoints();
+        }
+        shape->recalcLocalAabb();
         return shape;
     }
     Made operator()(const Asset<CollisionMesh>& mesh) const {
