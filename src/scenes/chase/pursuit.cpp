@@ -1,0 +1,59 @@
+#include "scenes/chase/pursuit.h"
+
+#include "common/tags.h"
+#include "content/radio/radio.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+
+namespace cs {
+
+namespace {
+
+// Round the player's hull, a little larger: metres.
+constexpr Vec3 contactSize{2.3f, 1.2f, 4.9f};
+constexpr Vec3 contactCentre{0, 0.3f, 0};
+
+Ref<DispetcherVoice> addRadio(Scene& scene) {
+    Object& object = scene.create("Police radio");
+    auto& radio = object.add<DispetcherVoice>();
+    radio._audioSrc = object.add<AudioSource>();
+    radio.load([&scene](std::string_view set) { return radioClips(scene.engine(), set); });
+    return radio;
+}
+
+/// Under the player's car, where the spawners on the roads notice it too.
+Object& addContact(const Drive& drive) {
+    Object& contact = drive.car.object->addChild("Police contact");
+    contact.tag = tags::playerChasing;
+    contact.layer = layers::chase;
+    auto& volume = contact.add<Collider>(Collider::Box{contactSize}, contactCentre);
+    volume.isTrigger = true;
+
+    auto& damage = contact.add<HealthPointsPoliceSystem>();
+    damage._tags = {std::string(tags::policeCar)};
+    damage.TEXT_HP_TAG = tags::chaseHealth;
+    return contact;
+}
+
+}  // namespace
+
+Pursuit addPursuit(const Drive& drive, const ChaseData& chase) {
+    const Ref<DispetcherVoice> radio = addRadio(drive.scene);
+
+    Object& control = drive.rules->addChild("Dispatcher");
+    control.tag = tags::policeDispatcher;
+    auto& dispatcher = control.add<CentralDispetcher>();
+    dispatcher._needForNextLevel = chase.levels;
+    dispatcher.Ogranichitel = chase.limit;
+    dispatcher._Voices = radio;
+
+    Object& car = drive.rules->addChild("Chase health");
+    car.tag = tags::chaseHealth;
+    auto& health = car.add<HealthContainer>();
+    health.i = chase.health;
+    health._Voices = radio;
+
+    return {radio, dispatcher, health, addContact(drive)};
+}
+
+}  // namespace cs
