@@ -30,6 +30,13 @@ private:
     void onStart() override;
 };
 
+/// Sets a new car going as fast as the player's car is driving away from it, up to its own top speed, so that
+/// one that appears behind a fast player is not left behind at once.
+class JoinsAtSpeed : public Component {
+private:
+    void onStart() override;
+};
+
 /// Removes its car once that has lain on its side or its roof for a while.
 class WreckRemoval : public Component {
 private:

@@ -6,6 +6,7 @@
 #include "driving/ai/ai_chassis.h"
 #include "driving/ai/car_audio.h"
 #include "driving/police/companions.h"
+#include "driving/police/health.h"
 #include "driving/police/upkeep.h"
 #include "platform/engine.h"
 #include "platform/render/mesh_renderer.h"
@@ -61,6 +62,17 @@ void addFeeler(Object& car, PoliceAIControl& driver) {
     checker._LayerMask = {defaultLayer, layers::barrier};
 }
 
+/// Hurts the player's car in a chase for as long as they touch: the player's car is met by a volume a little
+/// larger than its own hull, and this is as large as the hull.
+void addBumper(Object& car) {
+    constexpr Vec3 size{1.8f, 1.05f, 4.3f}, centre{0, 0.33f, 0};
+    Object& bumper = car.addChild("bumper");
+    bumper.add<Collider>(Collider::Box{size}, centre).isTrigger = true;
+    auto& damage = bumper.add<HealthPointsPoliceSystem>();
+    damage._tags = {std::string(tags::playerChasing)};
+    damage.TEXT_HP_TAG = tags::chaseHealth;
+}
+
 void addSounds(Object& car) {
     Engine& engine = car.scene().engine();
     auto& motor = car.add<CarAudio>();
@@ -100,8 +112,10 @@ Template policeCar(Engine& engine, const PoliceModel& model) {
         controller.m_ReverseTorque = 400;
         car.tag = car.getInChildren<Collider>()->object().tag = tags::policeCar;
         car.add<MakesRoom>();
+        car.add<JoinsAtSpeed>();
         car.add<WreckRemoval>();
         addFeeler(car, addDriver(car));
+        addBumper(car);
         addSounds(car);
         for (const Ref<Object>& placeholder : controller.m_WheelMeshes) placeholder->destroy();
         controller.m_WheelMeshes = addLooks(car, model).wheels;

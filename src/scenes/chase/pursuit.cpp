@@ -21,17 +21,12 @@ Ref<DispetcherVoice> addRadio(Scene& scene) {
     return radio;
 }
 
-/// Under the player's car, where the spawners on the roads notice it too.
+/// Round the player's car: what the spawners on the roads notice, and what the police cars' bumpers hurt.
 Object& addContact(const Drive& drive) {
     Object& contact = drive.car.object->addChild("Police contact");
     contact.tag = tags::playerChasing;
     contact.layer = layers::chase;
-    auto& volume = contact.add<Collider>(Collider::Box{contactSize}, contactCentre);
-    volume.isTrigger = true;
-
-    auto& damage = contact.add<HealthPointsPoliceSystem>();
-    damage._tags = {std::string(tags::policeCar)};
-    damage.TEXT_HP_TAG = tags::chaseHealth;
+    contact.add<Collider>(Collider::Box{contactSize}, contactCentre).isTrigger = true;
     return contact;
 }
 

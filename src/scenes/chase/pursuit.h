@@ -12,7 +12,7 @@ struct Pursuit {
     Ref<DispetcherVoice> radio;  ///< It outlives the rules, to sign off.
     Ref<CentralDispetcher> dispatcher;
     Ref<HealthContainer> health;
-    Ref<Object> contact;  ///< The volume round the player's car in which the police hurt it.
+    Ref<Object> contact;  ///< The volume round the player's car that the police hurt. Without it they cannot.
 };
 
 /// The radio, the dispatcher and the player's health, under the drive's rules.
