@@ -10,6 +10,7 @@
 #include "driving/police/upkeep.h"
 #include "platform/engine.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/scene.h"
 #include "scenes/cars/car_looks.h"
 
@@ -90,6 +91,12 @@ void addSounds(Object& car) {
     siren.startTime = engine.random().range(0, siren.clip->length);
 }
 
+/// What its wheels smoke with when they slide.
+void addTyreSmoke(Object& car) {
+    const Vec3 rearAxle{0, 0.06f - aiChassis.originHeight, -aiChassis.wheelbase / 2};
+    car.addChild("tyre smoke", {rearAxle}).add<ParticleSystem>(ParticleSettings::tyreSmoke());
+}
+
 void addSolid(Object& object, Vec3 size, Vec3 centre) {
     constexpr float slippery = 0.1f;
     auto& solid = object.add<Collider>(Collider::Box{size}, centre);
@@ -117,6 +124,7 @@ Template policeCar(Engine& engine, const PoliceModel& model) {
         addFeeler(car, addDriver(car));
         addBumper(car);
         addSounds(car);
+        addTyreSmoke(car);
         for (const Ref<Object>& placeholder : controller.m_WheelMeshes) placeholder->destroy();
         controller.m_WheelMeshes = addLooks(car, model).wheels;
     };

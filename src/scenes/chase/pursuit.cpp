@@ -2,6 +2,7 @@
 
 #include "common/tags.h"
 #include "content/radio/radio.h"
+#include "frontend/helpers/destroyers.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 
@@ -48,7 +49,10 @@ Pursuit addPursuit(const Drive& drive, const ChaseData& chase) {
     health.i = chase.health;
     health._Voices = radio;
 
-    return {radio, dispatcher, health, addContact(drive)};
+    Object& contact = addContact(drive);
+    // Leaving takes the health away with the rules, and the police must not reach for it after.
+    drive.loadingScreen->add<autodestroyy>()._dest = contact;
+    return {radio, dispatcher, health, contact};
 }
 
 }  // namespace cs

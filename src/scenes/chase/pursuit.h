@@ -15,7 +15,7 @@ struct Pursuit {
     Ref<Object> contact;  ///< The volume round the player's car that the police hurt. Without it they cannot.
 };
 
-/// The radio, the dispatcher and the player's health, under the drive's rules.
+/// The radio, the dispatcher and the player's health, under the drive's rules. Call `addPause` first.
 Pursuit addPursuit(const Drive& drive, const ChaseData& chase);
 
 }  // namespace cs
