@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "chase_figures.h"
 #include "driving/ai/ai_chassis.h"
 #include "driving/races/co_driver.h"
 #include "garage/catalogue/catalogue.h"
@@ -279,6 +280,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     cs::playtest::addFigures();
+    cs::playtest::addChaseFigures();
     cs::playtest::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }

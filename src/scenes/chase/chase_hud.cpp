@@ -1,6 +1,6 @@
 #include "scenes/chase/chase_hud.h"
 
-#include "driving/ai/police_driver.h"
+#include "common/tags.h"
 #include "driving/police/escape_zone.h"
 #include "platform/ui/image.h"
 #include "scenes/kit/kit.h"
@@ -74,8 +74,11 @@ private:
         if (!minimap_) return;
         red_ = !red_;
         minimap_->markers.resize(1);
-        for (const Ref<PoliceAIControl>& car : scene().findAll<PoliceAIControl>())
-            minimap_->markers.push_back({car->object(), red_ ? policeRed : policeBlue});
+        // Every police car is a root, and there are far fewer roots than objects.
+        for (Object* car : scene().roots()) {
+            if (car->tag == tags::policeCar && car->active())
+                minimap_->markers.push_back({*car, red_ ? policeRed : policeBlue});
+        }
     }
 
     Ref<Minimap> minimap_;
