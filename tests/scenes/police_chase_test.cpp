@@ -70,16 +70,14 @@ TEST_F(Chase, AnyoneWhoStandsStillIsArrestedFinedAndPaidForTheTime) {
 
 TEST_F(Chase, AGetawayToAHideoutEscapesAndPaysThreePointsASecond) {
     enterFromTheMenu();
-    // Down the runway and across to the ring of light among the rocks in the east.
+    // Down the runway, and round in one sweep to the ring of light at the far end of the other.
     const Asset<WorldData> world = loadWorld(engine);
-    const std::vector<Vec2> corners{{300, -560}, {800, -560}, {935, -500}};
     std::vector<Vec3> points;
-    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
-        const float length = glm::distance(corners[i], corners[i + 1]);
-        for (float along = 0; along < length; along += 3)
-            points.push_back(world->onGround(glm::mix(corners[i], corners[i + 1], along / length)));
-    }
-    points.push_back(world->onGround(corners.back()));
+    for (float x = 300; x < 550; x += 3) points.push_back(world->onGround({x, -560}));
+    const Vec2 bendFrom{550, -560}, control{780, -560}, hideout{760, -690};
+    for (float share = 0; share <= 1; share += 0.01f)
+        points.push_back(world->onGround(
+            glm::mix(glm::mix(bendFrom, control, share), glm::mix(control, hideout, share), share)));
     engine.scene().create("getaway").add<Route>(points, 14);
     play("autopilot grip");
 

@@ -126,11 +126,11 @@ void addHealth(Widget slot, HealthContainer& health) {
     });
 }
 
-Widget sign(Widget hud, std::string name, Color tint) {
-    const Widget widget = kit::row(hud).named(std::move(name)).gap(theme::tightGap).hidden();
+/// One of the signs that stand one under the other below the board.
+Widget sign(Widget signs, std::string name, Color tint) {
+    const Widget widget = kit::row(signs).named(std::move(name)).gap(theme::tightGap).hidden();
     widget.on({.color = theme::night.withAlpha(0.8f), .cornerRadius = theme::controlRadius, .outline = tint})
-        .padded({theme::wideGap, theme::tightGap})
-        .at(anchor::top, signTop);
+        .padded({theme::wideGap, theme::tightGap});
     return widget;
 }
 
@@ -147,11 +147,14 @@ ChaseSigns addChaseHud(const Drive& drive, CentralDispetcher& dispatcher, Health
     dispatcher.Scores = addCount(counts, "heat", Icon::Gain, theme::gold, "police.heat");
     addHealth(drive.hud.clockSlot, health);
 
-    const Widget escaping = sign(drive.hud.root, "escaping", escapeGreen);
+    const Widget signs =
+        kit::column(drive.hud.root).gap(theme::tightGap).aligned(Align::Start, Align::Centre);
+    signs.at(anchor::top, signTop);
+    const Widget escaping = sign(signs, "escaping", escapeGreen);
     kit::icon(escaping, Icon::Route, escapeGreen);
     kit::label(escaping, "police.escaping", theme::strong).tinted(escapeGreen);
 
-    const Widget hiding = sign(drive.hud.root, "lying-low", escapeGreen);
+    const Widget hiding = sign(signs, "lying-low", escapeGreen);
     kit::icon(hiding, Icon::Clock, escapeGreen);
     kit::label(hiding, "police.lying_low", theme::strong);
     hiding.add<HidingCountdown>(
