@@ -159,7 +159,7 @@ ChaseSigns addChaseHud(const Drive& drive, CentralDispetcher& dispatcher, Health
     kit::label(hiding, "police.lying_low", theme::strong);
     hiding.add<HidingCountdown>(
         kit::value(hiding, "lying-low-seconds", theme::heading).tinted(escapeGreen).text());
-    return {escaping, hiding};
+    return {signs, escaping, hiding};
 }
 
 void addPoliceToMinimap(const Drive& drive, const List<Ref<Object>>& hideouts) {

@@ -9,6 +9,7 @@
 namespace cs {
 
 struct ChaseSigns {
+    Widget column;         ///< Below the board, where they stand one under the other.
     Ref<Object> escaping;  ///< For the dispatcher: shown while no car chases.
     Ref<Object> hiding;    ///< For the hideouts: shown while the player waits in one.
 };

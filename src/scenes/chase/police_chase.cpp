@@ -4,6 +4,7 @@
 #include "scenes/chase/chase_results.h"
 #include "scenes/chase/hideouts.h"
 #include "scenes/chase/police_spawns.h"
+#include "scenes/chase/radio_caption.h"
 #include "scenes/world/world_scene.h"
 
 namespace cs {
@@ -16,6 +17,7 @@ void buildPoliceChase(Scene& scene) {
 
     const Pursuit pursuit = addPursuit(drive, chase);
     const ChaseSigns signs = addChaseHud(drive, *pursuit.dispatcher, *pursuit.health);
+    addRadioCaption(drive, pursuit.radio, signs.column);
     pursuit.dispatcher->_escaping = signs.escaping;
     const ChaseResults results = addChaseResults(drive, pursuit);
     addPoliceSpawns(drive, pursuit, chase);
