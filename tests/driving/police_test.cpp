@@ -9,6 +9,7 @@
 #include "driving/police/health.h"
 #include "driving/police/results.h"
 #include "driving/police/spawners.h"
+#include "driving/police/upkeep.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/text.h"
 #include "support/test_game.h"
@@ -502,6 +503,27 @@ TEST(PoliceCars, ChaseWithinTheirRangeByTheRoundedDistanceAndAreRemovedFarAway) 
         game.playFrames(2);
         EXPECT_EQ(static_cast<bool>(car), stays) << distance;
         if (car) EXPECT_EQ(!car->m_StopChasing, chases) << distance;
+    }
+}
+
+TEST(PoliceCars, AreTakenAwayOnceTheySinkIntoTheSeaAndPutBackOnTheirWheelsFromTheirRoof) {
+    const struct {
+        float height, roll;
+        bool kept;
+    } cases[] = {{0, 0, true}, {0, 180, true}, {-3, 0, false}};
+    for (const auto& [height, roll, kept] : cases) {
+        Chase game({.clock = false});
+        Ref<PoliceAIControl> car;
+        game.build([&](Scene& scene) {
+            addGround(scene, {{0, -10, 0}});
+            const Vec3 place{0, height, 10};
+            car = game.policeCar(place);
+            car->object().setPose({standingAt({place}, aiChassis).position, euler(0, 0, roll)});
+            car->object().add<WreckRemoval>(-1.5f);
+        });
+        game.play(10);
+        ASSERT_EQ(static_cast<bool>(car), kept) << height << ' ' << roll;
+        if (car) EXPECT_GT(car->object().pose().up().y, 0.9f) << roll;
     }
 }
 

@@ -62,7 +62,7 @@ void WreckRemoval::onStart() {
 
 void WreckRemoval::check() {
     secondsOverturned_ = object().pose().up().y < leastUpright ? secondsOverturned_ + 1 : 0;
-    if (secondsOverturned_ >= wreckAfter) object().destroy();
+    if (secondsOverturned_ >= wreckAfter || object().position().y < lowest_) object().destroy();
 }
 
 }  // namespace cs

@@ -37,12 +37,16 @@ private:
     void onStart() override;
 };
 
-/// Removes its car once that has lain on its side or its roof for a while.
+/// Removes its car once that has lain on its side or its roof for a while, or has sunk below `lowest`.
 class WreckRemoval : public Component {
+public:
+    explicit WreckRemoval(float lowest) : lowest_(lowest) {}
+
 private:
     void onStart() override;
     void check();
 
+    float lowest_;  ///< Metres.
     int secondsOverturned_ = 0;
 };
 

@@ -106,13 +106,13 @@ void addSolid(Object& object, Vec3 size, Vec3 centre) {
 
 }  // namespace
 
-Template policeCar(Engine& engine, const PoliceModel& model) {
+Template policeCar(Engine& engine, const PoliceModel& model, float lowest) {
     // Looks that are never shown, and hold the meshes for as long as the scene lasts.
     Object& spare = engine.scene().create(model.body + " meshes");
     spare.setActive(false);
     addLooks(spare, model);
 
-    const auto build = [model](Object& car) {
+    const auto build = [model, lowest](Object& car) {
         car.layer = layers::chase;
         CarController& controller = makeAiDriven(car, model.topSpeed);
         controller.m_FullTorqueOverAllWheels = 4200;
@@ -120,7 +120,7 @@ Template policeCar(Engine& engine, const PoliceModel& model) {
         car.tag = car.getInChildren<Collider>()->object().tag = tags::policeCar;
         car.add<MakesRoom>();
         car.add<JoinsAtSpeed>();
-        car.add<WreckRemoval>();
+        car.add<WreckRemoval>(lowest);
         addFeeler(car, addDriver(car));
         addBumper(car);
         addSounds(car);

@@ -10,7 +10,9 @@ namespace cs {
 
 namespace {
 
-constexpr float spawnerHeight = 10;  // Metres.
+// Metres.
+constexpr float spawnerHeight = 10;
+constexpr float sunk = -1.5f;  ///< A car whose middle is this far below the sea has left the island.
 
 void addRoadSpawners(const Drive& drive, const Pursuit& pursuit, const ChaseData& chase,
                      const List<Template>& cars) {
@@ -51,7 +53,7 @@ void addRoadBlocks(const Drive& drive, const Pursuit& pursuit, const ChaseData& 
 
 void addPoliceSpawns(const Drive& drive, const Pursuit& pursuit, const ChaseData& chase) {
     List<Template> cars;
-    for (const PoliceModel& model : chase.cars) cars.push_back(policeCar(drive.scene.engine(), model));
+    for (const PoliceModel& model : chase.cars) cars.push_back(policeCar(drive.scene.engine(), model, sunk));
     addRoadSpawners(drive, pursuit, chase, cars);
     addCarsFromBehind(drive, chase, cars);
     addRoadBlocks(drive, pursuit, chase);
