@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/meter.h"
+#include "scenes/race/cue.h"
 #include "scenes/race/race_theme.h"
 
 namespace cs {
@@ -15,6 +16,7 @@ constexpr float boardWidth = 300;
 constexpr float signTop = 196;  ///< Units; just below the board.
 constexpr Vec2 pipSize{30, 8};
 constexpr float radarPeriod = 0.25f;  ///< Seconds between looks for new cars, and between flashes.
+constexpr float goalTime = 7;         ///< Seconds for which the way out is told at the start.
 
 constexpr Color policeRed = Color::hex(0xff3b4a);
 constexpr Color policeBlue = Color::hex(0x3d8bff);
@@ -150,6 +152,12 @@ ChaseSigns addChaseHud(const Drive& drive, CentralDispetcher& dispatcher, Health
     const Widget signs =
         kit::column(drive.hud.root).gap(theme::tightGap).aligned(Align::Start, Align::Centre);
     signs.at(anchor::top, signTop);
+    const Widget goal = sign(signs, "chase-goal", theme::accentLight);
+    goal.object().setActive(true);
+    goal.add<Cue>(goalTime, [goal = Ref<Object>(goal)] { goal->setActive(false); });
+    kit::icon(goal, Icon::Police, theme::accentLight);
+    kit::label(goal, "police.goal", theme::strong);
+
     const Widget escaping = sign(signs, "escaping", escapeGreen);
     kit::icon(escaping, Icon::Route, escapeGreen);
     kit::label(escaping, "police.escaping", theme::strong).tinted(escapeGreen);
