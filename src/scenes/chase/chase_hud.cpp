@@ -2,6 +2,7 @@
 
 #include "common/tags.h"
 #include "driving/police/escape_zone.h"
+#include "platform/engine.h"
 #include "platform/ui/image.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/meter.h"
@@ -17,6 +18,7 @@ constexpr float signTop = 196;  ///< Units; just below the board.
 constexpr Vec2 pipSize{30, 8};
 constexpr float radarPeriod = 0.25f;  ///< Seconds between looks for new cars, and between flashes.
 constexpr float goalTime = 7;         ///< Seconds for which the way out is told at the start.
+constexpr float riseTime = 3;         ///< Seconds for which a new pursuit level is told.
 
 constexpr Color policeRed = Color::hex(0xff3b4a);
 constexpr Color policeBlue = Color::hex(0x3d8bff);
@@ -24,21 +26,32 @@ constexpr Color escapeGreen = theme::money;
 
 constexpr TextStyle timeDigits = theme::digits(46);
 
-/// Lights one pip for each pursuit level that the chase has reached.
+/// Lights one pip for each pursuit level that the chase has reached, and tells of each rise for a while.
 class LevelPips : public Component {
 public:
-    LevelPips(Ref<CentralDispetcher> dispatcher, List<Ref<Image>> pips)
-        : dispatcher_(dispatcher), pips_(std::move(pips)) {}
+    LevelPips(Ref<CentralDispetcher> dispatcher, List<Ref<Image>> pips, Ref<Object> rise, Ref<Text> riseText)
+        : dispatcher_(dispatcher), pips_(std::move(pips)), rise_(rise), riseText_(riseText) {}
 
 private:
     void onLateUpdate() override {
         if (!dispatcher_) return;
-        for (int i = 0; i < pips_.count(); ++i)
-            pips_[i]->color = i < dispatcher_->pursuitLevel ? theme::accent : theme::hairline;
+        const int level = dispatcher_->pursuitLevel;
+        for (int i = 0; i < pips_.count(); ++i) pips_[i]->color = i < level ? theme::accent : theme::hairline;
+        if (level > std::exchange(shown_, level) && shown_ > 1) {
+            riseText_->setText(phrase(engine().resources(), "police.level_up")
+                                   .with(std::to_string(level))
+                                   .in(languageOf(store())));
+            rise_->setActive(true);
+            cancel("hide");
+            after("hide", riseTime, [this] { rise_->setActive(false); });
+        }
     }
 
     Ref<CentralDispetcher> dispatcher_;
     List<Ref<Image>> pips_;
+    Ref<Object> rise_;
+    Ref<Text> riseText_;
+    int shown_ = 1;
 };
 
 /// Counts down the seconds for which the player still has to lie low, from each time it is switched on.
@@ -87,7 +100,7 @@ private:
     bool red_ = false;
 };
 
-Widget addLevel(Widget board, CentralDispetcher& dispatcher) {
+List<Ref<Image>> addLevel(Widget board, const CentralDispetcher& dispatcher) {
     const Widget line = kit::row(board).gap(theme::tightGap);
     kit::label(line, "police.pursuit", theme::caption).grow();
     const Widget pips = kit::row(line).named("pursuit-level").gap(theme::hairGap * 2);
@@ -97,8 +110,7 @@ Widget addLevel(Widget board, CentralDispetcher& dispatcher) {
         pip.on({.color = theme::hairline, .cornerRadius = pipSize.y});
         lit.emplace_back(pip.object().get<Image>());
     }
-    board.add<LevelPips>(dispatcher, std::move(lit));
-    return line;
+    return lit;
 }
 
 RichText& addTime(Widget board) {
@@ -142,7 +154,7 @@ ChaseSigns addChaseHud(const Drive& drive, CentralDispetcher& dispatcher, Health
     drive.hud.scoreBoard.hidden();
     const Widget chase =
         board(drive.hud.root, "chase-board").width(boardWidth).at(anchor::top, theme::hudMargin);
-    addLevel(chase, dispatcher);
+    List<Ref<Image>> pips = addLevel(chase, dispatcher);
     dispatcher.Time = addTime(chase);
     const Widget counts = kit::row(chase).gap(theme::gap);
     dispatcher.usingCopsForChase = addCount(counts, "chasing", Icon::Police, policeBlue, "police.chasing");
@@ -157,6 +169,11 @@ ChaseSigns addChaseHud(const Drive& drive, CentralDispetcher& dispatcher, Health
     goal.add<Cue>(goalTime, [goal = Ref<Object>(goal)] { goal->setActive(false); });
     kit::icon(goal, Icon::Police, theme::accentLight);
     kit::label(goal, "police.goal", theme::strong);
+
+    const Widget rise = sign(signs, "level-up", theme::accent);
+    kit::icon(rise, Icon::Police, theme::accent);
+    chase.add<LevelPips>(dispatcher, std::move(pips), rise,
+                         kit::value(rise, "level-up-text", theme::strong).tinted(theme::accentLight).text());
 
     const Widget escaping = sign(signs, "escaping", escapeGreen);
     kit::icon(escaping, Icon::Route, escapeGreen);

@@ -1,5 +1,6 @@
 #include "scenes/chase/chase_results.h"
 
+#include "driving/ai/police_driver.h"
 #include "driving/police/results.h"
 #include "driving/races/clocks.h"
 #include "frontend/helpers/destroyers.h"
@@ -26,6 +27,17 @@ private:
     Ref<Text> label_;
 };
 
+/// Has every police car pull up as its object is switched on: the chase is over either way.
+class CallsOffThePolice : public Component {
+private:
+    void onEnable() override {
+        for (const Ref<PoliceAIControl>& driver : scene().findAll<PoliceAIControl>()) {
+            driver->setEnabled(false);
+            if (const Ref<CarController> car = driver->object().get<CarController>()) car->Move(0, 0, -1, 1);
+        }
+    }
+};
+
 ResultPanel addPanel(const Drive& drive, const Pursuit& pursuit, Verdict verdict,
                      std::vector<ResultFigure> figures, const char* title) {
     const ResultPanel panel = addResult(drive, verdict, figures, 0, ResultWords{title, "police.chase_again"});
@@ -39,6 +51,7 @@ void endsTheChase(const Drive& drive, const Pursuit& pursuit, const ResultPanel&
     panel.root.add<autodestroyy>()._dest = drive.rules;
     panel.root.add<autodestroyy>()._dest = pursuit.contact;
     panel.root.add<autocreating>()._create = drive.over;
+    panel.root.add<CallsOffThePolice>();
 }
 
 }  // namespace
