@@ -89,6 +89,20 @@ TEST_F(Chase, AGetawayToAHideoutEscapesAndPaysThreePointsASecond) {
     EXPECT_EQ(engine.store().get(keys::reputation), 3 * pursuit.seconds);
 }
 
+TEST_F(Chase, ResultsThatComeTogetherPayOnce) {
+    enterFromTheMenu();
+    play("wait 3");
+    const int seconds = engine.scene().find<CentralDispetcher>()->TimeInPursuit;
+    for (const char* result : {"win", "lose"})
+        engine.scene()
+            .findObjects([&](const Object& object) { return object.name == result; },
+                         Scene::Search::IncludeInactive)[0]
+            ->setActive(true);
+    play("wait 2");
+    EXPECT_EQ(engine.store().get(keys::reputation), 3 * seconds);
+    EXPECT_EQ(engine.store().get(keys::cash), 100);
+}
+
 /// The level of each twentieth of a second of a stereo mix, between 300 and 3400 Hz.
 std::vector<float> speechLevels(const std::vector<float>& mix) {
     constexpr std::size_t window = 2 * AudioClip::sampleRate / 20;

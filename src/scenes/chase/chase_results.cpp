@@ -38,6 +38,19 @@ private:
     }
 };
 
+/// Keeps the other result from paying, should it come in the same frame.
+class RulesOut : public Component {
+public:
+    explicit RulesOut(Ref<Component> payer) : payer_(payer) {}
+
+private:
+    void onEnable() override {
+        if (payer_) payer_->setEnabled(false);
+    }
+
+    Ref<Component> payer_;
+};
+
 ResultPanel addPanel(const Drive& drive, const Pursuit& pursuit, Verdict verdict,
                      std::vector<ResultFigure> figures, const char* title) {
     const ResultPanel panel = addResult(drive, verdict, figures, 0, ResultWords{title, "police.chase_again"});
@@ -47,7 +60,9 @@ ResultPanel addPanel(const Drive& drive, const Pursuit& pursuit, Verdict verdict
 }
 
 /// Takes away all that could end the chase some other way, and the player's control.
-void endsTheChase(const Drive& drive, const Pursuit& pursuit, const ResultPanel& panel) {
+void endsTheChase(const Drive& drive, const Pursuit& pursuit, const ResultPanel& panel,
+                  Ref<Component> other) {
+    panel.root.add<RulesOut>(other);
     panel.root.add<autodestroyy>()._dest = drive.rules;
     panel.root.add<autodestroyy>()._dest = pursuit.contact;
     panel.root.add<autocreating>()._create = drive.over;
@@ -63,7 +78,6 @@ ChaseResults addChaseResults(const Drive& drive, const Pursuit& pursuit) {
     escape._script = pursuit.dispatcher;
     escape._voice = pursuit.radio;
     escape._text = win.figures[1];
-    endsTheChase(drive, pursuit, win);
 
     const ResultPanel lose =
         addPanel(drive, pursuit, Verdict::Lose, {timeFigure, reputationFigure, fineFigure}, "police.busted");
@@ -71,8 +85,9 @@ ChaseResults addChaseResults(const Drive& drive, const Pursuit& pursuit) {
     arrest._script = pursuit.dispatcher;
     arrest._text = lose.figures[1];
     arrest._textFine = lose.figures[2];
-    endsTheChase(drive, pursuit, lose);
 
+    endsTheChase(drive, pursuit, win, arrest);
+    endsTheChase(drive, pursuit, lose, escape);
     pursuit.dispatcher->_escaped = win.root;
     pursuit.health->_Lose = lose.root;
     return {win.root, lose.root};
