@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "chase_figures.h"
 #include "driving/ai/ai_chassis.h"
 #include "driving/races/co_driver.h"
 #include "garage/catalogue/catalogue.h"
@@ -78,7 +79,7 @@ void frameRate(benchmark::State& state, const std::string& scene, int quality) {
 }
 
 /// From the end of one scene to the first drawn frame of the next, in a game that has seen neither.
-void sceneChange(benchmark::State& state, const std::string& from, const std::string& to) {
+void sceneChange(benchmark::State& state, const std::string& from, const std::string& to, const char* goal) {
     Playthrough game({.printLogFrom = LogLevel::Warning});
     const auto enter = [&](const std::string& scene) {
         game.engine().enterScene(game.engine().scenes().indexOf(scene));
@@ -87,7 +88,7 @@ void sceneChange(benchmark::State& state, const std::string& from, const std::st
     game.boot();
     enter(from);
     for (auto _ : state) state.SetIterationTime(secondsFor([&] { enter(to); }));
-    state.SetLabel("goal: 300 ms");
+    state.SetLabel(goal);
 }
 
 /// The slowest of the turns to every model in the inventory, from the press to the drawn frame.
@@ -239,6 +240,7 @@ void add(const std::string& name, int times, Figure figure, Args... args) {
 
 /// Whatever draws a race is slow, so it runs once.
 void addFigures() {
+    constexpr const char* quickChange = "goal: 300 ms";
     std::vector<std::string> races{"solo-beach"};
     for (const char* map : raceMaps) races.push_back(fmt::format("rival-{}", map));
 
@@ -246,14 +248,17 @@ void addFigures() {
     for (const std::string& race : races)
         add("peakMemory/" + race, 1, peakMemory, race, race == races[0] ? "until shown win 120" : "wait 11");
     add("peakMemory/garage", 1, peakMemoryInGarage);
+    add("peakMemory/police", 1, peakMemory, "police", "wait 30");
     add("launchToFirstRaceFrame", 5, launchToFirstRaceFrame);
     add("eightAiCars", 5, eightAiCars);
     add("flipToNextCar", 5, flipToNextCar);
-    add("sceneChange/garage", 5, sceneChange, "menu", "garage");
-    add("sceneChange/raceToMenu", 5, sceneChange, races[0], "menu");
+    add("sceneChange/garage", 5, sceneChange, "menu", "garage", quickChange);
+    add("sceneChange/raceToMenu", 5, sceneChange, races[0], "menu", quickChange);
+    // The island is built once, when it is first entered.
+    add("sceneChange/police", 3, sceneChange, "menu", "police", "goal: 1 s");
     for (const std::string& race : races) {
         add("withoutWindow/" + race, 5, withoutWindow, race);
-        add("sceneChange/" + race, 3, sceneChange, "menu", race);
+        add("sceneChange/" + race, 3, sceneChange, "menu", race, quickChange);
         add("frameRate/lowest/" + race, 1, frameRate, race, lowestQuality);
         add("frameRate/highest/" + race, 1, frameRate, race, highestQuality);
     }
@@ -279,6 +284,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     cs::playtest::addFigures();
+    cs::playtest::addChaseFigures();
     cs::playtest::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }

@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "scenes/boot/boot.h"
+#include "scenes/chase/police_chase.h"
 #include "scenes/garage/garage.h"
 #include "scenes/maps/map_scene.h"
 #include "scenes/menu/menu.h"
@@ -35,6 +36,7 @@ List<SceneEntry> gameScenes() {
     }
     std::ranges::move(tutorialScenes(), std::back_inserter(scenes));
     scenes.push_back({"free-roam", buildFreeRoam});
+    scenes.push_back({"police", buildPoliceChase});
     for (SceneEntry& entry : scenes)
         entry.build = [own = std::move(entry.build)](Scene& scene) { buildWithSharedObjects(scene, own); };
     return scenes;

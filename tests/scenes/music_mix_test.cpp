@@ -104,6 +104,7 @@ TEST_F(MusicMix, EachSceneHasOnePieceOfItsOwnKind) {
         {"solo-beach", {placeMusic(engine, "beach")}},
         {"time-forest", {placeMusic(engine, "forest")}},
         {"rival-beach", playlist(engine, "normal")},
+        {"police", playlist(engine, "pursuit")},
         {"garage", playlist(engine, "menu")}};
     for (const auto& [name, pieces] : scenes) {
         play("scene " + name + "\nwait 2.2");

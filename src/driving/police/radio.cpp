@@ -1,6 +1,7 @@
 #include "driving/police/radio.h"
 
 #include "common/language.h"
+#include "platform/core/clock.h"
 #include "platform/core/random.h"
 
 namespace cs {
@@ -74,6 +75,7 @@ void DispetcherVoice::PlayNextInQueue() {
     audioQueue.pop();
     _audioSrc->playOneShot(clip);
     isPlaying = true;
+    onTheAir = {clip, clock().now()};
     run(WaitForClipToEnd(clip->length));
 }
 

@@ -38,6 +38,11 @@ public:
 
     Ref<AudioSource> _audioSrc;
     int _cops_index = 0;  ///< The entry of a status set that is played next.
+    /// The clip played last, and the game time at which it began: for captions.
+    struct Transmission {
+        Asset<AudioClip> clip;
+        double since = 0;  ///< Seconds.
+    } onTheAir;
 
     /// Fills every set with what `clipsOf` gives for its name.
     void load(const std::function<ClipSet(std::string_view)>& clipsOf);

@@ -1,5 +1,7 @@
 #include "driving/police/upkeep.h"
 
+#include "common/tags.h"
+#include "driving/ai/car_controller.h"
 #include "platform/scene/scene.h"
 
 namespace cs {
@@ -43,13 +45,24 @@ void MakesRoom::onStart() {
     object().teleport(pose);
 }
 
+void JoinsAtSpeed::onStart() {
+    const Ref<Object> player = scene().findWithTag(tags::playerCar);
+    const Ref<RigidBody> body = object().get<RigidBody>();
+    const Ref<CarController> controller = object().get<CarController>();
+    if (!player || !body || !controller) return;
+    const Ref<RigidBody> playerBody = player->get<RigidBody>();
+    const Vec3 ahead = object().pose().forward();
+    const float away = playerBody ? glm::dot(playerBody->velocity, ahead) : 0;
+    body->velocity = ahead * std::clamp(away, 0.0f, controller->MaxSpeed() / mphPerMetrePerSecond);
+}
+
 void WreckRemoval::onStart() {
     every("check", 1, 1, [this] { check(); });
 }
 
 void WreckRemoval::check() {
     secondsOverturned_ = object().pose().up().y < leastUpright ? secondsOverturned_ + 1 : 0;
-    if (secondsOverturned_ >= wreckAfter) object().destroy();
+    if (secondsOverturned_ >= wreckAfter || object().position().y < lowest_) object().destroy();
 }
 
 }  // namespace cs

@@ -30,12 +30,23 @@ private:
     void onStart() override;
 };
 
-/// Removes its car once that has lain on its side or its roof for a while.
+/// Sets a new car going as fast as the player's car is driving away from it, up to its own top speed, so that
+/// one that appears behind a fast player is not left behind at once.
+class JoinsAtSpeed : public Component {
+private:
+    void onStart() override;
+};
+
+/// Removes its car once that has lain on its side or its roof for a while, or has sunk below `lowest`.
 class WreckRemoval : public Component {
+public:
+    explicit WreckRemoval(float lowest) : lowest_(lowest) {}
+
 private:
     void onStart() override;
     void check();
 
+    float lowest_;  ///< Metres.
     int secondsOverturned_ = 0;
 };
 

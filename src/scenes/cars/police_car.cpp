@@ -6,9 +6,11 @@
 #include "driving/ai/ai_chassis.h"
 #include "driving/ai/car_audio.h"
 #include "driving/police/companions.h"
+#include "driving/police/health.h"
 #include "driving/police/upkeep.h"
 #include "platform/engine.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/scene.h"
 #include "scenes/cars/car_looks.h"
 
@@ -61,6 +63,17 @@ void addFeeler(Object& car, PoliceAIControl& driver) {
     checker._LayerMask = {defaultLayer, layers::barrier};
 }
 
+/// Hurts the player's car in a chase for as long as they touch: the player's car is met by a volume a little
+/// larger than its own hull, and this is as large as the hull.
+void addBumper(Object& car) {
+    constexpr Vec3 size{1.8f, 1.05f, 4.3f}, centre{0, 0.33f, 0};
+    Object& bumper = car.addChild("bumper");
+    bumper.add<Collider>(Collider::Box{size}, centre).isTrigger = true;
+    auto& damage = bumper.add<HealthPointsPoliceSystem>();
+    damage._tags = {std::string(tags::playerChasing)};
+    damage.TEXT_HP_TAG = tags::chaseHealth;
+}
+
 void addSounds(Object& car) {
     Engine& engine = car.scene().engine();
     auto& motor = car.add<CarAudio>();
@@ -78,6 +91,12 @@ void addSounds(Object& car) {
     siren.startTime = engine.random().range(0, siren.clip->length);
 }
 
+/// What its wheels smoke with when they slide.
+void addTyreSmoke(Object& car) {
+    const Vec3 rearAxle{0, 0.06f - aiChassis.originHeight, -aiChassis.wheelbase / 2};
+    car.addChild("tyre smoke", {rearAxle}).add<ParticleSystem>(ParticleSettings::tyreSmoke());
+}
+
 void addSolid(Object& object, Vec3 size, Vec3 centre) {
     constexpr float slippery = 0.1f;
     auto& solid = object.add<Collider>(Collider::Box{size}, centre);
@@ -87,22 +106,25 @@ void addSolid(Object& object, Vec3 size, Vec3 centre) {
 
 }  // namespace
 
-Template policeCar(Engine& engine, const PoliceModel& model) {
+Template policeCar(Engine& engine, const PoliceModel& model, float lowest) {
     // Looks that are never shown, and hold the meshes for as long as the scene lasts.
     Object& spare = engine.scene().create(model.body + " meshes");
     spare.setActive(false);
     addLooks(spare, model);
 
-    const auto build = [model](Object& car) {
+    const auto build = [model, lowest](Object& car) {
         car.layer = layers::chase;
         CarController& controller = makeAiDriven(car, model.topSpeed);
         controller.m_FullTorqueOverAllWheels = 4200;
         controller.m_ReverseTorque = 400;
         car.tag = car.getInChildren<Collider>()->object().tag = tags::policeCar;
         car.add<MakesRoom>();
-        car.add<WreckRemoval>();
+        car.add<JoinsAtSpeed>();
+        car.add<WreckRemoval>(lowest);
         addFeeler(car, addDriver(car));
+        addBumper(car);
         addSounds(car);
+        addTyreSmoke(car);
         for (const Ref<Object>& placeholder : controller.m_WheelMeshes) placeholder->destroy();
         controller.m_WheelMeshes = addLooks(car, model).wheels;
     };

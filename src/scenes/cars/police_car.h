@@ -10,9 +10,10 @@ struct PoliceModel {
     float topSpeed;    ///< In mph, before the rating's bonus.
 };
 
-/// A car that hunts the player from two seconds after it appears. Its meshes are made now, so that no car
-/// has to wait for them. Its origin is `chassis::originHeight` above the road.
-Template policeCar(Engine& engine, const PoliceModel& model);
+/// A car that hunts the player from two seconds after it appears, and is taken away once it is wrecked or has
+/// sunk below `lowest` metres. Its meshes are made now, so that no car has to wait for them. Its origin is
+/// `chassis::originHeight` above the road.
+Template policeCar(Engine& engine, const PoliceModel& model, float lowest);
 
 /// Barriers and two parked cars across a road of that width, with a gap to slip through.
 Template roadBlock(const PoliceModel& model, float width);

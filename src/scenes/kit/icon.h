@@ -54,6 +54,7 @@ enum class Icon : char32_t {
     Person = 0xe7fd,
     Play = 0xe037,
     Plus = 0xe145,
+    Police = 0xef56,
     Privacy = 0xe9e0,
     Rating = 0xea3f,
     Refused = 0xe14b,

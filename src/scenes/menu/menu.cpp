@@ -70,6 +70,7 @@ void buildMenu(Scene& scene) {
         dialogs, departures, pages.switcher());
 
     leadTo("free-roam", main.addMode("free-roam", "world.free_roam", Icon::Map));
+    leadTo("police", main.addMode("police", "police.title", Icon::Police));
 
     const Widget tutorials = main.addMode("tutorials", "tutorials.title", Icon::School);
     fillTutorialsPanel(pages.addPanel(MenuPanel::Tutorials, "tutorials-panel", "tutorials.title", tutorials),

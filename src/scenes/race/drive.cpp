@@ -116,8 +116,8 @@ Ref<Object> mapSpriteOf(const Drive& drive) {
 }
 
 ResultPanel addResult(const Drive& drive, Verdict verdict, const std::vector<ResultFigure>& figures,
-                      float delay) {
-    ResultPanel panel = addResultPanel(drive.screen, verdict, figures, delay);
+                      float delay, const std::optional<ResultWords>& words) {
+    ResultPanel panel = addResultPanel(drive.screen, verdict, figures, delay, words);
     wireRestart(drive, panel.retry);
     panel.toMenu.onClick(*drive.toMenu, &changescenee::_Menu);
     if (drive.retries == Retries::None) makeMenuTheWayOn(panel);

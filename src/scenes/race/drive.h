@@ -58,6 +58,6 @@ Ref<Object> mapSpriteOf(const Drive& drive);
 
 /// A result panel whose buttons lead out of the drive. See `addResultPanel` for the rest.
 ResultPanel addResult(const Drive& drive, Verdict verdict, const std::vector<ResultFigure>& figures,
-                      float delay = 0);
+                      float delay = 0, const std::optional<ResultWords>& words = {});
 
 }  // namespace cs

@@ -20,14 +20,6 @@ constexpr TextStyle scoreDigits = theme::digits(54);
 constexpr TextStyle speedDigits = theme::digits(50);
 constexpr TextStyle clockDigits = theme::digits(40);
 
-Widget board(Widget parent, std::string name) {
-    return kit::column(parent)
-        .named(std::move(name))
-        .on(theme::glass)
-        .padded(boardPadding)
-        .gap(theme::hairGap);
-}
-
 Widget number(Widget parent, std::string name, const TextStyle& style) {
     const Widget widget = kit::value(parent, std::move(name), style);
     widget.text().setText("0");
@@ -76,6 +68,14 @@ Text& addClockUnit(Widget line, std::string name, const kit::Words& unit) {
 }
 
 }  // namespace
+
+Widget board(Widget parent, std::string name) {
+    return kit::column(parent)
+        .named(std::move(name))
+        .on(theme::glass)
+        .padded(boardPadding)
+        .gap(theme::hairGap);
+}
 
 Hud addHud(Widget screen, bool touch) {
     const Widget root = screen.child("hud");

@@ -22,6 +22,9 @@ struct Hud {
 /// With `touch`, it keeps clear of the touch controls.
 Hud addHud(Widget screen, bool touch);
 
+/// A dark column of readings, like the score board.
+Widget board(Widget parent, std::string name);
+
 /// Returns the label for the score to reach. A bar shows how near the score is.
 Text& addTargetScore(const Hud& hud);
 

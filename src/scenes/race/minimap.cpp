@@ -17,6 +17,7 @@ constexpr float startRadius = 5;
 constexpr float flagSquare = 4;
 constexpr float arrowLength = 9;  ///< From its middle to its tip.
 constexpr float arrowBorder = 3.5f;
+constexpr float spotRadius = 6;
 
 void paintChequeredFlag(Painter& painter, Vec2 centre) {
     constexpr int squares = 3;
@@ -45,6 +46,7 @@ Vec2 Minimap::Projection::operator()(Vec3 point) const {
 
 void Minimap::paint(Painter& painter) {
     paintGround(painter);
+    for (const Marker& spot : spots) paintSpot(painter, spot);
     for (int i = markers.count() - 1; i >= 0; --i) paintMarker(painter, markers[i]);
 }
 
@@ -84,6 +86,14 @@ void Minimap::paintMarker(Painter& painter, const Marker& marker) const {
     const float heading = yawOf(pose.forward()) - project_.upHeading;
     paintArrow(painter, centre, heading, arrowLength + arrowBorder, theme::ink);
     paintArrow(painter, centre, heading, arrowLength, marker.color);
+}
+
+void Minimap::paintSpot(Painter& painter, const Marker& spot) const {
+    if (!spot.object || !spot.object->active()) return;
+    const Vec2 centre = project_(spot.object->drawnPose().position);
+    if (!painter.rect().contains(centre)) return;
+    painter.disc(centre, spotRadius + arrowBorder / 2, theme::ink);
+    painter.disc(centre, spotRadius, spot.color);
 }
 
 }  // namespace cs

@@ -16,6 +16,7 @@ public:
     };
 
     List<Marker> markers;  ///< The first is drawn on top.
+    List<Marker> spots;    ///< Places, drawn as rings under the markers while they are in sight.
 
     void paint(Painter& painter) override;
 
@@ -36,6 +37,7 @@ protected:
 
 private:
     void paintMarker(Painter& painter, const Marker& marker) const;
+    void paintSpot(Painter& painter, const Marker& spot) const;
 };
 
 /// A race's whole road, turned so that it is as large as it can be.

@@ -23,7 +23,7 @@ struct Mood {
 constexpr Mood won{"win", "race.win", Icon::Trophy, theme::gold, Sound::Win};
 constexpr Mood lost{"lose", "race.lose", Icon::Finish, theme::accent, Sound::Lose};
 
-void addVerdict(Widget content, const Mood& mood) {
+void addVerdict(Widget content, const Mood& mood, const kit::Words& title) {
     const Widget medal = content.child("medal", Placement::sized(Vec2(medalSize)));
     medal.on({.color = mood.color.withAlpha(0.16f),
               .cornerRadius = medalSize,
@@ -31,7 +31,7 @@ void addVerdict(Widget content, const Mood& mood) {
               .shadow = mood.color.withAlpha(0.35f),
               .shadowWidth = theme::wideGap});
     kit::icon(medal, mood.icon, mood.color, theme::largeIcon);
-    kit::label(content, mood.title, theme::digits(52)).text().gradient = {colors::white, mood.color};
+    kit::label(content, title, theme::digits(52)).text().gradient = {colors::white, mood.color};
 }
 
 Text& addFigure(Widget table, const Mood& mood, const ResultFigure& figure, float delay) {
@@ -57,11 +57,11 @@ Text& addPrize(Widget line, const Mood& mood) {
 }  // namespace
 
 ResultPanel addResultPanel(Widget screen, Verdict verdict, const std::vector<ResultFigure>& figures,
-                           float delay) {
+                           float delay, const std::optional<ResultWords>& words) {
     const Mood& mood = verdict == Verdict::Win ? won : lost;
     const auto [root, content] = kit::modal(screen, mood.name);
     addSoundCue(root.entering({}, delay), mood.jingle, delay);
-    addVerdict(content, mood);
+    addVerdict(content, mood, words ? words->title : kit::Words(mood.title));
 
     const Widget table =
         kit::column(content).on(theme::inset).gap(theme::tightGap).padded({theme::wideGap, theme::gap});
@@ -77,8 +77,10 @@ ResultPanel addResultPanel(Widget screen, Verdict verdict, const std::vector<Res
             .figures = values,
             .prizeRow = prizeRow,
             .prize = addPrize(prizeRow, mood),
-            .retry =
-                kit::primaryButton(buttons, "retry", "race.retry", Icon::Restart).grow().shortcut(Key::Enter),
+            .retry = kit::primaryButton(buttons, "retry", words ? words->retry : kit::Words("race.retry"),
+                                        Icon::Restart)
+                         .grow()
+                         .shortcut(Key::Enter),
             .toMenu = toMenu};
 }
 

@@ -17,6 +17,11 @@ struct ResultFigure {
     std::optional<kit::Words> unit;
 };
 
+/// What a panel says in place of a race's verdict and its offer to race again.
+struct ResultWords {
+    kit::Words title, retry;
+};
+
 struct ResultPanel {
     Widget root;              ///< `win` or `lose`. It starts switched off.
     Widget table;             ///< The column that holds the figures.
@@ -29,7 +34,7 @@ struct ResultPanel {
 /// Once it is switched on it covers the race at once, and comes into sight with its jingle after `delay`
 /// seconds. Give it `bannerTime` if a banner is switched on with it.
 ResultPanel addResultPanel(Widget screen, Verdict verdict, const std::vector<ResultFigure>& figures,
-                           float delay = 0);
+                           float delay = 0, const std::optional<ResultWords>& words = {});
 
 /// For a panel that offers nothing else: its menu button becomes the primary one.
 void makeMenuTheWayOn(const ResultPanel& panel);
