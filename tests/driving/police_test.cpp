@@ -435,7 +435,9 @@ TEST(PoliceResults, AnEscapePaysThreePointsASecondAndAnArrestOneAndAFineOfFiveFo
             EXPECT_EQ(game.store().get(keys::reputation), paid);
             EXPECT_EQ(reputation.text(), fmt::format("rep: +{}", paid));
             EXPECT_EQ(game.store().get(keys::cash), escape ? row.cash : row.cashAfterArrest);
-            if (!escape) EXPECT_EQ(fine.text(), row.fine);
+            if (!escape) {
+                EXPECT_EQ(fine.text(), row.fine);
+            }
             EXPECT_EQ(game.radio->Arrested, escape);
         }
     }
@@ -502,7 +504,9 @@ TEST(PoliceCars, ChaseWithinTheirRangeByTheRoundedDistanceAndAreRemovedFarAway) 
         });
         game.playFrames(2);
         EXPECT_EQ(static_cast<bool>(car), stays) << distance;
-        if (car) EXPECT_EQ(!car->m_StopChasing, chases) << distance;
+        if (car) {
+            EXPECT_EQ(!car->m_StopChasing, chases) << distance;
+        }
     }
 }
 
@@ -523,7 +527,9 @@ TEST(PoliceCars, AreTakenAwayOnceTheySinkIntoTheSeaAndPutBackOnTheirWheelsFromTh
         });
         game.play(10);
         ASSERT_EQ(static_cast<bool>(car), kept) << height << ' ' << roll;
-        if (car) EXPECT_GT(car->object().pose().up().y, 0.9f) << roll;
+        if (car) {
+            EXPECT_GT(car->object().pose().up().y, 0.9f) << roll;
+        }
     }
 }
 
