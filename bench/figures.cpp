@@ -13,6 +13,7 @@
 
 #include "driving/ai/ai_chassis.h"
 #include "driving/races/co_driver.h"
+#include "driving/vehicle/player_chassis.h"
 #include "garage/catalogue/catalogue.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -20,6 +21,7 @@
 #include "playtest/script.h"
 #include "scenes/cars/rival_car.h"
 #include "scenes/maps/map_scene.h"
+#include "scenes/world/world_scene.h"
 
 namespace cs::playtest {
 namespace {
@@ -75,6 +77,47 @@ void frameRate(benchmark::State& state, const std::string& scene, int quality) {
         state.counters["fps_where_slowest"] = drawnFrames / slowestStretch;
     }
     state.SetLabel(quality == lowestQuality ? "goal: 90 fps" : "goal: 30 fps");
+}
+
+/// Drives off from each of the island's places in turn, and times a quarter of a second of drawn frames
+/// after the first few seconds at each.
+void roamingFrameRate(benchmark::State& state, int quality) {
+    constexpr int undrawnFrames = 180;
+    constexpr int drawnFrames = 15;
+
+    Playthrough game({.printLogFrom = LogLevel::Warning});
+    Engine& engine = game.engine();
+    engine.renderer().setQuality(quality);
+    for (auto _ : state) {
+        startRace(game, "free-roam");
+        game.driver().setStyle(std::nullopt);
+        const Asset<WorldData> world = loadWorld(engine);
+        double total = 0;
+        double slowestStretch = 0;
+        int frames = 0;
+        for (const std::string& spot : world->file["spots"].keys()) {
+            RigidBody& car = *engine.scene().find<PlayerController>()->object().get<RigidBody>();
+            car.placeAt(standingAt(world->spot(spot), playerChassis));
+            game.player().key(Key::W, true);
+            for (int frame = 0; frame < undrawnFrames; ++frame) game.playFrame();
+            game.screenshot();
+            const double seconds = secondsFor([&] {
+                for (int frame = 0; frame < drawnFrames; ++frame) {
+                    game.playFrame();
+                    engine.draw();
+                    glFinish();
+                }
+            });
+            game.player().key(Key::W, false);
+            total += seconds;
+            frames += drawnFrames;
+            slowestStretch = std::max(slowestStretch, seconds);
+        }
+        state.SetIterationTime(total / frames);
+        state.counters["fps"] = frames / total;
+        state.counters["fps_where_slowest"] = drawnFrames / slowestStretch;
+    }
+    state.SetLabel(quality == lowestQuality ? "goal: 60 fps" : "goal: 25 fps");
 }
 
 /// From the end of one scene to the first drawn frame of the next, in a game that has seen neither.
@@ -257,6 +300,8 @@ void addFigures() {
         add("frameRate/lowest/" + race, 1, frameRate, race, lowestQuality);
         add("frameRate/highest/" + race, 1, frameRate, race, highestQuality);
     }
+    add("frameRate/lowest/free-roam", 1, roamingFrameRate, lowestQuality);
+    add("frameRate/highest/free-roam", 1, roamingFrameRate, highestQuality);
 }
 
 /// Leaves out the statistics other than the median.
