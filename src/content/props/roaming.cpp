@@ -53,7 +53,7 @@ Mesh buildCoinBeacon() {
     mesh.use(light);
     const auto corner = [&](int side, float y) -> Mesh::Vertex {
         const Vec3 out = compass(static_cast<float>(side) / sides) * radius;
-        return {out + axis::up * y, axis::up, y > 0 ? gold.shaded(0) : gold.shaded(0.25f)};
+        return {out + axis::up * y, axis::up, y > 0 ? gold.shaded(0) : gold.shaded(0.16f)};
     };
     for (int side = 0; side < sides; ++side) {
         mesh.triangle(corner(side, 0), corner(side, height), corner(side + 1, 0));
@@ -115,9 +115,11 @@ Mesh buildGuide(Color shirt) {
            {0.3f, 1.42f, vest},
            {0, 1.5f}});
     lathe(mesh, 7, {{0.08f, 1.45f, skin}, {0.16f, 1.56f, skin}, {0.15f, 1.72f, skin}, {0, 1.82f, skin}});
-    // A cap with its peak to the front.
+    // A cap with its peak to the front, and a face under it.
     lathe(mesh, 7, {{0.165f, 1.72f, shirt}, {0.15f, 1.8f, shirt}, {0, 1.86f}});
-    lid(mesh, {0, 1.75f, 0.2f}, {0.26f, 0.14f}, shirt.shaded(0.8f));
+    mesh.box({0, 1.73f, 0.2f}, {0.26f, 0.03f, 0.16f}, shirt.shaded(0.8f));
+    mesh.mirrored([&] { mesh.box({0.055f, 1.64f, 0.15f}, Vec3(0.035f), paints::charcoal); });
+    mesh.box({0, 1.575f, 0.155f}, {0.08f, 0.02f, 0.02f}, skin.shaded(0.7f));
     // One hand on the hip, the other waving.
     tube(mesh, {-0.26f, 1.36f, 0}, {-0.36f, 1.05f, 0.05f}, 0.075f, 0.06f, 4, shirt);
     tube(mesh, {-0.36f, 1.05f, 0.05f}, {-0.22f, 0.92f, 0.08f}, 0.06f, 0.05f, 4, skin);

@@ -10,6 +10,7 @@
 #include "driving/traffic/traffic_car.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/scene.h"
 #include "scenes/cars/car_looks.h"
 
@@ -19,9 +20,11 @@ namespace {
 
 // Metres.
 constexpr float hearingRange = 60;
-constexpr Vec3 bodySize{2, 0.8f, 4.6f};  ///< Round the hull, clear of the road.
-constexpr float bodyHeight = 0.35f;      ///< Of its middle above the car's origin.
-constexpr Vec3 hornReach{2.4f, 1.4f, 9};
+// Boxes, and the heights of their middles above the car's origin. They keep clear of the road.
+constexpr Vec3 bodySize{2, 0.8f, 4.6f};  ///< Round the hull.
+constexpr float bodyHeight = 0.35f;
+constexpr Vec3 hornReach{2.4f, 1.2f, 9};  ///< Ahead of the nose.
+constexpr float hornHeight = 0.6f;
 constexpr float nose = 2.2f;
 
 CarAIControl& addDriver(Object& car) {
@@ -38,10 +41,32 @@ CarAIControl& addDriver(Object& car) {
     return driver;
 }
 
+/// Keeps the car's sound triggers for when it can be heard: a trigger costs something in every step.
+class WithinEarshot : public Component {
+public:
+    List<Ref<Object>> triggers;
+
+private:
+    void onStart() override {
+        constexpr float period = 0.5f;  // Seconds.
+        camera_ = scene().findWithTag(tags::mainCamera);
+        if (camera_) every("listen", 0, period, [this] { listen(); });
+    }
+
+    void listen() {
+        const bool heard = glm::distance(camera_->position(), object().position()) < hearingRange;
+        for (const Ref<Object>& trigger : triggers) trigger->setActive(heard);
+    }
+
+    Ref<Object> camera_;
+};
+
 /// A trigger of its own, which nothing else meets as part of the traffic, with a source for its sound.
 template <class Listener>
-void addSoundTrigger(Object& car, std::string name, Vec3 size, Vec3 centre, Sound which) {
+void addSoundTrigger(WithinEarshot& earshot, std::string name, Vec3 size, Vec3 centre, Sound which) {
+    Object& car = earshot.object();
     Object& trigger = car.addChild(std::move(name), {centre});
+    earshot.triggers.push_back(trigger);
     trigger.layer = defaultLayer;
     trigger.add<Collider>(Collider::Box{size}).isTrigger = true;
     auto& source = trigger.add<AudioSource>();
@@ -61,8 +86,9 @@ void addSounds(Object& car) {
     motor.highPitchMultiplier = 1;
     motor.maxRolloffDistance = hearingRange;
 
-    addSoundTrigger<CarCrash>(car, "bodywork", bodySize, {0, bodyHeight, 0}, Sound::Crash);
-    addSoundTrigger<TrafficCarBeep>(car, "horn", hornReach, {0, bodyHeight, nose + hornReach.z / 2},
+    auto& earshot = car.add<WithinEarshot>();
+    addSoundTrigger<CarCrash>(earshot, "bodywork", bodySize, {0, bodyHeight, 0}, Sound::Crash);
+    addSoundTrigger<TrafficCarBeep>(earshot, "horn", hornReach, {0, hornHeight, nose + hornReach.z / 2},
                                     Sound::Horn);
 }
 
@@ -85,6 +111,10 @@ Template trafficCar(const std::string& body, const TrafficSetup& setup) {
         car.add<TrafficCollision>()._car_script = driver;
         car.add<MakesRoom>();
         car.add<TrafficUpkeep>();
+        // The wheels look for it when effects are asked for, though a car that keeps to its lane never
+        // slides.
+        car.addChild("tyre smoke", {{0, -aiChassis.originHeight, -aiChassis.wheelbase / 2}})
+            .add<ParticleSystem>(ParticleSettings::tyreSmoke());
         addSounds(car);
 
         const CarLooks looks = addSharedCarLooks(car, *loadCar(car.scene().engine(), body, 0));

@@ -15,7 +15,8 @@ namespace cs {
 namespace {
 
 constexpr int guideLines = 5;
-constexpr float lineWidth = 680;  // Units.
+// Units: below the banners that name a place, and clear of the touch controls.
+constexpr float lineWidth = 680, lineTop = 190;
 constexpr Color shirts[] = {Color::hex(0xe0483a), Color::hex(0x2f7fd8), Color::hex(0x1fb0a6),
                             Color::hex(0xf28a2a)};
 // Metres.
@@ -36,13 +37,13 @@ Object& addPerson(Scene& scene, std::string name, Vec3 place, std::size_t shirt)
     return figure;
 }
 
-/// The lines of the guide, in boxes at the foot of the screen, of which the first is shown.
+/// The lines of the guide, in boxes over the road ahead, of which the first is shown.
 List<Ref<Object>> addLines(Widget hud) {
     List<Ref<Object>> lines;
     for (int line = 0; line < guideLines; ++line) {
         const Widget box = kit::column(hud).named(fmt::format("guide-line-{}", line)).on(theme::glass);
         box.padded({theme::gap, theme::tightGap}).gap(theme::hairGap).width(lineWidth);
-        box.at(anchor::bottom, theme::hudMargin);
+        box.at(anchor::top, lineTop);
         kit::label(box, "world.guide_name", theme::strong).tinted(theme::accentLight);
         kit::label(box, fmt::format("world.guide_{}", line)).tinted(theme::ink);
         if (line > 0) box.hidden();
