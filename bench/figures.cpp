@@ -121,7 +121,8 @@ void roamingFrameRate(benchmark::State& state, int quality) {
 }
 
 /// From the end of one scene to the first drawn frame of the next, in a game that has seen neither.
-void sceneChange(benchmark::State& state, const std::string& from, const std::string& to) {
+void sceneChange(benchmark::State& state, const std::string& from, const std::string& to,
+                 const std::string& goal) {
     Playthrough game({.printLogFrom = LogLevel::Warning});
     const auto enter = [&](const std::string& scene) {
         game.engine().enterScene(game.engine().scenes().indexOf(scene));
@@ -130,7 +131,7 @@ void sceneChange(benchmark::State& state, const std::string& from, const std::st
     game.boot();
     enter(from);
     for (auto _ : state) state.SetIterationTime(secondsFor([&] { enter(to); }));
-    state.SetLabel("goal: 300 ms");
+    state.SetLabel("goal: " + goal);
 }
 
 /// The slowest of the turns to every model in the inventory, from the press to the drawn frame.
@@ -231,7 +232,8 @@ void launchToFirstRaceFrame(benchmark::State& state) {
 }
 
 /// From the boot, through the menu, into `scene`, and `drive` there.
-void peakMemory(benchmark::State& state, const std::string& scene, const std::string& drive) {
+void peakMemory(benchmark::State& state, const std::string& scene, const std::string& drive,
+                const std::string& goal) {
     const std::string visit = fmt::format(R"(
         set string selected_language imba
         wait 2.5
@@ -250,7 +252,7 @@ void peakMemory(benchmark::State& state, const std::string& scene, const std::st
                                           scene, drive);
     for (auto _ : state)
         state.SetIterationTime(secondsFor([&] { state.counters["MiB"] = playInOwnProcess(visit); }));
-    state.SetLabel("goal: 230 MiB");
+    state.SetLabel("goal: " + goal);
 }
 
 /// Looks at every level of every model, and then round the shops.
@@ -287,19 +289,23 @@ void addFigures() {
 
     // The child processes come first: a child's peak memory is never below its parent's at the fork.
     for (const std::string& race : races)
-        add("peakMemory/" + race, 1, peakMemory, race, race == races[0] ? "until shown win 120" : "wait 11");
+        add("peakMemory/" + race, 1, peakMemory, race, race == races[0] ? "until shown win 120" : "wait 11",
+            "230 MiB");
     add("peakMemory/garage", 1, peakMemoryInGarage);
+    // The island is larger than any map, and its traffic keeps many cars going.
+    add("peakMemory/free-roam", 1, peakMemory, "free-roam", "key down W\nwait 30", "300 MiB");
     add("launchToFirstRaceFrame", 5, launchToFirstRaceFrame);
     add("eightAiCars", 5, eightAiCars);
     add("flipToNextCar", 5, flipToNextCar);
-    add("sceneChange/garage", 5, sceneChange, "menu", "garage");
-    add("sceneChange/raceToMenu", 5, sceneChange, races[0], "menu");
+    add("sceneChange/garage", 5, sceneChange, "menu", "garage", "300 ms");
+    add("sceneChange/raceToMenu", 5, sceneChange, races[0], "menu", "300 ms");
     for (const std::string& race : races) {
         add("withoutWindow/" + race, 5, withoutWindow, race);
-        add("sceneChange/" + race, 3, sceneChange, "menu", race);
+        add("sceneChange/" + race, 3, sceneChange, "menu", race, "300 ms");
         add("frameRate/lowest/" + race, 1, frameRate, race, lowestQuality);
         add("frameRate/highest/" + race, 1, frameRate, race, highestQuality);
     }
+    add("sceneChange/free-roam", 3, sceneChange, "menu", "free-roam", "1 s");
     add("frameRate/lowest/free-roam", 1, roamingFrameRate, lowestQuality);
     add("frameRate/highest/free-roam", 1, roamingFrameRate, highestQuality);
 }
