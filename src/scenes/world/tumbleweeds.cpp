@@ -13,8 +13,8 @@ namespace cs {
 namespace {
 
 // Metres and kilograms.
-constexpr float radius = 0.5f;
-constexpr float mass = 5;
+constexpr float radius = 0.7f;
+constexpr float mass = 6;
 constexpr float drag = 0.05f;  // Per second: they roll a long way.
 
 Object& addTumbleweed(Object& group, Vec3 place, const Asset<Mesh>& mesh, float push) {
