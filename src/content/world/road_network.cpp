@@ -8,10 +8,10 @@ namespace cs {
 
 namespace {
 
-// Metres.
-constexpr float turnLead =
-    10;  ///< Before the end of one road and after the start of the next, a turn cuts across.
-constexpr float turnReach = 6;  ///< From a road's end to another's centre line, for the two to meet there.
+// Metres. A turn cuts across from `turnLead` before the end of one road to as far along the next. Two roads
+// meet where the end of one lies within `turnReach` of the other's centre line.
+constexpr float turnLead = 10;
+constexpr float turnReach = 6;
 
 int stationsIn(float metres, const WorldRoad& road) {
     return std::max(1, roundToInt(metres / road.spacing));
@@ -32,6 +32,10 @@ RoadNetwork::RoadNetwork(const WorldData& world) : world_(world) {
         }
     }
     findTurns();
+}
+
+int RoadNetwork::roadIndex(const WorldRoad& road) const {
+    return static_cast<int>(&road - world_.paving.roads.data());
 }
 
 int RoadNetwork::stations(int road) const {
@@ -153,8 +157,8 @@ std::vector<RoadNetwork::Node> RoadNetwork::shortestWay(const Node& from, const 
 
 std::vector<Pose> RoadNetwork::tour(const WorldRoad& from, std::span<const Vec2> via, const WorldRoad& to,
                                     const Data& table) const {
-    const Node home = deadEnd(static_cast<int>(&from - world_.paving.roads.data()), table);
-    Node back = deadEnd(static_cast<int>(&to - world_.paving.roads.data()), table);
+    const Node home = deadEnd(roadIndex(from), table);
+    Node back = deadEnd(roadIndex(to), table);
     back.way = -back.way;
 
     // Each place may be passed in either lane: of all the ways, the shortest wins.
@@ -188,18 +192,18 @@ std::vector<Pose> RoadNetwork::tour(const WorldRoad& from, std::span<const Vec2>
 
     for (const Vec2 place : via) {
         const auto [onRoad, index] = world_.paving.nearestStation(place);
-        const int nearest = static_cast<int>(&onRoad - world_.paving.roads.data());
+        const int nearest = roadIndex(onRoad);
         const int station = index % stations(nearest);
         goOn({{nearest, station, 1}, {nearest, station, -1}});
         if (reached.empty()) table.fail(fmt::format("has no way by the roads to [{}, {}]", place.x, place.y));
     }
     goOn({back});
-    if (reached.empty()) table.fail("has no way back home");
+    if (reached.empty()) table.fail("has no way by the roads into " + to.name);
     return evenlySpaced(reached.front().way);
 }
 
 std::vector<Pose> RoadNetwork::loop(const WorldRoad& road, bool against) const {
-    const int index = static_cast<int>(&road - world_.paving.roads.data());
+    const int index = roadIndex(road);
     std::vector<Node> way{{index, 0, against ? -1 : 1}};
     for (int i = 0; i < stations(index); ++i) way.push_back(*ahead(way.back()));
     return evenlySpaced(way);

@@ -35,9 +35,11 @@ private:
 
         bool operator==(const Node&) const = default;
     };
-    /// Where a car can leave a road at its end and go on along another, by the indices of the two nodes.
+    /// Where a car can go from one road onto another that meets it, by the indices of the two nodes.
     using Turn = std::pair<int, int>;
 
+    /// Of one of the world's roads.
+    int roadIndex(const WorldRoad& road) const;
     int stations(int road) const;
     int indexOf(const Node& node) const;
     Node nodeAt(int index) const;
@@ -46,7 +48,8 @@ private:
     /// The station of `road` near `place`, if its centre line passes there.
     std::optional<int> stationNear(int road, Vec2 place) const;
     void findTurns();
-    /// The end of `road` that lies in a yard. Throws `DataError`.
+    /// `homeOffset` metres from the end of `road` that lies in a yard, facing away from it. Throws
+    /// `DataError`, pointing at `table`, if just one end of it does not meet another road.
     Node deadEnd(int road, const Data& table) const;
 
     /// The nodes from `from` to `to`, both included, by the shortest way; empty if there is none.
