@@ -34,7 +34,9 @@ public:
 
     Ref<Object> _BallTroll, _HimCar, _FinalOfStory;
 
-    void DestroyFinal() { _FinalOfStory->destroy(); }
+    void DestroyFinal() {
+        if (_FinalOfStory) _FinalOfStory->destroy();
+    }
 
     void onTriggerEnter(Collider& other) override;
 };

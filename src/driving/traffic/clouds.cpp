@@ -28,6 +28,8 @@ void CloudGenerator::FirstSpawn() {
 void CloudGenerator::Spawn() {
     after("Spawn", Time, [this] { Spawn(); });
     _Camera = engine().renderer().currentCamera();
+    // Nothing is drawn, so no cloud is seen.
+    if (!_Camera) return;
     Point = _Camera->object().position();
     const int index = random().integer(0, std::max(Cloud.count() - 1, 1));
     xRandom = random().integer(-reach, reach);
