@@ -14,6 +14,7 @@
 #include "chase_figures.h"
 #include "driving/ai/ai_chassis.h"
 #include "driving/races/co_driver.h"
+#include "driving/vehicle/player_chassis.h"
 #include "garage/catalogue/catalogue.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -21,6 +22,7 @@
 #include "playtest/script.h"
 #include "scenes/cars/rival_car.h"
 #include "scenes/maps/map_scene.h"
+#include "scenes/world/world_scene.h"
 
 namespace cs::playtest {
 namespace {
@@ -78,8 +80,50 @@ void frameRate(benchmark::State& state, const std::string& scene, int quality) {
     state.SetLabel(quality == lowestQuality ? "goal: 90 fps" : "goal: 30 fps");
 }
 
+/// Drives off from each of the island's places in turn, and times a quarter of a second of drawn frames
+/// after the first few seconds at each.
+void roamingFrameRate(benchmark::State& state, int quality) {
+    constexpr int undrawnFrames = 180;
+    constexpr int drawnFrames = 15;
+
+    Playthrough game({.printLogFrom = LogLevel::Warning});
+    Engine& engine = game.engine();
+    engine.renderer().setQuality(quality);
+    for (auto _ : state) {
+        startRace(game, "free-roam");
+        game.driver().setStyle(std::nullopt);
+        const Asset<WorldData> world = loadWorld(engine);
+        double total = 0;
+        double slowestStretch = 0;
+        int frames = 0;
+        for (const std::string& spot : world->file["spots"].keys()) {
+            RigidBody& car = *engine.scene().find<PlayerController>()->object().get<RigidBody>();
+            car.placeAt(standingAt(world->spot(spot), playerChassis));
+            game.player().key(Key::W, true);
+            for (int frame = 0; frame < undrawnFrames; ++frame) game.playFrame();
+            game.screenshot();
+            const double seconds = secondsFor([&] {
+                for (int frame = 0; frame < drawnFrames; ++frame) {
+                    game.playFrame();
+                    engine.draw();
+                    glFinish();
+                }
+            });
+            game.player().key(Key::W, false);
+            total += seconds;
+            frames += drawnFrames;
+            slowestStretch = std::max(slowestStretch, seconds);
+        }
+        state.SetIterationTime(total / frames);
+        state.counters["fps"] = frames / total;
+        state.counters["fps_where_slowest"] = drawnFrames / slowestStretch;
+    }
+    state.SetLabel(quality == lowestQuality ? "goal: 60 fps" : "goal: 25 fps");
+}
+
 /// From the end of one scene to the first drawn frame of the next, in a game that has seen neither.
-void sceneChange(benchmark::State& state, const std::string& from, const std::string& to, const char* goal) {
+void sceneChange(benchmark::State& state, const std::string& from, const std::string& to,
+                 const std::string& goal) {
     Playthrough game({.printLogFrom = LogLevel::Warning});
     const auto enter = [&](const std::string& scene) {
         game.engine().enterScene(game.engine().scenes().indexOf(scene));
@@ -88,7 +132,7 @@ void sceneChange(benchmark::State& state, const std::string& from, const std::st
     game.boot();
     enter(from);
     for (auto _ : state) state.SetIterationTime(secondsFor([&] { enter(to); }));
-    state.SetLabel(goal);
+    state.SetLabel("goal: " + goal);
 }
 
 /// The slowest of the turns to every model in the inventory, from the press to the drawn frame.
@@ -189,7 +233,8 @@ void launchToFirstRaceFrame(benchmark::State& state) {
 }
 
 /// From the boot, through the menu, into `scene`, and `drive` there.
-void peakMemory(benchmark::State& state, const std::string& scene, const std::string& drive) {
+void peakMemory(benchmark::State& state, const std::string& scene, const std::string& drive,
+                const std::string& goal) {
     const std::string visit = fmt::format(R"(
         set string selected_language imba
         wait 2.5
@@ -208,7 +253,7 @@ void peakMemory(benchmark::State& state, const std::string& scene, const std::st
                                           scene, drive);
     for (auto _ : state)
         state.SetIterationTime(secondsFor([&] { state.counters["MiB"] = playInOwnProcess(visit); }));
-    state.SetLabel("goal: 230 MiB");
+    state.SetLabel("goal: " + goal);
 }
 
 /// Looks at every level of every model, and then round the shops.
@@ -240,28 +285,32 @@ void add(const std::string& name, int times, Figure figure, Args... args) {
 
 /// Whatever draws a race is slow, so it runs once.
 void addFigures() {
-    constexpr const char* quickChange = "goal: 300 ms";
     std::vector<std::string> races{"solo-beach"};
     for (const char* map : raceMaps) races.push_back(fmt::format("rival-{}", map));
 
     // The child processes come first: a child's peak memory is never below its parent's at the fork.
     for (const std::string& race : races)
-        add("peakMemory/" + race, 1, peakMemory, race, race == races[0] ? "until shown win 120" : "wait 11");
+        add("peakMemory/" + race, 1, peakMemory, race, race == races[0] ? "until shown win 120" : "wait 11",
+            "230 MiB");
     add("peakMemory/garage", 1, peakMemoryInGarage);
-    add("peakMemory/police", 1, peakMemory, "police", "wait 30");
+    // The island is larger than any map, and its traffic keeps many cars going.
+    add("peakMemory/free-roam", 1, peakMemory, "free-roam", "key down W\nwait 30", "300 MiB");
+    add("peakMemory/police", 1, peakMemory, "police", "wait 30", "300 MiB");
     add("launchToFirstRaceFrame", 5, launchToFirstRaceFrame);
     add("eightAiCars", 5, eightAiCars);
     add("flipToNextCar", 5, flipToNextCar);
-    add("sceneChange/garage", 5, sceneChange, "menu", "garage", quickChange);
-    add("sceneChange/raceToMenu", 5, sceneChange, races[0], "menu", quickChange);
-    // The island is built once, when it is first entered.
-    add("sceneChange/police", 3, sceneChange, "menu", "police", "goal: 1 s");
+    add("sceneChange/garage", 5, sceneChange, "menu", "garage", "300 ms");
+    add("sceneChange/raceToMenu", 5, sceneChange, races[0], "menu", "300 ms");
     for (const std::string& race : races) {
         add("withoutWindow/" + race, 5, withoutWindow, race);
-        add("sceneChange/" + race, 3, sceneChange, "menu", race, quickChange);
+        add("sceneChange/" + race, 3, sceneChange, "menu", race, "300 ms");
         add("frameRate/lowest/" + race, 1, frameRate, race, lowestQuality);
         add("frameRate/highest/" + race, 1, frameRate, race, highestQuality);
     }
+    add("sceneChange/free-roam", 3, sceneChange, "menu", "free-roam", "1 s");
+    add("sceneChange/police", 3, sceneChange, "menu", "police", "1 s");
+    add("frameRate/lowest/free-roam", 1, roamingFrameRate, lowestQuality);
+    add("frameRate/highest/free-roam", 1, roamingFrameRate, highestQuality);
 }
 
 /// Leaves out the statistics other than the median.

@@ -105,5 +105,6 @@ inline constexpr StoreFlag effectsOff{"DontUseEffectsPlease"};
 inline constexpr StoreFlag effectsOn{"UseEffectsPlease"};
 inline constexpr StoreFlag wallAvoidanceOff{"Fix_Camera_Collision_NO"};
 inline constexpr StoreFlag classicInventory{"ClassicInventory"};
+inline constexpr StoreFlag trafficOff{"DisableTraffic"};
 
 }  // namespace cs::keys

@@ -17,8 +17,9 @@ inline constexpr std::string_view mainCamera = "MainCamera";
 inline constexpr std::string_view finish = "FINISH";
 inline constexpr std::string_view carPreview = "CAR";
 inline constexpr std::string_view wheelPreview = "WHEELS";
-inline constexpr std::string_view rival = "EnemyRacer";  ///< The rival's collider.
-inline constexpr std::string_view driftZone = "ENEMY";   ///< Where a rival drifts and scores.
+inline constexpr std::string_view rival = "EnemyRacer";     ///< The rival's collider.
+inline constexpr std::string_view driftZone = "ENEMY";      ///< Where a rival drifts and scores.
+inline constexpr std::string_view troll = "ABSOLUTETROLL";  ///< What ends the scripted scene of free roam.
 /// The zones of free roam, in the order of `MusicInFullMap`'s sources.
 inline constexpr std::array<std::string_view, 8> musicZones{
     "TrainingTrigger", "BeachTrigger",  "ForestTrigger",        "PortTrigger",
@@ -38,5 +39,7 @@ inline constexpr Layer player{firstGameLayer};
 inline constexpr Layer chase{firstGameLayer + 6};
 /// The tall, unseen walls that keep cars on the road. Rays that ask what can be seen leave them out.
 inline constexpr Layer barrier{firstGameLayer + 1};
+/// Traffic cars, and what brings them, so that switching traffic off takes it all away.
+inline constexpr Layer traffic{firstGameLayer + 7};
 
 }  // namespace cs::layers

@@ -4,6 +4,7 @@
 
 #include "common/tags.h"
 #include "driving/cameras/wall_avoidance.h"
+#include "driving/traffic/traffic_car.h"
 #include "driving/vehicle/player_controller.h"
 #include "frontend/audio/music_objects.h"
 #include "frontend/menu/play_time.h"
@@ -40,7 +41,8 @@ protected:
         } switches[] = {{"game", "show_minimap", true}, {"game", "wall_avoidance", true},
                         {"graphics", "grading", false}, {"graphics", "glow", false},
                         {"graphics", "effects", true},  {"sound", "sound", true},
-                        {"sound", "music", true},       {"game", "classic_inventory", false}};
+                        {"sound", "music", true},       {"game", "classic_inventory", false},
+                        {"game", "traffic", true}};
         for (const auto& [tab, name, byDefault] : switches) {
             play("click " + tab + "-tab");
             EXPECT_EQ(game.player().shown(name)->get<Toggle>()->isOn(), byDefault == fromDefaults) << name;
@@ -59,6 +61,8 @@ protected:
         EXPECT_EQ(!!scene.find<MusicInMap>(), defaults);
         play("scene garage\nwait 0.4");
         EXPECT_EQ(!game.player().shown("classic-cars"), defaults);
+        play("scene free-roam\nwait 1.5");
+        EXPECT_EQ(countLive<TrafficCollision>() > 0, defaults);
     }
 
     Playthrough game{{.printLogFrom = LogLevel::Warning}};

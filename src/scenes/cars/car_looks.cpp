@@ -186,7 +186,7 @@ CarLooks addSharedCarLooks(Object& car, const CarModel& model) {
     const auto meshes = assets.get<CarBody>(name, [&] { return buildCarBody(model); });
 
     Object& near = car.addChild("near");
-    const CarLooks looks = addBodyAndHubs(near, model, meshes);
+    CarLooks looks = addBodyAndHubs(near, model, meshes);
     for (const Ref<Object>& hub : looks.hubs) addWheel(*hub, "stock");
 
     Object& far = car.addChild("far", onRoad);
@@ -194,6 +194,7 @@ CarLooks addSharedCarLooks(Object& car, const CarModel& model) {
     far.add<MeshRenderer>(assets.get<Mesh>(name + " far", [&] { return buildFarBody(model); })).blobShadow =
         footprintOf(*meshes);
     car.add<DetailSwitch>(near, far);
+    looks.far = far;
     return looks;
 }
 

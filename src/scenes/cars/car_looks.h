@@ -21,6 +21,7 @@ struct CarLooks {
     std::array<Ref<Object>, 4> hubs;  ///< One within each of `wheels`, where the drawn wheel belongs.
     Ref<Object> exhaustFlash;         ///< Switched off.
     Ref<Object> brakeLights;          ///< Switched off.
+    Ref<Object> far;  ///< Of shared looks only: the whole car, coarsely, drawn when it is far.
 };
 
 // A `wheelType` is a wheel set's type in the catalogue.

@@ -73,6 +73,7 @@ enum class Icon : char32_t {
     Speed = 0xe9e4,
     Target = 0xe1b3,
     Throttle = 0xeacf,
+    Traffic = 0xe565,
     Trophy = 0xea23,
     Up = 0xe316,
     Wheel = 0xe57b,

@@ -2,6 +2,7 @@
 
 #include "common/keys.h"
 #include "driving/cameras/wall_avoidance.h"
+#include "driving/traffic/traffic_switch.h"
 #include "frontend/audio/music_objects.h"
 #include "frontend/helpers/switches.h"
 #include "frontend/settings/draw_distance.h"
@@ -112,6 +113,8 @@ void fillGamePage(Widget page) {
     addSwitch(page, "wall_avoidance", Icon::Camera, !stored(page, keys::wallAvoidanceOff),
               page.add<ChangeStatusCamCollision>(), &ChangeStatusCamCollision::_OnCollision,
               &ChangeStatusCamCollision::_OffCollision);
+    addSwitch(page, "traffic", Icon::Traffic, !stored(page, keys::trafficOff),
+              page.add<MenuSettingsTraffic>(), &MenuSettingsTraffic::On, &MenuSettingsTraffic::Off);
     addSwitch(page, "classic_inventory", Icon::List, stored(page, keys::classicInventory),
               page.add<ClassicInvAndShop>(), &ClassicInvAndShop::_Enable_Classic,
               &ClassicInvAndShop::_Disable_Classic);

@@ -1,7 +1,9 @@
 #include "scenes/race/hud.h"
 
+#include "common/keys.h"
 #include "frontend/settings/interface.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/readout.h"
 #include "scenes/race/gauges.h"
 #include "scenes/race/race_theme.h"
 
@@ -127,6 +129,14 @@ StopwatchFace addStopwatchFace(const Hud& hud, std::string timeToBeat) {
     Text& time = kit::value(line, "time", clockDigits).text();
     time.setText("0:00");
     return {root, time};
+}
+
+Widget addCashFace(const Hud& hud) {
+    const Widget root = board(hud.clockSlot, "cash-board");
+    kit::label(root, "race.cash", theme::caption);
+    const Widget cash = kit::figure(root, "cash", Icon::Cash, theme::money, clockDigits);
+    cash.add<Readout>([](const Store& store) { return std::to_string(store.get(keys::cash)); });
+    return root;
 }
 
 Widget addMinimapFrame(const Hud& hud) {

@@ -40,6 +40,9 @@ struct StopwatchFace {
 };
 StopwatchFace addStopwatchFace(const Hud& hud, std::string timeToBeat);
 
+/// The player's cash, as the store holds it.
+Widget addCashFace(const Hud& hud);
+
 /// The widget that a `Minimap` goes on.
 Widget addMinimapFrame(const Hud& hud);
 Minimap& addMinimap(const Hud& hud, const MapData& map, Ref<Object> player);
