@@ -45,7 +45,7 @@ constexpr int failed = 500;
 
 /// The pages load nothing but the server's own fonts, and their form leads only here or back to the game.
 constexpr const char* pagePolicy =
-    "default-src 'none'; style-src 'unsafe-inline'; font-src 'self'; img-src 'self' data:; base-uri 'none'; "
+    "default-src 'none'; style-src 'unsafe-inline'; font-src 'self'; base-uri 'none'; "
     "frame-ancestors 'none'; form-action 'self' http://127.0.0.1:* http://localhost:* http://[::1]:*";
 
 /// The library's server with a longer queue of connections to accept.
@@ -169,7 +169,7 @@ struct Server::Running {
 Server::Running::Running(Log& log, const ServerOptions& options)
     : log(log),
       options(options),
-      storage((prepareCrypto(), options.folder / "server.db")),
+      storage(options.folder / "server.db"),
       accounts(storage, options.now,
                options.cheapPasswords ? PasswordWork::least() : PasswordWork::interactive()),
       cloud(storage) {
@@ -344,14 +344,15 @@ void Server::Running::signIn(const Request& request, Response& response) {
         if (const Mistake* mistake = std::get_if<Mistake>(&made)) return refuse(problemOf(*mistake));
         holder = std::get<Identity>(made);
     } else {
-        const std::chrono::seconds wait = throttle.waitFor(name, request.remote_addr, options.now());
+        const std::string tried(trimmed(name));
+        const std::chrono::seconds wait = throttle.waitFor(tried, request.remote_addr, options.now());
         if (wait.count() > 0) return refuse(Problem::TooManyTries, wait);
-        holder = accounts.signIn(name, password);
+        holder = accounts.signIn(tried, password);
         if (!holder) {
-            throttle.failed(name, request.remote_addr, options.now());
+            throttle.failed(tried, request.remote_addr, options.now());
             return refuse(Problem::WrongPassword);
         }
-        throttle.succeeded(name);
+        throttle.succeeded(tried);
     }
     const std::string code = codes.issue(*holder, asked->challenge, asked->redirect, options.now());
     response.set_redirect(redirectWith(asked->redirect, code, asked->state), status::seeOther);
@@ -397,6 +398,8 @@ Server::~Server() {
 }
 
 int Server::start() {
+    if (options_.folder.empty()) throw std::runtime_error("the server needs a folder for its data");
+    prepareCrypto();
     if (!running_) running_ = std::make_unique<Running>(log_, options_);
     return running_->port;
 }

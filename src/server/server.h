@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/data.h"
 #include "platform/core/log.h"
 
 namespace cs::server {
@@ -21,7 +22,7 @@ struct ServerOptions {
     /// What `GET /version` answers while the folder has no `version.txt`.
     std::string version;
     /// Where the game's Play-Regular.ttf and Play-Bold.ttf lie, for the pages.
-    std::filesystem::path fonts;
+    std::filesystem::path fonts = Resources::defaultFolder() / "fonts";
 
     int threads = 64;  ///< Requests served at once; more wait.
     /// The longest wait for the next bytes of a request, or for the client to take the answer's.

@@ -125,6 +125,7 @@ TEST(Server, RefusesToStartWithoutItsFilesOrPort) {
          .privateKey = folder.path() / "missing.key"},
         {.folder = folder.path(), .certificate = folder.path() / "missing.pem"},
         {.folder = "/proc/no-such-folder"},
+        {},
     };
     for (const server::ServerOptions& options : refused) {
         server::Server server(log, options);
