@@ -1,5 +1,5 @@
 // The figures that the game is held to, at 1280x720: alone on the beach, with a rival on every map, and in
-// the garage. Each label gives the goal.
+// the garage; and those of its server. Each label gives the goal.
 
 #include <chrono>
 #include <fstream>
@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "backups.h"
 #include "driving/ai/ai_chassis.h"
 #include "driving/races/co_driver.h"
 #include "garage/catalogue/catalogue.h"
@@ -257,6 +258,7 @@ void addFigures() {
         add("frameRate/lowest/" + race, 1, frameRate, race, lowestQuality);
         add("frameRate/highest/" + race, 1, frameRate, race, highestQuality);
     }
+    add("backupsAtOnce", 5, backupsAtOnce);
 }
 
 /// Leaves out the statistics other than the median.
