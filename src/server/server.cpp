@@ -48,23 +48,17 @@ constexpr const char* pagePolicy =
     "default-src 'none'; style-src 'unsafe-inline'; font-src 'self'; base-uri 'none'; "
     "frame-ancestors 'none'; form-action 'self' http://127.0.0.1:* http://localhost:* http://[::1]:*";
 
-/// The library's server with a longer queue of connections to accept.
-template <class Base>
-class Listener : public Base {
-public:
-    using Base::Base;
-
-    /// The port that it listens on, or -1.
-    int bindTo(const std::string& address, int port) {
-        const int bound =
-            port == 0 ? this->bind_to_any_port(address) : (this->bind_to_port(address, port) ? port : -1);
-        if (bound > 0) ::listen(this->svr_sock_, connectionQueue);
-        return bound;
+/// A server that speaks HTTPS with the certificate and key of `options`.
+std::unique_ptr<httplib::Server> secureServer(const ServerOptions& options) {
+    if (options.privateKey.empty()) throw std::runtime_error("HTTPS needs both a certificate and its key");
+    auto secure =
+        std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
+    if (!secure->is_valid()) {
+        throw std::runtime_error("the certificate " + options.certificate.string() + " or its key " +
+                                 options.privateKey.string() + " cannot be read");
     }
-};
-
-using PlainListener = Listener<httplib::Server>;
-using SecureListener = Listener<httplib::SSLServer>;
+    return secure;
+}
 
 void answer(Response& response, const json& body, int code = 200) {
     response.status = code;
@@ -178,21 +172,10 @@ Server::Running::Running(Log& log, const ServerOptions& options)
             fonts[font] = readFile(options.fonts / font);
     }
 
-    if (options.certificate.empty() != options.privateKey.empty()) {
+    if (options.certificate.empty() && !options.privateKey.empty()) {
         throw std::runtime_error("HTTPS needs both a certificate and its key");
     }
-    if (options.certificate.empty()) {
-        auto plain = std::make_unique<PlainListener>();
-        http = std::move(plain);
-    } else {
-        auto secure =
-            std::make_unique<SecureListener>(options.certificate.c_str(), options.privateKey.c_str());
-        if (!secure->is_valid()) {
-            throw std::runtime_error("the certificate " + options.certificate.string() + " or its key " +
-                                     options.privateKey.string() + " cannot be read");
-        }
-        http = std::move(secure);
-    }
+    http = options.certificate.empty() ? std::make_unique<httplib::Server>() : secureServer(options);
 
     const int threads = options.threads;
     http->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
@@ -200,23 +183,25 @@ Server::Running::Running(Log& log, const ServerOptions& options)
     http->set_write_timeout(options.patience);
     http->set_keep_alive_timeout(idleConnection);
     http->set_payload_max_length(largestBody);
-    // The library would also share the port with any other program that asks for it, and so split the players
-    // between two servers. Only taking it over from one that has just stopped is wanted.
-    http->set_socket_options([](int socket) {
+    int listener = -1;
+    http->set_socket_options([&listener](int socket) {
+        // The library would also share the port with any other program that asks for it, and so split the
+        // players between two servers. Only taking it over from one that has just stopped is wanted.
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listener = socket;
     });
     http->set_default_headers({{"X-Content-Type-Options", "nosniff"},
                                {"Cache-Control", "no-store"},
                                {"Referrer-Policy", "no-referrer"}});
     route();
 
-    port = options.certificate.empty()
-               ? static_cast<PlainListener&>(*http).bindTo(options.address, options.port)
-               : static_cast<SecureListener&>(*http).bindTo(options.address, options.port);
+    port = options.port == 0 ? http->bind_to_any_port(options.address)
+                             : (http->bind_to_port(options.address, options.port) ? options.port : -1);
     if (port <= 0) {
         throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.address, options.port));
     }
+    ::listen(listener, connectionQueue);
     listening = std::thread([this] {
         http->listen_after_bind();
         listened = true;
