@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "server/accounts.h"
 #include "server/page_words.h"
 
 namespace cs::server {
@@ -206,20 +207,23 @@ std::string signInPage(const SignInForm& form) {
     content += hidden("redirect_uri", request.redirect) + hidden("state", request.state) +
                hidden("code_challenge", request.challenge) + hidden("code_challenge_method", "S256") +
                hidden("mode", up ? "signup" : "signin") + hidden("lang", codeOf(request.language));
+    const std::string nameBounds =
+        fmt::format(R"(minlength="{}" maxlength="{}")", Accounts::shortestName, Accounts::longestName);
+    const std::string passwordBounds = fmt::format(R"(minlength="{}" maxlength="{}")",
+                                                   Accounts::shortestPassword, Accounts::longestPassword);
     content += field(words.name, up ? words.nameHint : "",
-                     fmt::format(R"(name="name" value="{}" autocomplete="username" required minlength="3" )"
-                                 R"(maxlength="24" autocapitalize="none" spellcheck="false"{})",
-                                 escaped(form.name), form.name.empty() ? " autofocus" : ""));
-    const std::string_view password = up ? "new-password" : "current-password";
-    content +=
-        field(words.password, up ? words.passwordHint : "",
-              fmt::format(R"(type="password" name="password" autocomplete="{}" required minlength="8" )"
-                          R"(maxlength="256"{})",
-                          password, form.name.empty() ? "" : " autofocus"));
+                     fmt::format(R"(name="name" value="{}" autocomplete="username" required {} )"
+                                 R"(autocapitalize="none" spellcheck="false"{})",
+                                 escaped(form.name), nameBounds, form.name.empty() ? " autofocus" : ""));
+    content += field(words.password, up ? words.passwordHint : "",
+                     fmt::format(R"(type="password" name="password" autocomplete="{}" required {}{})",
+                                 up ? "new-password" : "current-password", passwordBounds,
+                                 form.name.empty() ? "" : " autofocus"));
     if (up) {
         content += field(words.passwordAgain, "",
-                         R"(type="password" name="password_again" autocomplete="new-password" required )"
-                         R"(minlength="8" maxlength="256")");
+                         fmt::format(R"(type="password" name="password_again" autocomplete="new-password" )"
+                                     R"(required {})",
+                                     passwordBounds));
     }
     content += fmt::format(R"(<button type="submit">{}</button></form>)",
                            up ? words.signUpButton : words.signInButton);

@@ -95,17 +95,19 @@ TEST(ServerProgram, KeepsEveryAcknowledgedSaveThroughAKillAndStopsWhenAsked) {
         player = ServerClient(program.port()).signUp("Survivor", "correct horse");
         ASSERT_FALSE(player.token.empty());
         std::atomic<int> count = 0;
+        std::atomic<bool> done = false;
         std::thread saving([&] {
             ServerClient game(program.port());
             for (int batch = 0; batch < 10'000; ++batch) {
                 const std::string key = fmt::format("key{}", batch);
                 const auto answer = game.save(player.token, {{key, "kept"}});
-                if (!answer) return;
+                if (!answer) break;
                 if (answer->status == 200) acknowledged.push_back(key);
                 ++count;
             }
+            done = true;
         });
-        while (count < 30) std::this_thread::sleep_for(1ms);
+        while (count < 30 && !done) std::this_thread::sleep_for(1ms);
         program.signal(SIGKILL);
         saving.join();
         EXPECT_TRUE(WIFSIGNALED(program.end()));
