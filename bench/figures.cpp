@@ -1,5 +1,5 @@
 // The figures that the game is held to, at 1280x720: alone on the beach, with a rival on every map, and in
-// the garage. Each label gives the goal.
+// the garage; and those of its server. Each label gives the goal.
 
 #include <chrono>
 #include <fstream>
@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "backups.h"
 #include "chase_figures.h"
 #include "driving/ai/ai_chassis.h"
 #include "driving/races/co_driver.h"
@@ -311,6 +312,7 @@ void addFigures() {
     add("sceneChange/police", 3, sceneChange, "menu", "police", "1 s");
     add("frameRate/lowest/free-roam", 1, roamingFrameRate, lowestQuality);
     add("frameRate/highest/free-roam", 1, roamingFrameRate, highestQuality);
+    add("backupsAtOnce", 5, backupsAtOnce);
 }
 
 /// Leaves out the statistics other than the median.

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/data.h"
+#include "platform/core/log.h"
+
+namespace cs::server {
+
+struct ServerOptions {
+    /// Holds `server.db` and, if the host puts one there, `version.txt`. Made if missing.
+    std::filesystem::path folder;
+    std::string address = "127.0.0.1";
+    int port = 0;  ///< 0 takes any free port.
+    /// A PEM certificate chain and its key, both or neither: with them the server speaks HTTPS only.
+    std::filesystem::path certificate;
+    std::filesystem::path privateKey;
+    /// What `GET /version` answers while the folder has no `version.txt`.
+    std::string version;
+    /// Where the game's Play-Regular.ttf and Play-Bold.ttf lie, for the pages.
+    std::filesystem::path fonts = Resources::defaultFolder() / "fonts";
+
+    int threads = 64;  ///< Requests served at once; more wait.
+    /// The longest wait for the next bytes of a request, or for the client to take the answer's.
+    std::chrono::seconds patience{5};
+    /// Cheap password hashes, for tests that sign many players up.
+    bool cheapPasswords = false;
+    std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
+};
+
+/// Accounts, cloud saves, the version file and the sign-in, terms and privacy pages over HTTP or HTTPS, on a
+/// thread pool of its own. The game runs one inside itself on loopback; `countersteer-server` runs one for
+/// many.
+class Server {
+public:
+    Server(Log& log, ServerOptions options);
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+    ~Server();
+
+    /// Opens the data and starts serving. Returns the port, or throws if either cannot be done.
+    int start();
+    /// Answers the requests under way, and then stops. Whatever was acknowledged is on the disk.
+    void stop();
+
+private:
+    struct Running;
+
+    Log& log_;
+    ServerOptions options_;
+    std::unique_ptr<Running> running_;
+};
+
+}  // namespace cs::server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace cs::server {
+
+/// Slows down guessing: after a few failed sign-ins to one name, or from one address, each further try has to
+/// wait, twice as long each time. It lives in memory only, and forgets a name or address an hour after its
+/// last failure.
+class SignInThrottle {
+public:
+    using Time = std::chrono::system_clock::time_point;
+
+    /// How long a sign-in to `name` from `address` has to wait; zero when it may go ahead now.
+    std::chrono::seconds waitFor(const std::string& name, const std::string& address, Time now);
+    void failed(const std::string& name, const std::string& address, Time now);
+    /// A right password clears the name's failures; the address's stay, since it may be guessing at many.
+    void succeeded(const std::string& name);
+
+private:
+    struct Failures {
+        int count = 0;
+        Time last;
+    };
+    using Tally = std::map<std::string, Failures, std::less<>>;
+
+    static std::chrono::seconds waitFor(const Tally& tally, const std::string& key, int freeTries, Time now);
+    static void count(Tally& tally, const std::string& key, Time now);
+
+    std::mutex mutex_;
+    Tally names_;
+    Tally addresses_;
+};
+
+}  // namespace cs::server

@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "server/pages.h"
+#include "server/signin_link.h"
+#include "server_fixture.h"
+
+namespace cs {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+std::string signInLink(const std::string& redirect, const std::string& extra = "",
+                       const std::string& method = "S256") {
+    return "/signin?redirect_uri=" + redirect + "&state=s&code_challenge=" + testChallenge +
+           "&code_challenge_method=" + method + extra;
+}
+
+TEST_F(ServerTest, SignsUpInTheBrowserAndRestoresTheBackupOnAnotherMachine) {
+    const auto page = client.http().Get(signInLink(testRedirect, "&mode=signup"));
+    ASSERT_EQ(page->status, 200);
+    EXPECT_THAT(page->body, HasSubstr(R"(name="password_again")"));
+
+    const Account first = client.signUp("  Drifter  ", "correct horse");
+    ASSERT_FALSE(first.token.empty());
+    EXPECT_EQ(first.name, "Drifter");
+    EXPECT_EQ(json::parse(client.me(first.token)->body),
+              (json{{"player", first.player}, {"name", "Drifter"}}));
+
+    const json backup{{"cash", "12500"}, {"tovik", "Ночной гонщик"}, {"ach_pro", "=0"}};
+    EXPECT_EQ(client.save(first.token, backup)->status, 200);
+    EXPECT_EQ(client.save(first.token, {{"MMR", "640"}})->status, 200);
+
+    ServerClient otherMachine(port);
+    const Account second = otherMachine.signIn("drifter", "correct horse");
+    EXPECT_EQ(second.player, first.player);
+    EXPECT_NE(second.token, first.token);
+    json everything = backup;
+    everything["MMR"] = "640";
+    EXPECT_EQ(otherMachine.keysOf(second.token), everything);
+
+    EXPECT_EQ(otherMachine.erase(second.token, "MMR")->status, 200);
+    EXPECT_EQ(client.keysOf(first.token), backup);
+
+    EXPECT_EQ(client.http().Post("/v1/signout", ServerClient::bearer(first.token), "", "text/plain")->status,
+              200);
+    EXPECT_EQ(client.me(first.token)->status, 401);
+    EXPECT_EQ(otherMachine.me(second.token)->status, 200);
+}
+
+TEST_F(ServerTest, TradesACodeOnceWithinAMinuteForItsVerifierAndRedirect) {
+    const struct {
+        const char* what;
+        std::chrono::seconds wait;
+        std::string verifier, redirect;
+        int status;
+    } cases[] = {
+        {"the right one", 59s, testVerifier, testRedirect, 200},
+        {"too late", 60s, testVerifier, testRedirect, 400},
+        {"another verifier", 0s, "another-verifier-that-does-not-match-at-all-98765", testRedirect, 400},
+        {"a verifier too short", 0s, "short", testRedirect, 400},
+        {"another port", 0s, testVerifier, "http://127.0.0.1:45679/done", 400},
+    };
+    client.signUp("Trader", "correct horse");
+    for (const auto& attempt : cases) {
+        const std::string code = ServerClient::codeFrom(client.submit("Trader", "correct horse", false));
+        ASSERT_FALSE(code.empty()) << attempt.what;
+        later(attempt.wait);
+        EXPECT_EQ(client.trade(code, attempt.verifier, attempt.redirect)->status, attempt.status)
+            << attempt.what;
+        // Right or wrong, a code is spent by its first try.
+        EXPECT_EQ(client.trade(code)->status, 400) << attempt.what;
+    }
+    EXPECT_EQ(client.trade("never-issued")->status, 400);
+    EXPECT_EQ(client.http().Post("/v1/token", "{\"code\": 1}", "application/json")->status, 400);
+}
+
+TEST_F(ServerTest, SignInPageTakesOnlyLinksBackToThisMachine) {
+    const struct {
+        std::string redirect;
+        int status;
+    } cases[] = {
+        {"http://127.0.0.1:5000/done", 200},
+        {"http://localhost:5000/", 200},
+        {"http://[::1]:5000/back?from=signin", 200},
+        {"https://127.0.0.1:5000/done", 400},
+        {"http://127.0.0.1/done", 400},
+        {"http://127.0.0.1:0/done", 400},
+        {"http://127.0.0.1:70000/done", 400},
+        {"http://example.com:5000/done", 400},
+        {"http://127.0.0.1.example.com:5000/done", 400},
+        {"http://127.0.0.1:5000@example.com/done", 400},
+        {"http://127.0.0.1:5000\\@example.com/", 400},
+        {"http://example.com/?to=http://127.0.0.1:5000/", 400},
+        {"http://127.0.0.1:5000/done#fragment", 400},
+        {"javascript:alert(1)", 400},
+        {"", 400},
+    };
+    for (const auto& link : cases) {
+        const auto page = client.http().Get(signInLink(server::percentEncoded(link.redirect)));
+        EXPECT_EQ(page->status, link.status) << link.redirect;
+        EXPECT_EQ(page->body.find("<form") != std::string::npos, link.status == 200) << link.redirect;
+    }
+    const std::string good = server::percentEncoded(testRedirect);
+    EXPECT_EQ(client.http().Get(signInLink(good, "", "plain"))->status, 400);
+    EXPECT_EQ(
+        client.http()
+            .Get("/signin?redirect_uri=" + good + "&state=s&code_challenge=short&code_challenge_method=S256")
+            ->status,
+        400);
+    EXPECT_EQ(client.http()
+                  .Get("/signin?redirect_uri=" + good + "&code_challenge=" + testChallenge +
+                       "&code_challenge_method=S256")
+                  ->status,
+              400);
+
+    // The form is held to the same rules as the link that showed it.
+    client.signUp("Homebody", "correct horse");
+    const auto away =
+        client.http().Post("/signin", httplib::Params{{"redirect_uri", "http://example.com:80/"},
+                                                      {"state", "s"},
+                                                      {"code_challenge", testChallenge},
+                                                      {"code_challenge_method", "S256"},
+                                                      {"name", "Homebody"},
+                                                      {"password", "correct horse"}});
+    EXPECT_EQ(away->status, 400);
+    EXPECT_FALSE(away->has_header("Location"));
+
+    // The state goes back as it came, whatever it holds. (The client library decodes the address that it is
+    // sent.)
+    EXPECT_EQ(server::redirectWith("http://[::1]:80/done?from=game", "C0de", "a/b&c=d"),
+              "http://[::1]:80/done?from=game&code=C0de&state=a%2Fb%26c%3Dd");
+}
+
+TEST_F(ServerTest, SignUpNeedsAFreeNameAndAPasswordToldTwice) {
+    client.signUp("Taken", "correct horse");
+    const struct {
+        std::string name, password, again;
+        std::string says;
+    } cases[] = {
+        {"taken", "correct horse", "correct horse", "That name is taken"},
+        {"ab", "correct horse", "correct horse", "A name has 3 to 24 characters"},
+        {std::string(25, 'n'), "correct horse", "correct horse", "A name has 3 to 24 characters"},
+        {"Zero\u200bWidth", "correct horse", "correct horse", "invisible"},
+        {"Newcomer", "p4ss", "p4ss", "8 to 256 characters"},
+        {"Newcomer", "correct horse", "correct horsE", "passwords differ"},
+    };
+    for (const auto& form : cases) {
+        httplib::Params fields{{"redirect_uri", testRedirect},
+                               {"state", "s"},
+                               {"code_challenge", testChallenge},
+                               {"code_challenge_method", "S256"},
+                               {"mode", "signup"},
+                               {"name", form.name},
+                               {"password", form.password},
+                               {"password_again", form.again}};
+        const auto page = client.http().Post("/signin", fields);
+        EXPECT_EQ(page->status, 400) << form.name;
+        EXPECT_THAT(page->body, HasSubstr(form.says)) << form.name;
+        EXPECT_THAT(page->body, testing::Not(HasSubstr(form.password))) << "a password never comes back";
+    }
+    EXPECT_FALSE(client.signUp("Сорокин", "пароль из слов").token.empty());
+}
+
+TEST_F(ServerTest, SlowsDownGuessingAtOneNameAndFromOneAddress) {
+    client.signUp("Target", "correct horse");
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(client.submit("Target", "guess", false)->status, 401);
+    const auto waiting = client.submit("Target", "correct horse", false);
+    EXPECT_EQ(waiting->status, 429);
+    EXPECT_THAT(waiting->body, HasSubstr("Wait 1 s"));
+    later(1s);
+    EXPECT_FALSE(ServerClient::codeFrom(client.submit("Target", "correct horse", false)).empty());
+
+    // One address guessing at many names.
+    for (int name = 0; name < 20; ++name) client.submit(fmt::format("Someone{}", name), "guess", false);
+    EXPECT_EQ(client.submit("Target", "correct horse", false)->status, 429);
+    later(1h);
+    EXPECT_EQ(client.submit("Target", "correct horse", false)->status, 303);
+}
+
+TEST_F(ServerTest, RefusesMissingWrongAndExpiredTokens) {
+    const Account player = client.signUp("Holder", "correct horse");
+    const httplib::Headers refused[] = {{},
+                                        {{"Authorization", "Bearer nonsense"}},
+                                        {{"Authorization", "Basic " + player.token}},
+                                        {{"Authorization", "Bearer " + player.token + "x"}},
+                                        {{"Authorization", "Bearer " + std::string(300, 'a')}}};
+    for (const httplib::Headers& headers : refused) {
+        EXPECT_EQ(client.http().Get("/v1/me", headers)->status, 401);
+        EXPECT_EQ(client.http().Get("/v1/cloud", headers)->status, 401);
+        EXPECT_EQ(
+            client.http().Put("/v1/cloud", headers, R"({"keys": {"cash": "1"}})", "application/json")->status,
+            401);
+        EXPECT_EQ(client.http().Delete("/v1/cloud/cash", headers)->status, 401);
+        EXPECT_EQ(client.http().Post("/v1/signout", headers, "", "text/plain")->status, 401);
+    }
+
+    later(std::chrono::days(30) - 1s);
+    EXPECT_EQ(client.me(player.token)->status, 200);
+    later(1s);
+    EXPECT_EQ(client.me(player.token)->status, 401);
+    EXPECT_EQ(client.load(player.token)->status, 401);
+    EXPECT_FALSE(client.signIn("Holder", "correct horse").token.empty()) << "the account outlives its tokens";
+}
+
+TEST_F(ServerTest, GuestsHaveAnIdentityButNoCloud) {
+    const Account guest = client.guest();
+    ASSERT_FALSE(guest.token.empty());
+    EXPECT_THAT(guest.name, testing::MatchesRegex("Guest-[0-9]{4}"));
+    EXPECT_NE(client.guest().player, guest.player);
+    EXPECT_EQ(client.me(guest.token)->status, 200);
+
+    EXPECT_EQ(client.load(guest.token)->status, 403);
+    EXPECT_EQ(client.save(guest.token, {{"cash", "999999"}})->status, 403);
+    EXPECT_EQ(client.erase(guest.token, "cash")->status, 403);
+    EXPECT_EQ(client.signIn(guest.name, "").token, "") << "a guest has no password to sign in with";
+}
+
+}  // namespace
+}  // namespace cs

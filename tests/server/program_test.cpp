@@ -1,0 +1,187 @@
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "server/server.h"
+#include "support/server_client.h"
+#include "support/temp_folder.h"
+
+extern char** environ;
+
+namespace cs {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// `countersteer-server` in a process of its own.
+class ServerProgram {
+public:
+    explicit ServerProgram(const std::filesystem::path& data) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        errors_ = ends[0];
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+        const std::string folder = data.string();
+        const char* arguments[] = {SERVER_PROGRAM, "--data", folder.c_str(), "--port", "0", nullptr};
+        const int failed =
+            posix_spawn(&process_, SERVER_PROGRAM, &actions, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[1]);
+        if (failed) throw std::runtime_error("cannot start " SERVER_PROGRAM);
+        port_ = portFromLog();
+    }
+    ServerProgram(const ServerProgram&) = delete;
+    ServerProgram& operator=(const ServerProgram&) = delete;
+    ~ServerProgram() {
+        if (process_ > 0) {
+            ::kill(process_, SIGKILL);
+            waitpid(process_, nullptr, 0);
+        }
+        ::close(errors_);
+    }
+
+    int port() const { return port_; }
+    void signal(int number) { ::kill(process_, number); }
+    /// How it ended, as `waitpid` tells.
+    int end() {
+        int status = 0;
+        waitpid(process_, &status, 0);
+        process_ = 0;
+        return status;
+    }
+
+private:
+    int portFromLog() {
+        constexpr std::string_view said = "on port ";
+        std::string log;
+        const auto limit = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < limit) {
+            pollfd wait{.fd = errors_, .events = POLLIN};
+            if (::poll(&wait, 1, 100) <= 0) continue;
+            char buffer[256];
+            const ssize_t got = ::read(errors_, buffer, sizeof buffer);
+            if (got <= 0) break;
+            log.append(buffer, static_cast<std::size_t>(got));
+            const std::size_t at = log.find(said);
+            if (at != std::string::npos && log.find('\n', at) != std::string::npos) {
+                return std::stoi(log.substr(at + said.size()));
+            }
+        }
+        throw std::runtime_error("the server did not start: " + log);
+    }
+
+    pid_t process_ = 0;
+    int errors_ = -1;
+    int port_ = 0;
+};
+
+TEST(ServerProgram, KeepsEveryAcknowledgedSaveThroughAKillAndStopsWhenAsked) {
+    TempFolder folder;
+    Account player;
+    std::vector<std::string> acknowledged;
+    {
+        ServerProgram program(folder.path());
+        player = ServerClient(program.port()).signUp("Survivor", "correct horse");
+        ASSERT_FALSE(player.token.empty());
+        std::atomic<int> count = 0;
+        std::atomic<bool> done = false;
+        std::thread saving([&] {
+            ServerClient game(program.port());
+            for (int batch = 0; batch < 10'000; ++batch) {
+                const std::string key = fmt::format("key{}", batch);
+                const auto answer = game.save(player.token, {{key, "kept"}});
+                if (!answer) break;
+                if (answer->status == 200) acknowledged.push_back(key);
+                ++count;
+            }
+            done = true;
+        });
+        while (count < 30 && !done) std::this_thread::sleep_for(1ms);
+        program.signal(SIGKILL);
+        saving.join();
+        EXPECT_TRUE(WIFSIGNALED(program.end()));
+    }
+    ASSERT_GE(acknowledged.size(), 30u);
+
+    ServerProgram again(folder.path());
+    const auto kept = ServerClient(again.port()).keysOf(player.token);
+    for (const std::string& key : acknowledged) EXPECT_TRUE(kept.contains(key)) << key;
+
+    const auto asked = std::chrono::steady_clock::now();
+    again.signal(SIGTERM);
+    const int status = again.end();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 3s);
+}
+
+/// A self-signed certificate for 127.0.0.1 and its key, in PEM.
+void writeCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    X509_set_version(certificate, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+    for (const auto& [id, value] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, {NID_basic_constraints, "critical,CA:TRUE"}}) {
+        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, id, value);
+        X509_add_ext(certificate, extension, -1);
+        X509_EXTENSION_free(extension);
+    }
+    X509_sign(certificate, key, EVP_sha256());
+
+    FILE* out = fopen(certificateFile.c_str(), "w");
+    PEM_write_X509(out, certificate);
+    fclose(out);
+    out = fopen(keyFile.c_str(), "w");
+    PEM_write_PrivateKey(out, key, nullptr, nullptr, 0, nullptr, nullptr);
+    fclose(out);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+}
+
+TEST(Server, SpeaksOnlyHttpsWhenGivenACertificate) {
+    TempFolder folder;
+    writeCertificate(folder.path() / "server.pem", folder.path() / "server.key");
+    Log log{LogLevel::Silent};
+    server::Server server(log, {.folder = folder.path(),
+                                .certificate = folder.path() / "server.pem",
+                                .privateKey = folder.path() / "server.key",
+                                .version = "1.4.0",
+                                .cheapPasswords = true});
+    const int port = server.start();
+
+    httplib::SSLClient secure("127.0.0.1", port);
+    secure.set_ca_cert_path((folder.path() / "server.pem").c_str());
+    secure.enable_server_certificate_verification(true);
+    const auto answer = secure.Get("/version");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->body, "1.4.0\n");
+
+    httplib::Client plain("127.0.0.1", port);
+    plain.set_read_timeout(2s);
+    const auto refused = plain.Get("/version");
+    EXPECT_FALSE(refused && refused->status == 200);
+}
+
+}  // namespace
+}  // namespace cs
