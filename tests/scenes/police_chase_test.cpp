@@ -89,7 +89,7 @@ TEST_F(Chase, AGetawayToAHideoutEscapesAndPaysThreePointsASecond) {
     EXPECT_EQ(engine.store().get(keys::reputation), 3 * pursuit.seconds);
 }
 
-TEST_F(Chase, ResultsThatComeTogetherPayOnce) {
+TEST_F(Chase, ResultsThatComeTogetherPayAndShowOnce) {
     enterFromTheMenu();
     play("wait 3");
     const int seconds = engine.scene().find<CentralDispetcher>()->TimeInPursuit;
@@ -98,7 +98,7 @@ TEST_F(Chase, ResultsThatComeTogetherPayOnce) {
             .findObjects([&](const Object& object) { return object.name == result; },
                          Scene::Search::IncludeInactive)[0]
             ->setActive(true);
-    play("wait 2");
+    play("wait 2\nexpect shown win\nexpect hidden lose");
     EXPECT_EQ(engine.store().get(keys::reputation), 3 * seconds);
     EXPECT_EQ(engine.store().get(keys::cash), 100);
 }

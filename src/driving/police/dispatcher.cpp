@@ -33,13 +33,14 @@ void CentralDispetcher::SetPursuitLevel(int index) {
 }
 
 void CentralDispetcher::CheckTime() {
+    // First, so that nothing below that goes wrong can stop the clock.
+    after("CheckTime", 1, [this] { CheckTime(); });
     ++TimeInPursuit;
     // A radio that is badly set up must not stop the clock.
     guarded([this] { speak(); });
     _Scores += pursuitLevel + baseScore;
     CheckCopsCount();
     DisplayTime();
-    after("CheckTime", 1, [this] { CheckTime(); });
     log().info("ABOBUS");
 
     for (int i = 0; i < _needForNextLevel.count(); ++i) {
@@ -74,9 +75,9 @@ void CentralDispetcher::DisplayTime() {
 }
 
 void CentralDispetcher::StartVoiceHelp() {
+    after("StartVoiceHelp", helpCallPeriod, [this] { StartVoiceHelp(); });
     _Voices->say(RadioLine::NeedHelp);
     _Voices->say(RadioLine::HelpSent);
-    after("StartVoiceHelp", helpCallPeriod, [this] { StartVoiceHelp(); });
 }
 
 void CentralDispetcher::EscapedChel() {

@@ -38,17 +38,20 @@ private:
     }
 };
 
-/// Keeps the other result from paying, should it come in the same frame.
+/// Keeps the other result from paying, should it come in the same frame; and, if the other came first,
+/// puts its own panel away unpaid.
 class RulesOut : public Component {
 public:
-    explicit RulesOut(Ref<Component> payer) : payer_(payer) {}
+    RulesOut(Ref<Component> ownPayer, Ref<Component> otherPayer) : own_(ownPayer), other_(otherPayer) {}
 
 private:
     void onEnable() override {
-        if (payer_) payer_->setEnabled(false);
+        if (own_ && !own_->enabled()) return object().setActive(false);
+        if (other_) other_->setEnabled(false);
     }
 
-    Ref<Component> payer_;
+    Ref<Component> own_;
+    Ref<Component> other_;
 };
 
 ResultPanel addPanel(const Drive& drive, const Pursuit& pursuit, Verdict verdict,
@@ -60,9 +63,9 @@ ResultPanel addPanel(const Drive& drive, const Pursuit& pursuit, Verdict verdict
 }
 
 /// Takes away all that could end the chase some other way, and the player's control.
-void endsTheChase(const Drive& drive, const Pursuit& pursuit, const ResultPanel& panel,
+void endsTheChase(const Drive& drive, const Pursuit& pursuit, const ResultPanel& panel, Ref<Component> own,
                   Ref<Component> other) {
-    panel.root.add<RulesOut>(other);
+    panel.root.add<RulesOut>(own, other);
     panel.root.add<autodestroyy>()._dest = drive.rules;
     panel.root.add<autodestroyy>()._dest = pursuit.contact;
     panel.root.add<autocreating>()._create = drive.over;
@@ -86,8 +89,8 @@ ChaseResults addChaseResults(const Drive& drive, const Pursuit& pursuit) {
     arrest._text = lose.figures[1];
     arrest._textFine = lose.figures[2];
 
-    endsTheChase(drive, pursuit, win, arrest);
-    endsTheChase(drive, pursuit, lose, escape);
+    endsTheChase(drive, pursuit, win, escape, arrest);
+    endsTheChase(drive, pursuit, lose, arrest, escape);
     pursuit.dispatcher->_escaped = win.root;
     pursuit.health->_Lose = lose.root;
     return {win.root, lose.root};
