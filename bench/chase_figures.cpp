@@ -3,11 +3,13 @@
 #include "chase_figures.h"
 
 #include <chrono>
+#include <limits>
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include "driving/ai/police_driver.h"
+#include "driving/police/health.h"
 #include "driving/police/spawners.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -35,6 +37,8 @@ void startCrowdedChase(Playthrough& game, int cars) {
     const Scene& scene = engine.scene();
     const Template police = scene.find<SpawnerPoliceCars>()->_PoliceCar[0];
     const Pose player = scene.findWithTag("PlayerCar")->pose();
+    // A player who cannot be arrested, so that the police go on chasing for as long as the figure takes.
+    scene.find<HealthContainer>()->i = std::numeric_limits<int>::max() / 2;
     for (int car = scene.findAll<PoliceAIControl>().count(); car < cars; ++car) {
         const float across = static_cast<float>(car % 5 - 2) * 7,
                     ahead = 25 + static_cast<float>(car / 5) * 12;
