@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "platform/scene/layers.h"
@@ -38,5 +39,25 @@ inline constexpr Layer player{firstGameLayer};
 inline constexpr Layer chase{firstGameLayer + 6};
 /// The tall, unseen walls that keep cars on the road. Rays that ask what can be seen leave them out.
 inline constexpr Layer barrier{firstGameLayer + 1};
+inline constexpr Layer traffic{firstGameLayer + 2};
+/// Seen only by the minimap's camera.
+inline constexpr Layer minimapOnly{firstGameLayer + 3};
+/// Objects that live across scenes, which no cleanup destroys.
+inline constexpr Layer noDestroy{firstGameLayer + 4};
+
+/// The layers by the names that scenes and components use for them.
+inline constexpr struct {
+    std::string_view name;
+    Layer layer;
+} names[] = {{"Default", defaultLayer}, {"UI", uiLayer},      {"Player", player},
+             {"Barrier", barrier},      {"Traffic", traffic}, {"MinimapOnly", minimapOnly},
+             {"No Destroy", noDestroy}, {"Chase", chase}};
+
+constexpr std::optional<Layer> named(std::string_view name) {
+    for (const auto& entry : names) {
+        if (entry.name == name) return entry.layer;
+    }
+    return std::nullopt;
+}
 
 }  // namespace cs::layers

@@ -1,11 +1,13 @@
 #include "scenes/menu/menu.h"
 
 #include "common/upgrades.h"
+#include "frontend/helpers/housekeeping.h"
 #include "frontend/menu/application_controls.h"
 #include "garage/catalogue/catalogue.h"
 #include "platform/engine.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/logo.h"
+#include "scenes/menu/account_panel.h"
 #include "scenes/menu/career_panel.h"
 #include "scenes/menu/championship_panel.h"
 #include "scenes/menu/main_page.h"
@@ -83,6 +85,11 @@ void buildMenu(Scene& scene) {
     const Widget profile = main.addShortcut("profile", "profile.title", Icon::Person);
     fillProfilePanel(pages.addPanel(MenuPanel::Profile, "profile-panel", "profile.title", profile), profile);
 
+    const Widget account = main.addShortcut("account", "account.title", Icon::Account);
+    const Widget buildLine = fillAccountPanel(
+        pages.addPanel(MenuPanel::Account, "account-panel", "account.title", account), screen, dialogs);
+    addUpdateCheck(pages.main(), dialogs, buildLine);
+
     const Widget settings = main.addShortcut("settings", "menu.settings", Icon::Settings);
     fillSettingsPanel(pages.addPanel(MenuPanel::Settings, "settings-panel", "menu.settings", settings));
 
@@ -90,6 +97,8 @@ void buildMenu(Scene& scene) {
         .onClick(screen.add<exitfromgamee>(), &exitfromgamee::_Exit);
 
     addNotices(dialogs, pages.main());
+    // Whatever it shows later is on the screens' layer, which the purge spares.
+    screen.add<DeleteInactivee>();
 }
 
 }  // namespace cs
