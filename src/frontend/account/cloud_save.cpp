@@ -73,7 +73,8 @@ void CloudSaveMain::save(std::span<const std::string_view> keys, cloud::ListType
 Task<void> CloudSaveMain::send(Entries entries) {
     _Wait_On();
     // Success is told only once every batch has been answered.
-    if (co_await SaveDataInChunksAsync(std::move(entries))) {
+    const bool allArrived = co_await SaveDataInChunksAsync(std::move(entries));
+    if (allArrived) {
         log().info("Данные успешно сохранены в облако.");
         _Wait_Off();
     } else {
@@ -83,7 +84,8 @@ Task<void> CloudSaveMain::send(Entries entries) {
 
 Task<bool> CloudSaveMain::SaveDataInChunksAsync(Entries entries) {
     bool allArrived = true;
-    for (CloudStorage::Texts& batch : SplitIntoChunks(entries, chunkSize)) {
+    std::vector<CloudStorage::Texts> batches = SplitIntoChunks(entries, chunkSize);
+    for (CloudStorage::Texts& batch : batches) {
         log().info("Сохранение батча из {} элементов...", batch.size());
         try {
             co_await cloudOf(*this).forceSave(std::move(batch));

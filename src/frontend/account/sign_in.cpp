@@ -67,7 +67,8 @@ void LoginController::resume(std::string accessToken) {
 Task<void> LoginController::SignInWithTokenAsync(std::string accessToken) {
     co_await SignOut();
     try {
-        co_await identity(*this).signInWithAccessToken(accessToken);
+        std::string offered = accessToken;
+        co_await identity(*this).signInWithAccessToken(std::move(offered));
         credentials(*this).put(accessTokenName, accessToken);
         log().info("SignIn is successful.");
         log().info("Player Id:{} Account mode", identity(*this).playerId());

@@ -41,7 +41,9 @@ Routine UpdateChecker::check() {
         log().info("No version file to check for updates");
         co_return;
     }
-    const HttpResponse response = co_await engine().services().http().fetch({.url = versionURL});
+    // Made outside the co_await: g++ 12 mishandles temporaries that are made inside one.
+    HttpRequest request{.url = versionURL};
+    const HttpResponse response = co_await engine().services().http().fetch(std::move(request));
     if (!response.ok()) {
         log().error("Ошибка проверки обновлений: {}",
                     response.answered() ? "HTTP " + std::to_string(response.status) : response.failure);

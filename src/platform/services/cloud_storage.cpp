@@ -17,8 +17,10 @@ void needSignIn(const PlayerIdentity& identity) {
 
 Task<CloudStorage::Texts> CloudStorage::loadAll() {
     needSignIn(identity_);
-    const nlohmann::json answer =
-        answers::object(co_await identity_.http().fetch(identity_.authorised("GET", "/v1/cloud")));
+    // Requests and answers are named: g++ 12 mishandles temporaries that are made inside a co_await.
+    HttpRequest request = identity_.authorised("GET", "/v1/cloud");
+    const HttpResponse response = co_await identity_.http().fetch(std::move(request));
+    const nlohmann::json answer = answers::object(response);
     const auto keys = answer.find("keys");
     if (keys == answer.end() || !keys->is_object())
         throw RequestFailedError("the server's answer has no keys");
@@ -33,14 +35,17 @@ Task<CloudStorage::Texts> CloudStorage::loadAll() {
 Task<void> CloudStorage::forceSave(Texts texts) {
     needSignIn(identity_);
     const nlohmann::json body{{"keys", texts}};
-    answers::object(co_await identity_.http().fetch(identity_.authorised(
-        "PUT", "/v1/cloud", body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))));
+    HttpRequest request = identity_.authorised(
+        "PUT", "/v1/cloud", body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    const HttpResponse response = co_await identity_.http().fetch(std::move(request));
+    answers::object(response);
 }
 
 Task<void> CloudStorage::forceDelete(std::string key) {
     needSignIn(identity_);
-    answers::object(
-        co_await identity_.http().fetch(identity_.authorised("DELETE", "/v1/cloud/" + percentEncoded(key))));
+    HttpRequest request = identity_.authorised("DELETE", "/v1/cloud/" + percentEncoded(key));
+    const HttpResponse response = co_await identity_.http().fetch(std::move(request));
+    answers::object(response);
 }
 
 }  // namespace cs

@@ -57,7 +57,10 @@ Task<HttpResponse> HttpClient::fetch(HttpRequest request) {
     };
     const auto outcome = std::make_shared<Outcome>();
     send(std::move(request), [outcome](HttpResponse response) { outcome->response = std::move(response); });
-    co_await waitUntil([outcome] { return outcome->response.has_value(); });
+    // The wait is named, and holds a plain pointer into the frame, which outlives it: g++ 12 copies a
+    // temporary awaited object byte for byte.
+    Wait arrival = waitUntil([seen = outcome.get()] { return seen->response.has_value(); });
+    co_await arrival;
     co_return std::move(*outcome->response);
 }
 

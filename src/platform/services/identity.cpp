@@ -41,7 +41,8 @@ Task<void> PlayerIdentity::adopt(HttpRequest request) {
     needServer();
     const bool carriesItsToken = !request.bearer.empty();
     const std::string offered = request.bearer;
-    const nlohmann::json answer = answers::object(co_await http_.fetch(std::move(request)));
+    const HttpResponse response = co_await http_.fetch(std::move(request));
+    const nlohmann::json answer = answers::object(response);
     PlayerInfo info{playerIdIn(answer), nameIn(answer)};
     session_ = carriesItsToken ? offered : answers::text(answer, "token");
     if (session_.empty()) throw RequestFailedError("the server gave an empty token");
@@ -51,19 +52,23 @@ Task<void> PlayerIdentity::adopt(HttpRequest request) {
 Task<void> PlayerIdentity::signInAnonymously() {
     if (!guestSession_.empty()) {
         try {
-            co_await adopt({.url = server_ + "/v1/me", .bearer = guestSession_});
+            // Made outside the co_await: g++ 12 mishandles temporaries that are made inside one.
+            HttpRequest resume{.url = server_ + "/v1/me", .bearer = guestSession_};
+            co_await adopt(std::move(resume));
             co_return;
         } catch (const AuthenticationError&) {
             guestSession_.clear();  // It has expired: a new guest it is.
         }
     }
-    co_await adopt({.method = "POST", .url = server_ + "/v1/guest", .secret = true});
+    HttpRequest guest{.method = "POST", .url = server_ + "/v1/guest", .secret = true};
+    co_await adopt(std::move(guest));
     guestSession_ = session_;
 }
 
 Task<void> PlayerIdentity::signInWithAccessToken(std::string accessToken) {
     if (accessToken.empty()) throw AuthenticationError("the access token is empty");
-    co_await adopt({.url = server_ + "/v1/me", .bearer = std::move(accessToken)});
+    HttpRequest me{.url = server_ + "/v1/me", .bearer = std::move(accessToken)};
+    co_await adopt(std::move(me));
 }
 
 void PlayerIdentity::signOut(bool clearCredentials) {
@@ -79,7 +84,9 @@ void PlayerIdentity::signOut(bool clearCredentials) {
 Task<std::string> PlayerIdentity::fetchPlayerName(bool generateIfMissing) {
     needServer();
     if (!isSignedIn()) throw AuthenticationError("nobody is signed in");
-    const nlohmann::json answer = answers::object(co_await http_.fetch(authorised("GET", "/v1/me")));
+    HttpRequest me = authorised("GET", "/v1/me");
+    const HttpResponse response = co_await http_.fetch(std::move(me));
+    const nlohmann::json answer = answers::object(response);
     std::string name = nameIn(answer);
     if (name.empty() && generateIfMissing) name = fmt::format("Player{}", info_.id.substr(0, 6));
     info_.name = name;

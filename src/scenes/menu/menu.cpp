@@ -27,6 +27,10 @@ namespace {
 
 constexpr int aboveThePages = 100;
 
+/// What the menu switches on later, besides its screens, whose layer the purge spares: the looks that the
+/// settings choose, the lights of the car on show, and the music that can be chosen.
+constexpr std::string_view keptFromPurge[] = {"Settings", "garage room", "Menu music"};
+
 void leadTo(std::string_view scene, Widget button) {
     leadForFree(button, button.engine().scenes().indexOf(scene),
                 kit::loadingScreen(button.object().scene()).root);
@@ -97,8 +101,13 @@ void buildMenu(Scene& scene) {
         .onClick(screen.add<exitfromgamee>(), &exitfromgamee::_Exit);
 
     addNotices(dialogs, pages.main());
-    // Whatever it shows later is on the screens' layer, which the purge spares.
-    screen.add<DeleteInactivee>();
+    auto& purge = screen.add<DeleteInactivee>();
+    for (const std::string_view name : keptFromPurge) {
+        for (const Ref<Object>& kept : scene.findObjects(
+                 [&](const Object& object) { return object.name == name; }, Scene::Search::IncludeInactive)) {
+            purge.objectsToKeep.push_back(kept);
+        }
+    }
 }
 
 }  // namespace cs
