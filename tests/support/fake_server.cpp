@@ -135,6 +135,7 @@ FakeServer::FakeServer() : server_(std::make_unique<httplib::Server>()) {
 
     port_ = server.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::yield();  // Or a stop would come too early.
 }
 
 FakeServer::~FakeServer() {

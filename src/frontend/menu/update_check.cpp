@@ -27,7 +27,7 @@ std::string shortened(const std::string& text) {
 }  // namespace
 
 void UpdateChecker::onCreate() {
-    versionURL = webAddress(engine(), "version");
+    if (versionURL.empty()) versionURL = webAddress(engine(), "version");
 }
 
 void UpdateChecker::onStart() {

@@ -10,7 +10,7 @@ namespace cs {
 /// Shows the build version, and an update panel when the version file names another one.
 class UpdateChecker : public Component {
 public:
-    std::string versionURL;  ///< Empty: there is nothing to ask.
+    std::string versionURL;  ///< If the scene leaves it empty, the setting's, or the server's.
     const std::string currentVersion{gameVersion};
     Ref<Object> updatePanel;
     Ref<Text> t_ServerVersion, t_ClientVersion;

@@ -1,5 +1,6 @@
 #include "platform/services/player_accounts.h"
 
+#include <chrono>
 #include <thread>
 
 #include <httplib.h>
@@ -63,6 +64,9 @@ public:
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw RequestFailedError("no loopback port is free for the sign-in");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop that came before the listening began would be missed, and the thread would never end.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!server_.is_running() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
     }
 
     ~Listener() {
