@@ -17,6 +17,7 @@ void play(EngineSetup setup) {
     setup.screenSize = window.pixelSize();
     setup.audio = AudioOutput::Speakers;
     setup.host = &window;
+    setup.online.systemKeyring = true;
     Engine engine(std::move(setup));
     boot(engine, window.hasTouchScreen());
 

@@ -87,6 +87,12 @@ inline constexpr StoreFlag cockpitTipShown{"Cockpit_Tip"};
 inline constexpr StoreKey<int> startsSinceRatingPrompt{"RatingMyGame"};
 inline constexpr StoreFlag ratingPromptFinished{"BoyNextDoor"};
 
+// Signing in and the cloud. The account's token is a credential, and lives outside the store.
+inline constexpr StoreFlag guestChosen{"Selected_anonymous_auth"};
+inline constexpr StoreKey<int> cloudSaves{"save_count"};  ///< Backups allowed now.
+inline constexpr StoreFlag cloudSavesGranted{"First_Save"};
+inline constexpr StoreKey<int> cloudSaveSeconds{"LastIncrementTimeSave"};  ///< Counted towards the next one.
+
 // Time played.
 inline constexpr StoreKey<int> hoursPlayed{"hour"};
 inline constexpr StoreKey<int> minutesPlayed{"minute"};

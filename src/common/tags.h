@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "platform/scene/layers.h"
@@ -41,5 +42,24 @@ inline constexpr Layer chase{firstGameLayer + 6};
 inline constexpr Layer barrier{firstGameLayer + 1};
 /// Traffic cars, and what brings them, so that switching traffic off takes it all away.
 inline constexpr Layer traffic{firstGameLayer + 7};
+/// Seen only by the minimap's camera.
+inline constexpr Layer minimapOnly{firstGameLayer + 3};
+/// Objects that live across scenes, which no cleanup destroys.
+inline constexpr Layer noDestroy{firstGameLayer + 4};
+
+/// The layers by the names that scenes and components use for them.
+inline constexpr struct {
+    std::string_view name;
+    Layer layer;
+} names[] = {{"Default", defaultLayer}, {"UI", uiLayer},      {"Player", player},
+             {"Barrier", barrier},      {"Traffic", traffic}, {"MinimapOnly", minimapOnly},
+             {"No Destroy", noDestroy}, {"Chase", chase}};
+
+constexpr std::optional<Layer> named(std::string_view name) {
+    for (const auto& entry : names) {
+        if (entry.name == name) return entry.layer;
+    }
+    return std::nullopt;
+}
 
 }  // namespace cs::layers

@@ -19,6 +19,15 @@ Data EngineSetup::loadSettings() const {
     return settings;
 }
 
+namespace {
+
+ServicesSetup withServer(ServicesSetup online, const Data& settings) {
+    if (online.server.empty()) online.server = settings["server"]["address"].text();
+    return online;
+}
+
+}  // namespace
+
 Engine::Engine(EngineSetup setup)
     : screenSize_(setup.screenSize),
       log_(setup.printLogFrom, std::move(setup.logListener)),
@@ -33,7 +42,9 @@ Engine::Engine(EngineSetup setup)
       physics_(std::make_unique<Physics>()),
       audio_(std::make_unique<Audio>(*this, setup.audio)),
       renderer_(std::make_unique<Renderer>(*this)),
-      ui_(std::make_unique<Ui>(*this)) {}
+      ui_(std::make_unique<Ui>(*this)),
+      services_(std::make_unique<Services>(*application_, log_, withServer(setup.online, settings_),
+                                           setup.saveFolder)) {}
 
 Engine::~Engine() {
     scene_->clear();

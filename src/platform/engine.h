@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/services/services.h"
 
 namespace cs {
 
@@ -35,6 +36,9 @@ struct EngineSetup {
     Host* host = nullptr;
     LogLevel printLogFrom = LogLevel::Info;
     Log::Listener logListener;
+    /// The server and the credentials. app/ gives the address of the embedded server when no setting names
+    /// one.
+    ServicesSetup online;
 
     /// `data/settings.toml`, overlaid with the player's own and then with the overrides.
     Data loadSettings() const;
@@ -72,6 +76,7 @@ public:
     Audio& audio() { return *audio_; }
     Renderer& renderer() { return *renderer_; }
     Ui& ui() { return *ui_; }
+    Services& services() { return *services_; }
     Scene& scene() { return *scene_; }
 
 private:
@@ -94,6 +99,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Ui> ui_;
+    std::unique_ptr<Services> services_;
 };
 
 }  // namespace cs

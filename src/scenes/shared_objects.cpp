@@ -1,5 +1,6 @@
 #include "scenes/shared_objects.h"
 
+#include "frontend/helpers/housekeeping.h"
 #include "frontend/menu/play_time.h"
 #include "frontend/settings/draw_distance.h"
 #include "frontend/settings/effects.h"
@@ -50,6 +51,7 @@ void buildWithSharedObjects(Scene& scene, const std::function<void(Scene&)>& bui
     settings.add<QualityTextures>();
     settings.add<DrawDistanceController>();
     settings.add<sounds>();
+    settings.add<MemoryManager>();
     addPostProcessing(settings);
     addMusicPlayer(scene);
 

@@ -32,6 +32,10 @@ public:
     }
 
     void clear() { listeners_.clear(); }
+    /// Drops every listener of `owner`.
+    void remove(const Component& owner) {
+        std::erase_if(listeners_, [&](const Listener& listener) { return listener.owner.get() == &owner; });
+    }
 
     void operator()(Args... args) const {
         // A copy, because a listener may add or clear listeners.

@@ -40,6 +40,8 @@ public:
 
 Widget screen(Scene& scene, std::string name, int sortOrder) {
     const Widget canvas = addCanvas(scene, std::move(name), sortOrder);
+    // What it holds is spared by the cleanups that make way for the next scene.
+    canvas.object().layer = uiLayer;
     auto& click = canvas.add<buttons>();
     click._audio = sound(scene.engine().assets(), Sound::Click);
     click._src = canvas.add<AudioSource>();

@@ -1,11 +1,13 @@
 #include "scenes/menu/menu.h"
 
 #include "common/upgrades.h"
+#include "frontend/helpers/housekeeping.h"
 #include "frontend/menu/application_controls.h"
 #include "garage/catalogue/catalogue.h"
 #include "platform/engine.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/logo.h"
+#include "scenes/menu/account_panel.h"
 #include "scenes/menu/career_panel.h"
 #include "scenes/menu/championship_panel.h"
 #include "scenes/menu/main_page.h"
@@ -24,6 +26,10 @@ namespace cs {
 namespace {
 
 constexpr int aboveThePages = 100;
+
+/// What the menu switches on later, besides its screens, whose layer the purge spares: the looks that the
+/// settings choose, the lights of the car on show, and the music that can be chosen.
+constexpr std::string_view keptFromPurge[] = {"Settings", "garage room", "Menu music"};
 
 void leadTo(std::string_view scene, Widget button) {
     leadForFree(button, button.engine().scenes().indexOf(scene),
@@ -84,6 +90,11 @@ void buildMenu(Scene& scene) {
     const Widget profile = main.addShortcut("profile", "profile.title", Icon::Person);
     fillProfilePanel(pages.addPanel(MenuPanel::Profile, "profile-panel", "profile.title", profile), profile);
 
+    const Widget account = main.addShortcut("account", "account.title", Icon::Account);
+    const Widget buildLine = fillAccountPanel(
+        pages.addPanel(MenuPanel::Account, "account-panel", "account.title", account), screen, dialogs);
+    addUpdateCheck(pages.main(), dialogs, buildLine);
+
     const Widget settings = main.addShortcut("settings", "menu.settings", Icon::Settings);
     fillSettingsPanel(pages.addPanel(MenuPanel::Settings, "settings-panel", "menu.settings", settings));
 
@@ -91,6 +102,13 @@ void buildMenu(Scene& scene) {
         .onClick(screen.add<exitfromgamee>(), &exitfromgamee::_Exit);
 
     addNotices(dialogs, pages.main());
+    auto& purge = screen.add<DeleteInactivee>();
+    for (const std::string_view name : keptFromPurge) {
+        for (const Ref<Object>& kept : scene.findObjects(
+                 [&](const Object& object) { return object.name == name; }, Scene::Search::IncludeInactive)) {
+            purge.objectsToKeep.push_back(kept);
+        }
+    }
 }
 
 }  // namespace cs

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace cs {
+
+/// The bytes that the game's heap holds for it now, as the allocator counts them. Cheap: nothing is walked.
+std::int64_t heapBytes();
+
+/// Hands the heap's free pages back to the system.
+void releaseFreeMemory();
+
+}  // namespace cs
