@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/embedded_server.h"
 #include "app/game.h"
 #include "platform/services/frame_pacer.h"
 
@@ -18,6 +19,7 @@ void play(EngineSetup setup) {
     setup.audio = AudioOutput::Speakers;
     setup.host = &window;
     setup.online.systemKeyring = true;
+    const auto server = EmbeddedServer::startFor(setup);
     Engine engine(std::move(setup));
     boot(engine, window.hasTouchScreen());
 

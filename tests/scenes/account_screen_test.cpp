@@ -96,30 +96,11 @@ TEST_F(AccountScreen, AStoredTokenThatTheServerRefusesIsLoggedAndLocksNothingOpe
 }
 
 TEST_F(AccountScreen, ABackupRestoresIntoAnEmptyGameWithNothingMissing) {
-    const auto fillStore = [](Store& store) {
-        int i = 0;
-        for (const std::string_view key : cloud::stringKeys()) {
-            if (i++ % 3 != 0) store.setString(key, fmt::format("text {} ✓", i));
-        }
-        for (const std::string_view key : cloud::intKeys()) {
-            if (i++ % 3 != 0) store.setInt(key, -1000 * i);
-        }
-        store.setString("EliteActivatedRP", "activated");  // A flag that the int list carries.
-        store.setFloat("WINS", 12.5f);
-    };
-
-    // The menu's clocks go on counting after they are restored; of them, only that they are there counts.
-    constexpr std::string_view clocks[] = {"LastIncrementTime", "LastIncrementTimeSave"};
     Store::Values before;
     {
         const auto game = start(folder.path());
         game->signInWithAccount();
-        fillStore(game->store());
-        for (const auto& lists : {cloud::stringKeys(), cloud::intKeys(), cloud::floatKeys()}) {
-            for (const std::string_view key : lists) {
-                if (const Store::Value* value = game->store().find(key)) before.emplace(key, *value);
-            }
-        }
+        before = fillTheCloudLists(game->store());
         game->pressAndWait("back-up");
         EXPECT_TRUE(game->isShown("cloud-done"));
     }
@@ -130,26 +111,7 @@ TEST_F(AccountScreen, ABackupRestoresIntoAnEmptyGameWithNothingMissing) {
     const TempFolder another;
     const auto fresh = start(another.path());  // An empty store, as on another machine.
     fresh->signInWithAccount();
-    fresh->press("restore");
-    EXPECT_TRUE(fresh->isShown("restore-question"));
-    fresh->pressAndWait("restore-confirm");
-    EXPECT_TRUE(fresh->isShown("cloud-done"));
-
-    for (const auto& lists : {cloud::stringKeys(), cloud::intKeys(), cloud::floatKeys()}) {
-        for (const std::string_view key : lists) {
-            const auto found = before.find(std::string(key));
-            const Store::Value* value = fresh->store().find(key);
-            if (found == before.end()) {
-                EXPECT_EQ(value, nullptr) << key << " was absent, and has come back";
-            } else if (key == "EliteActivatedRP" || std::ranges::find(clocks, key) != std::end(clocks)) {
-                EXPECT_NE(value, nullptr) << key << " is present";
-            } else {
-                ASSERT_NE(value, nullptr) << key;
-                EXPECT_EQ(*value, found->second) << key;
-            }
-        }
-    }
-    EXPECT_EQ(fresh->store().getFloat("WINS"), 12.5f);
+    restoreAndExpect(*fresh, before);
 }
 
 TEST_F(AccountScreen, AFailedBatchStopsNoOtherAndEndsTheWaitWithoutSuccess) {

@@ -14,15 +14,27 @@ class Server;
 
 namespace cs {
 
+/// A server that a test's game talks to, and the browser page where its player signs in.
+class SignInDesk {
+public:
+    virtual ~SignInDesk() = default;
+
+    /// "http://127.0.0.1:PORT"
+    virtual std::string address() const = 0;
+    /// Does in the browser what the player would at `signInAddress`, through to the game's own address.
+    /// Returns the status of the last answer, or 0.
+    virtual int signInThroughBrowser(const std::string& signInAddress) = 0;
+};
+
 /// A small server on loopback that speaks the game server's HTTP interface, as `docs/server.md` gives it,
 /// with faults to order. Its players are a guest or two and the account "racer".
-class FakeServer {
+class FakeServer : public SignInDesk {
 public:
     FakeServer();
     ~FakeServer();
 
     /// "http://127.0.0.1:PORT"
-    std::string address() const;
+    std::string address() const override;
 
     using Keys = std::map<std::string, std::string>;
 
@@ -40,7 +52,7 @@ public:
 
     /// Plays the browser: opens the sign-in page at `address`, signs in, and follows the redirect back to
     /// the game. Returns the status of the game's own page.
-    int signInThroughBrowser(const std::string& signInAddress);
+    int signInThroughBrowser(const std::string& signInAddress) override;
 
     static constexpr const char* accountId = "racer-1";
     static constexpr const char* accountName = "Racer";

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "frontend/account/cloud_lists.h"
 #include "platform/services/application.h"
 #include "platform/services/credentials.h"
 #include "support/fake_server.h"
@@ -16,10 +17,10 @@ struct Browser : Host {
     bool openUrl(const std::string& url) override { return opened.push_back(url), true; }
 };
 
-/// The real game, online with a fake server. Its credentials live in memory, never in a real keyring.
+/// The real game, online with a test's server. Its credentials live in memory, never in a real keyring.
 class OnlineGame : public FrontGame {
 public:
-    OnlineGame(FakeServer& server, CredentialStore& credentials, Browser& browser,
+    OnlineGame(SignInDesk& server, CredentialStore& credentials, Browser& browser,
                std::filesystem::path folder = {}, HttpLimits limits = {})
         : FrontGame("menu",
                     {.saveFolder = std::move(folder),
@@ -58,8 +59,55 @@ public:
     }
 
 private:
-    FakeServer& server_;
+    SignInDesk& server_;
     Browser& browser_;
 };
+
+/// Fills two thirds of every key that a backup carries, and returns what the lists hold then.
+inline Store::Values fillTheCloudLists(Store& store) {
+    int i = 0;
+    for (const std::string_view key : cloud::stringKeys()) {
+        if (i++ % 3 != 0) store.setString(key, fmt::format("text {} ✓", i));
+    }
+    for (const std::string_view key : cloud::intKeys()) {
+        if (i++ % 3 != 0) store.setInt(key, -1000 * i);
+    }
+    store.setString("EliteActivatedRP", "activated");  // A flag that the int list carries.
+    store.setFloat("WINS", 12.5f);
+
+    Store::Values held;
+    for (const auto& lists : {cloud::stringKeys(), cloud::intKeys(), cloud::floatKeys()}) {
+        for (const std::string_view key : lists) {
+            if (const Store::Value* value = store.find(key)) held.emplace(key, *value);
+        }
+    }
+    return held;
+}
+
+/// Restores from the account screen, and expects every key of the lists as it was `before`, or absent.
+inline void restoreAndExpect(OnlineGame& game, const Store::Values& before) {
+    game.press("restore");
+    EXPECT_TRUE(game.isShown("restore-question"));
+    game.pressAndWait("restore-confirm");
+    EXPECT_TRUE(game.isShown("cloud-done"));
+
+    // The menu's clocks go on counting after they are restored; of them, only that they are there counts.
+    constexpr std::string_view clocks[] = {"LastIncrementTime", "LastIncrementTimeSave"};
+    for (const auto& lists : {cloud::stringKeys(), cloud::intKeys(), cloud::floatKeys()}) {
+        for (const std::string_view key : lists) {
+            const auto found = before.find(std::string(key));
+            const Store::Value* value = game.store().find(key);
+            if (found == before.end()) {
+                EXPECT_EQ(value, nullptr) << key << " was absent, and has come back";
+            } else if (key == "EliteActivatedRP" || std::ranges::find(clocks, key) != std::end(clocks)) {
+                EXPECT_NE(value, nullptr) << key << " is present";
+            } else {
+                ASSERT_NE(value, nullptr) << key;
+                EXPECT_EQ(*value, found->second) << key;
+            }
+        }
+    }
+    EXPECT_EQ(game.store().getFloat("WINS"), 12.5f);
+}
 
 }  // namespace cs

@@ -35,7 +35,12 @@ EngineSetup Playthrough::setup() {
     setup.saveFolder = options_.dataFolder.empty() ? scratch_.path() : options_.dataFolder;
     setup.screenSize = options_.size;
     if (options_.touch) setup.settingOverrides["input.touch"] = "on";
-    if (!options_.server.empty()) setup.settingOverrides["server.address"] = options_.server;
+    if (options_.server.empty()) {
+        server_ = std::make_unique<EmbeddedServer>(setup.saveFolder / "server", 0, options_.printLogFrom);
+        setup.online.server = server_->address();
+    } else {
+        setup.settingOverrides["server.address"] = options_.server;
+    }
     setup.audio = options_.window && options_.realtime ? AudioOutput::Speakers : options_.audio;
     setup.printLogFrom = options_.printLogFrom;
     setup.logListener = [this](LogLevel level, std::string_view line) {

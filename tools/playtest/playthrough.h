@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/embedded_server.h"
 #include "platform/render/texture.h"
 #include "platform/services/frame_pacer.h"
 #include "platform/services/window.h"
@@ -72,6 +73,7 @@ private:
     std::vector<std::string> allowed_;
     std::vector<std::string> errors_;  ///< Logged since the last check.
     std::optional<Window> window_;
+    std::unique_ptr<EmbeddedServer> server_;  ///< Its own, unless it is given one.
     Engine engine_;
     Player player_{engine_};
     Driver driver_{engine_, player_};
