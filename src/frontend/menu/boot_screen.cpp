@@ -1,6 +1,7 @@
 #include "frontend/menu/boot_screen.h"
 
 #include "common/keys.h"
+#include "frontend/menu/links.h"
 #include "frontend/menu/scene_loaders.h"
 #include "platform/engine.h"
 #include "platform/services/application.h"
@@ -8,9 +9,8 @@
 namespace cs {
 
 void dostarta::onCreate() {
-    const Data links = engine().settings()["links"];
-    _therms = links["terms"].text();
-    _privacy = links["privacy"].text();
+    _therms = webAddress(engine(), "terms");
+    _privacy = webAddress(engine(), "privacy");
 }
 
 void dostarta::onStart() {

@@ -4,6 +4,7 @@
 #include "frontend/helpers/switches.h"
 #include "frontend/menu/application_controls.h"
 #include "frontend/menu/boot_screen.h"
+#include "frontend/menu/links.h"
 #include "frontend/settings/effects.h"
 #include "platform/engine.h"
 #include "scenes/boot/rev_lights.h"
@@ -44,8 +45,7 @@ void addSmallPrint(Widget parent, dostarta& boot) {
         .grow();
 
     const auto addLink = [&](const char* name, const char* words, void (dostarta::*open)()) {
-        const bool hasAddress = !parent.engine().settings()["links"][name].text().empty();
-        if (hasAddress) kit::link(line, name, words).onClick(boot, open);
+        if (!webAddress(parent.engine(), name).empty()) kit::link(line, name, words).onClick(boot, open);
     };
     addLink("terms", "boot.terms", &dostarta::_Go_Read_Therms);
     addLink("privacy", "boot.privacy", &dostarta::_Go_Read_Privacy);
