@@ -88,9 +88,14 @@ TEST_F(AccountScreen, SigningOutForgetsBothAndLocksTheCloud) {
 TEST_F(AccountScreen, AStoredTokenThatTheServerRefusesIsLoggedAndLocksNothingOpen) {
     credentials.put(accessTokenName, "forged");
     const auto game = start(folder.path());
-    ASSERT_TRUE(game->playUntil([&] { return server.count("GET /v1/me") == 1; }));
-    game->play(0.5);
-    EXPECT_THAT(game->takeErrors(), Contains(HasSubstr("401")));
+    // The answer comes in real time, however fast the frames go.
+    std::vector<std::string> errors;
+    ASSERT_TRUE(game->playUntil([&] {
+        std::ranges::move(game->takeErrors(), std::back_inserter(errors));
+        return !errors.empty();
+    }));
+    EXPECT_EQ(server.count("GET /v1/me"), 1);
+    EXPECT_THAT(errors, Contains(HasSubstr("401")));
     expectCloudLocked(*game, true);
     EXPECT_TRUE(credentials.has(accessTokenName)) << "the next start tries it again";
 }
