@@ -4,7 +4,7 @@
 
 namespace cs {
 
-/// The bytes that the game's heap holds for it now, as the allocator counts them. Cheap: nothing is walked.
+/// The bytes that the game's heap holds for it, as the allocator counts them at most 50 ms ago.
 std::int64_t heapBytes();
 
 /// Hands the heap's free pages back to the system.
