@@ -128,7 +128,7 @@ const Document englishPrivacy{
               "gives it. Nothing is sent until you press a backup button.",
               "For every sign-in: a hash of its token, and the time when it expires, 30 days after the "
               "sign-in. "
-              "Signing out deletes it."}},
+              "Expired ones are deleted at the next sign-in of anyone."}},
             {"What it keeps for a moment",
              {"While you sign in: a one-time code with which the game finishes the sign-in, for a minute at "
               "most.",
@@ -146,7 +146,8 @@ const Document englishPrivacy{
             {"Taking it back",
              {"The clear button on the game's account screen deletes every key of your backup from the "
               "server. "
-              "Signing out deletes the token of that sign-in.",
+              "Signing out forgets the token on your computer; on the server it stops working 30 days after "
+              "the sign-in.",
               "An account's name and password hash stay until whoever runs this server removes them: ask "
               "them if "
               "you want the account gone.",
@@ -172,8 +173,8 @@ const Document russianPrivacy{
               "машины и диски, награды, ник, прогресс — каждое под ключом, который даёт ему игра. Ничего не "
               "отправляется, пока вы не нажмёте кнопку сохранения.",
               "Для каждого входа — хеш его токена и время, когда он истекает: через 30 дней после входа. "
-              "Выход "
-              "из аккаунта удаляет его."}},
+              "Истёкшие "
+              "удаляются при следующем входе любого игрока."}},
             {"Что сервер помнит недолго",
              {"Во время входа — одноразовый код, с которым игра завершает вход, не дольше минуты.",
               "После неудачной попытки входа — имя, которое пробовали, сетевой адрес, с которого пришла "
@@ -190,7 +191,8 @@ const Document russianPrivacy{
               "ничего не передаёт и не продаёт."}},
             {"Как всё удалить",
              {"Кнопка очистки на экране аккаунта в игре удаляет с сервера все ключи вашей копии. Выход из "
-              "аккаунта удаляет токен этого входа.",
+              "аккаунта стирает токен на вашем компьютере; на сервере он перестаёт действовать через 30 дней "
+              "после входа.",
               "Имя аккаунта и хеш пароля остаются, пока их не удалит тот, кто держит этот сервер: попросите "
               "его, если хотите удалить аккаунт.",
               "Когда игра запускает этот сервер сама, на вашем компьютере, всё это остаётся в папке данных "

@@ -39,6 +39,7 @@ constexpr int unauthorized = 401;
 constexpr int forbidden = 403;
 constexpr int notFound = 404;
 constexpr int tooLarge = 413;
+constexpr int packed = 415;
 constexpr int tooMany = 429;
 constexpr int failed = 500;
 }  // namespace status
@@ -104,6 +105,7 @@ std::string wordsFor(int code) {
         case status::badRequest: return "the request is malformed";
         case status::notFound: return "there is no such request";
         case status::tooLarge: return "the request is too large";
+        case status::packed: return "the request has to come unpacked";
         default: return "the request failed";
     }
 }
@@ -216,6 +218,13 @@ Server::Running::~Running() {
 }
 
 void Server::Running::route() {
+    // A body is measured as it arrives, so one that came packed could unpack far beyond the limit.
+    http->set_pre_routing_handler([](const Request& request, Response& response) {
+        const std::string coding = request.get_header_value("Content-Encoding");
+        if (coding.empty() || coding == "identity") return httplib::Server::HandlerResponse::Unhandled;
+        answer(response, {{"error", wordsFor(status::packed)}}, status::packed);
+        return httplib::Server::HandlerResponse::Handled;
+    });
     http->set_error_handler([](const Request&, Response& response) {
         if (response.body.empty()) answer(response, {{"error", wordsFor(response.status)}}, response.status);
     });
@@ -330,14 +339,11 @@ void Server::Running::signIn(const Request& request, Response& response) {
         holder = std::get<Identity>(made);
     } else {
         const std::string tried(trimmed(name));
-        const std::chrono::seconds wait = throttle.waitFor(tried, request.remote_addr, options.now());
+        const std::chrono::seconds wait = throttle.admit(tried, request.remote_addr, options.now());
         if (wait.count() > 0) return refuse(Problem::TooManyTries, wait);
         holder = accounts.signIn(tried, password);
-        if (!holder) {
-            throttle.failed(tried, request.remote_addr, options.now());
-            return refuse(Problem::WrongPassword);
-        }
-        throttle.succeeded(tried);
+        if (!holder) return refuse(Problem::WrongPassword);
+        throttle.succeeded(tried, request.remote_addr);
     }
     const std::string code = codes.issue(*holder, asked->challenge, asked->redirect, options.now());
     response.set_redirect(redirectWith(asked->redirect, code, asked->state), status::seeOther);

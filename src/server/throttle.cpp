@@ -23,21 +23,21 @@ std::string folded(const std::string& name) {
 
 }  // namespace
 
-std::chrono::seconds SignInThrottle::waitFor(const std::string& name, const std::string& address, Time now) {
+std::chrono::seconds SignInThrottle::admit(const std::string& name, const std::string& address, Time now) {
     const std::lock_guard lock(mutex_);
-    return std::max(waitFor(names_, folded(name), freeTriesPerName, now),
-                    waitFor(addresses_, address, freeTriesPerAddress, now));
-}
-
-void SignInThrottle::failed(const std::string& name, const std::string& address, Time now) {
-    const std::lock_guard lock(mutex_);
-    count(names_, folded(name), now);
+    const std::string key = folded(name);
+    const auto wait = std::max(waitFor(names_, key, freeTriesPerName, now),
+                               waitFor(addresses_, address, freeTriesPerAddress, now));
+    if (wait > 0s) return wait;
+    count(names_, key, now);
     count(addresses_, address, now);
+    return 0s;
 }
 
-void SignInThrottle::succeeded(const std::string& name) {
+void SignInThrottle::succeeded(const std::string& name, const std::string& address) {
     const std::lock_guard lock(mutex_);
     names_.erase(folded(name));
+    uncount(addresses_, address);
 }
 
 std::chrono::seconds SignInThrottle::waitFor(const Tally& tally, const std::string& key, int freeTries,
@@ -59,6 +59,12 @@ void SignInThrottle::count(Tally& tally, const std::string& key, Time now) {
     if (now - failures.last > memory) failures.count = 0;
     ++failures.count;
     failures.last = now;
+}
+
+void SignInThrottle::uncount(Tally& tally, const std::string& key) {
+    const auto found = tally.find(key);
+    if (found == tally.end()) return;
+    if (--found->second.count <= 0) tally.erase(found);
 }
 
 }  // namespace cs::server

@@ -14,11 +14,13 @@ class SignInThrottle {
 public:
     using Time = std::chrono::system_clock::time_point;
 
-    /// How long a sign-in to `name` from `address` has to wait; zero when it may go ahead now.
-    std::chrono::seconds waitFor(const std::string& name, const std::string& address, Time now);
-    void failed(const std::string& name, const std::string& address, Time now);
-    /// A right password clears the name's failures; the address's stay, since it may be guessing at many.
-    void succeeded(const std::string& name);
+    /// How long a sign-in to `name` from `address` has to wait; zero when it may go ahead now, and then it
+    /// counts as failed until `succeeded` says otherwise. So tries sent all at once cannot each slip in
+    /// before the first has been found wrong.
+    std::chrono::seconds admit(const std::string& name, const std::string& address, Time now);
+    /// A right password clears the name's failures, and takes this try off the address's. The address keeps
+    /// the rest, since it may be guessing at many names.
+    void succeeded(const std::string& name, const std::string& address);
 
 private:
     struct Failures {
@@ -29,6 +31,7 @@ private:
 
     static std::chrono::seconds waitFor(const Tally& tally, const std::string& key, int freeTries, Time now);
     static void count(Tally& tally, const std::string& key, Time now);
+    static void uncount(Tally& tally, const std::string& key);
 
     std::mutex mutex_;
     Tally names_;

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "server/pages.h"
@@ -176,6 +178,20 @@ TEST_F(ServerTest, SlowsDownGuessingAtOneNameAndFromOneAddress) {
     EXPECT_EQ(client.submit("Target", "correct horse", false)->status, 429);
     later(1h);
     EXPECT_EQ(client.submit("Target", "correct horse", false)->status, 303);
+}
+
+TEST_F(ServerTest, GuessesSentAllAtOnceAreSlowedDownAsMuch) {
+    client.signUp("Target", "correct horse");
+    std::vector<std::thread> guessers;
+    std::atomic<int> checked = 0;
+    for (int guess = 0; guess < 30; ++guess) {
+        guessers.emplace_back([&] {
+            ServerClient own(port);
+            if (own.submit("Target", "guess", false)->status == 401) ++checked;
+        });
+    }
+    for (std::thread& guesser : guessers) guesser.join();
+    EXPECT_EQ(checked, 5) << "tries beyond the free ones have to wait";
 }
 
 TEST_F(ServerTest, RefusesMissingWrongAndExpiredTokens) {

@@ -70,6 +70,9 @@ TEST_F(ServerTest, TurnsAwayMalformedAndSlowRequestsAndCarriesOn) {
         {"a body that claims too much",
          "PUT /v1/cloud HTTP/1.1\r\nHost: x\r\nContent-Length: 100000000\r\n\r\n{", "HTTP/1.1 413"},
         {"no such request", "GET /admin HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
+        {"a packed body, which could unpack far beyond the limit",
+         "POST /v1/token HTTP/1.1\r\nHost: x\r\nContent-Encoding: gzip\r\nContent-Length: 4\r\n\r\nabcd",
+         "HTTP/1.1 415"},
     };
     for (const auto& request : cases) {
         RawConnection connection(port);
