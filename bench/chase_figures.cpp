@@ -14,19 +14,10 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "playtest/script.h"
+#include "timing.h"
 
 namespace cs::playtest {
 namespace {
-
-constexpr int lowestQuality = 0;
-constexpr int highestQuality = 2;
-
-template <class Work>
-double secondsFor(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Enters the chase and brings in police cars ahead of the player until there are `cars`, all in sight.
 void startCrowdedChase(Playthrough& game, int cars) {

@@ -24,19 +24,10 @@
 #include "scenes/cars/rival_car.h"
 #include "scenes/maps/map_scene.h"
 #include "scenes/world/world_scene.h"
+#include "timing.h"
 
 namespace cs::playtest {
 namespace {
-
-constexpr int lowestQuality = 0;
-constexpr int highestQuality = 2;
-
-template <class Work>
-double secondsFor(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void startRace(Playthrough& game, const std::string& scene) {
     game.boot();

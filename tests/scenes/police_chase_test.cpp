@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "common/keys.h"
-#include "content/sounds/synth.h"
 #include "driving/police/dispatcher.h"
 #include "driving/races/route.h"
 #include "platform/scene/scene.h"
 #include "playtest/script.h"
 #include "scenes/world/world_scene.h"
+#include "support/speech.h"
 
 namespace cs::playtest {
 namespace {
@@ -101,19 +101,6 @@ TEST_F(Chase, ResultsThatComeTogetherPayAndShowOnce) {
     play("wait 2\nexpect shown win\nexpect hidden lose");
     EXPECT_EQ(engine.store().get(keys::reputation), 3 * seconds);
     EXPECT_EQ(engine.store().get(keys::cash), 100);
-}
-
-/// The level of each twentieth of a second of a stereo mix, between 300 and 3400 Hz.
-std::vector<float> speechLevels(const std::vector<float>& mix) {
-    constexpr std::size_t window = 2 * AudioClip::sampleRate / 20;
-    synth::Filter low, high;
-    std::vector<float> levels(mix.size() / window);
-    for (std::size_t i = 0; i < levels.size() * window; i += 2) {
-        const float sample = low.lowPass(high.highPass(mix[i], 300), 3400);
-        levels[i / window] += sample * sample * 2 / window;
-    }
-    for (float& level : levels) level = std::sqrt(level);
-    return levels;
 }
 
 struct ChaseHeard : Chase {
