@@ -11,10 +11,10 @@ namespace cs {
 
 namespace {
 
-constexpr float checkPeriod = 1;      // Seconds.
-constexpr int patience = 20;          // Seconds of standing still.
-constexpr float standing = 1;         // m/s.
-constexpr float outOfSight = 120;     // Metres from the player's car.
+constexpr float checkPeriod = 1;        // Seconds.
+constexpr int patience = 20;            // Seconds of standing still.
+constexpr float standing = 1;           // m/s.
+constexpr float outOfSight = 120;       // Metres from the player's car.
 constexpr float belowTheWorld = -1.5f;  // Metres of height: its middle under the sea.
 
 }  // namespace
