@@ -48,15 +48,9 @@ void frameRate(benchmark::State& state, int quality) {
         startCrowdedChase(game, cars);
         for (int frame = 0; frame < Playthrough::framesPerSecond; ++frame) game.playFrame();
         game.screenshot();
-        const double seconds = secondsFor([&] {
-            for (int frame = 0; frame < frames; ++frame) {
-                game.playFrame();
-                game.engine().draw();
-                glFinish();
-            }
-        });
-        state.SetIterationTime(seconds / frames);
-        state.counters["fps"] = frames / seconds;
+        DrawnFrames timed;
+        timed.time(game, frames);
+        timed.report(state);
         state.counters["cars"] = game.engine().scene().findAll<PoliceAIControl>().count();
     }
     state.SetLabel(quality == lowestQuality ? "goal: 60 fps" : "goal: 25 fps");

@@ -48,26 +48,13 @@ void frameRate(benchmark::State& state, const std::string& scene, int quality) {
     game.engine().renderer().setQuality(quality);
     for (auto _ : state) {
         startRace(game, scene);
-        double total = 0;
-        double slowestStretch = 0;
-        int frames = 0;
+        DrawnFrames timed;
         while (!raceIsOver(game)) {
             for (int frame = 0; frame < undrawnFrames; ++frame) game.playFrame();
             game.screenshot();
-            const double seconds = secondsFor([&] {
-                for (int frame = 0; frame < drawnFrames; ++frame) {
-                    game.playFrame();
-                    game.engine().draw();
-                    glFinish();
-                }
-            });
-            total += seconds;
-            frames += drawnFrames;
-            slowestStretch = std::max(slowestStretch, seconds);
+            timed.time(game, drawnFrames);
         }
-        state.SetIterationTime(total / frames);
-        state.counters["fps"] = frames / total;
-        state.counters["fps_where_slowest"] = drawnFrames / slowestStretch;
+        timed.report(state);
     }
     state.SetLabel(quality == lowestQuality ? "goal: 90 fps" : "goal: 30 fps");
 }
@@ -85,30 +72,17 @@ void roamingFrameRate(benchmark::State& state, int quality) {
         startRace(game, "free-roam");
         game.driver().setStyle(std::nullopt);
         const Asset<WorldData> world = loadWorld(engine);
-        double total = 0;
-        double slowestStretch = 0;
-        int frames = 0;
+        DrawnFrames timed;
         for (const std::string& spot : world->file["spots"].keys()) {
             RigidBody& car = *engine.scene().find<PlayerController>()->object().get<RigidBody>();
             car.placeAt(standingAt(world->spot(spot), playerChassis));
             game.player().key(Key::W, true);
             for (int frame = 0; frame < undrawnFrames; ++frame) game.playFrame();
             game.screenshot();
-            const double seconds = secondsFor([&] {
-                for (int frame = 0; frame < drawnFrames; ++frame) {
-                    game.playFrame();
-                    engine.draw();
-                    glFinish();
-                }
-            });
+            timed.time(game, drawnFrames);
             game.player().key(Key::W, false);
-            total += seconds;
-            frames += drawnFrames;
-            slowestStretch = std::max(slowestStretch, seconds);
         }
-        state.SetIterationTime(total / frames);
-        state.counters["fps"] = frames / total;
-        state.counters["fps_where_slowest"] = drawnFrames / slowestStretch;
+        timed.report(state);
     }
     state.SetLabel(quality == lowestQuality ? "goal: 60 fps" : "goal: 25 fps");
 }
