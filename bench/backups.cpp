@@ -23,7 +23,10 @@ constexpr int keysInBatch = 10;
 struct Backups {
     TemporaryFolder folder;
     Log log{LogLevel::Warning};
-    server::Server server{log, {.folder = folder.path(), .version = "1.4.0"}};
+    // The games all come from loopback, where the players of a real server would each have an address. A
+    // game's next connection may come before the gate has seen its last one close.
+    server::Server server{log,
+                          {.folder = folder.path(), .version = "1.4.0", .connectionsPerAddress = 2 * games}};
     int port = server.start();
     std::vector<Account> accounts;
 

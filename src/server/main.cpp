@@ -23,6 +23,12 @@ int main(int argc, char** argv) {
     flags.add_option("--version", options.version, "The game version that GET /version announces")
         ->type_name("TEXT")
         ->capture_default_str();
+    flags
+        .add_option("--connections-per-address", options.connectionsPerAddress,
+                    "Connections that one address may hold open at once")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(flags, argc, argv);
 
     // Blocked before any thread starts, so that every thread leaves these two to the wait below.

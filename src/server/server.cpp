@@ -13,6 +13,8 @@
 #include "server/accounts.h"
 #include "server/cloud.h"
 #include "server/codes.h"
+#include "server/crypto.h"
+#include "server/gate.h"
 #include "server/refusal.h"
 #include "server/signin_link.h"
 #include "server/throttle.h"
@@ -26,11 +28,11 @@ using Request = httplib::Request;
 using Response = httplib::Response;
 
 constexpr std::size_t largestBody = 256 * 1024;  ///< A full batch, even with every character escaped.
-constexpr time_t idleConnection = 1;             ///< Seconds that a connection may wait for its next request.
-/// The library queues only 5 connections that it has yet to accept; a crowd of games that connect at once
-/// would see the rest turned away and tried again a second later.
+/// The library queues only 5 connections that it has yet to accept, and the gate may bring it hundreds at
+/// once.
 constexpr int connectionQueue = 1024;
 constexpr std::size_t longestToken = 256;
+constexpr std::size_t gateKeyBytes = 32;
 
 namespace status {
 constexpr int seeOther = 303;
@@ -48,18 +50,6 @@ constexpr int failed = 500;
 constexpr const char* pagePolicy =
     "default-src 'none'; style-src 'unsafe-inline'; font-src 'self'; base-uri 'none'; "
     "frame-ancestors 'none'; form-action 'self' http://127.0.0.1:* http://localhost:* http://[::1]:*";
-
-/// A server that speaks HTTPS with the certificate and key of `options`.
-std::unique_ptr<httplib::Server> secureServer(const ServerOptions& options) {
-    if (options.privateKey.empty()) throw std::runtime_error("HTTPS needs both a certificate and its key");
-    auto secure =
-        std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
-    if (!secure->is_valid()) {
-        throw std::runtime_error("the certificate " + options.certificate.string() + " or its key " +
-                                 options.privateKey.string() + " cannot be read");
-    }
-    return secure;
-}
 
 void answer(Response& response, const json& body, int code = 200) {
     response.status = code;
@@ -103,6 +93,7 @@ std::string firstLineOf(const std::string& text) {
 std::string wordsFor(int code) {
     switch (code) {
         case status::badRequest: return "the request is malformed";
+        case status::forbidden: return "the request did not come through the gate";
         case status::notFound: return "there is no such request";
         case status::tooLarge: return "the request is too large";
         case status::packed: return "the request has to come unpacked";
@@ -147,6 +138,8 @@ struct Server::Running {
     json trade(const Request& request);
     json saveBatch(const Request& request);
     std::string version() const;
+    /// The client's address, as the gate saw it.
+    static std::string peerOf(const Request& request);
 
     Log& log;
     const ServerOptions& options;
@@ -156,10 +149,12 @@ struct Server::Running {
     SignInCodes codes;
     SignInThrottle throttle;
     std::map<std::string, std::string> fonts;
-    std::unique_ptr<httplib::Server> http;
-    int port = -1;
+    /// Sent by the gate with every request, and by nobody else.
+    const std::string gateKey = randomText(gateKeyBytes);
+    httplib::Server http;
     std::atomic<bool> listened{false};
     std::thread listening;
+    std::unique_ptr<Gate> gate;
 };
 
 Server::Running::Running(Log& log, const ServerOptions& options)
@@ -174,61 +169,76 @@ Server::Running::Running(Log& log, const ServerOptions& options)
             fonts[font] = readFile(options.fonts / font);
     }
 
-    if (options.certificate.empty() && !options.privateKey.empty()) {
-        throw std::runtime_error("HTTPS needs both a certificate and its key");
-    }
-    http = options.certificate.empty() ? std::make_unique<httplib::Server>() : secureServer(options);
-
+    // The gate in front takes each request whole, within its deadline, and passes it on here on loopback,
+    // over a connection of its own that closes after the answer.
     const int threads = options.threads;
-    http->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    http->set_read_timeout(options.patience);
-    http->set_write_timeout(options.patience);
-    http->set_keep_alive_timeout(idleConnection);
-    http->set_payload_max_length(largestBody);
+    http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    http.set_read_timeout(options.deadline);
+    http.set_write_timeout(options.deadline);
+    http.set_payload_max_length(largestBody);
     int listener = -1;
-    http->set_socket_options([&listener](int socket) {
-        // The library would also share the port with any other program that asks for it, and so split the
-        // players between two servers. Only taking it over from one that has just stopped is wanted.
+    http.set_socket_options([&listener](int socket) {
+        // The library would also let any other program share the port.
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         listener = socket;
     });
-    http->set_default_headers({{"X-Content-Type-Options", "nosniff"},
-                               {"Cache-Control", "no-store"},
-                               {"Referrer-Policy", "no-referrer"}});
+    http.set_default_headers({{"X-Content-Type-Options", "nosniff"},
+                              {"Cache-Control", "no-store"},
+                              {"Referrer-Policy", "no-referrer"}});
     route();
 
-    port = options.port == 0 ? http->bind_to_any_port(options.address)
-                             : (http->bind_to_port(options.address, options.port) ? options.port : -1);
-    if (port <= 0) {
-        throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.address, options.port));
-    }
+    const int innerPort = http.bind_to_any_port("127.0.0.1");
+    if (innerPort <= 0) throw std::runtime_error("cannot listen on loopback behind the gate");
     ::listen(listener, connectionQueue);
     listening = std::thread([this] {
-        http->listen_after_bind();
+        http.listen_after_bind();
         listened = true;
     });
     // Until it runs, the library would take no notice of a stop.
-    while (!http->is_running() && !listened) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!http.is_running() && !listened) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    try {
+        gate = std::make_unique<Gate>(log, GateOptions{.address = options.address,
+                                                       .port = options.port,
+                                                       .innerPort = innerPort,
+                                                       .key = gateKey,
+                                                       .certificate = options.certificate,
+                                                       .privateKey = options.privateKey,
+                                                       .connectionsPerAddress = options.connectionsPerAddress,
+                                                       .connections = options.connections,
+                                                       .deadline = options.deadline,
+                                                       .largestBody = largestBody});
+    } catch (...) {
+        http.stop();
+        listening.join();
+        throw;
+    }
 }
 
 Server::Running::~Running() {
-    http->stop();
+    // The requests that have reached the pool are answered; those still arriving are not.
+    gate->stop();
+    http.stop();
     listening.join();
 }
 
 void Server::Running::route() {
     // A body is measured as it arrives, so one that came packed could unpack far beyond the limit.
-    http->set_pre_routing_handler([](const Request& request, Response& response) {
+    http.set_pre_routing_handler([this](const Request& request, Response& response) {
+        if (!sameText(request.get_header_value(std::string(keyField).c_str()), gateKey)) {
+            answer(response, {{"error", wordsFor(status::forbidden)}}, status::forbidden);
+            return httplib::Server::HandlerResponse::Handled;
+        }
         const std::string coding = request.get_header_value("Content-Encoding");
         if (coding.empty() || coding == "identity") return httplib::Server::HandlerResponse::Unhandled;
         answer(response, {{"error", wordsFor(status::packed)}}, status::packed);
         return httplib::Server::HandlerResponse::Handled;
     });
-    http->set_error_handler([](const Request&, Response& response) {
+    http.set_error_handler([](const Request&, Response& response) {
         if (response.body.empty()) answer(response, {{"error", wordsFor(response.status)}}, response.status);
     });
-    http->set_exception_handler([this](const Request&, Response& response, std::exception_ptr thrown) {
+    http.set_exception_handler([this](const Request&, Response& response, std::exception_ptr thrown) {
         try {
             std::rethrow_exception(thrown);
         } catch (const std::exception& error) {
@@ -239,16 +249,16 @@ void Server::Running::route() {
         answer(response, {{"error", wordsFor(status::failed)}}, status::failed);
     });
 
-    http->Get("/version", [this](const Request&, Response& response) {
+    http.Get("/version", [this](const Request&, Response& response) {
         response.set_content(version() + "\n", "text/plain; charset=utf-8");
     });
-    http->Get("/terms", [this](const Request& request, Response& response) {
+    http.Get("/terms", [this](const Request& request, Response& response) {
         answerPage(response, termsPage(languageOf(request)));
     });
-    http->Get("/privacy", [this](const Request& request, Response& response) {
+    http.Get("/privacy", [this](const Request& request, Response& response) {
         answerPage(response, privacyPage(languageOf(request)));
     });
-    http->Get(R"(/fonts/([A-Za-z-]+\.ttf))", [this](const Request& request, Response& response) {
+    http.Get(R"(/fonts/([A-Za-z-]+\.ttf))", [this](const Request& request, Response& response) {
         const auto found = fonts.find(request.matches[1]);
         if (found == fonts.end())
             return answer(response, {{"error", "there is no such font"}}, status::notFound);
@@ -256,29 +266,29 @@ void Server::Running::route() {
         response.set_content(found->second, "font/ttf");
     });
 
-    http->Get("/signin",
-              [this](const Request& request, Response& response) { showSignIn(request, response); });
-    http->Post("/signin", [this](const Request& request, Response& response) { signIn(request, response); });
-    http->Post("/v1/guest", api([this](const Request&) { return grantJson(accounts.addGuest()); }));
-    http->Post("/v1/token", api([this](const Request& request) { return trade(request); }));
-    http->Get("/v1/me", api([this](const Request& request) { return identityJson(holderOf(request)); }));
-    http->Post("/v1/signout", api([this](const Request& request) {
-                   holderOf(request);
-                   accounts.revoke(tokenOf(request));
-                   return json::object();
-               }));
-
-    http->Get("/v1/cloud", api([this](const Request& request) {
-                  return json{{"keys", cloud.load(accountOf(request).player)}};
+    http.Get("/signin",
+             [this](const Request& request, Response& response) { showSignIn(request, response); });
+    http.Post("/signin", [this](const Request& request, Response& response) { signIn(request, response); });
+    http.Post("/v1/guest", api([this](const Request&) { return grantJson(accounts.addGuest()); }));
+    http.Post("/v1/token", api([this](const Request& request) { return trade(request); }));
+    http.Get("/v1/me", api([this](const Request& request) { return identityJson(holderOf(request)); }));
+    http.Post("/v1/signout", api([this](const Request& request) {
+                  holderOf(request);
+                  accounts.revoke(tokenOf(request));
+                  return json::object();
               }));
-    http->Put("/v1/cloud", api([this](const Request& request) { return saveBatch(request); }));
-    http->Delete(R"(/v1/cloud/(.+))", api([this](const Request& request) {
-                     const Identity holder = accountOf(request);
-                     const std::string key = request.matches[1];
-                     CloudSaves::checkKey(key);
-                     cloud.erase(holder.player, key);
-                     return json::object();
-                 }));
+
+    http.Get("/v1/cloud", api([this](const Request& request) {
+                 return json{{"keys", cloud.load(accountOf(request).player)}};
+             }));
+    http.Put("/v1/cloud", api([this](const Request& request) { return saveBatch(request); }));
+    http.Delete(R"(/v1/cloud/(.+))", api([this](const Request& request) {
+                    const Identity holder = accountOf(request);
+                    const std::string key = request.matches[1];
+                    CloudSaves::checkKey(key);
+                    cloud.erase(holder.player, key);
+                    return json::object();
+                }));
 }
 
 httplib::Server::Handler Server::Running::api(std::function<json(const Request&)> handle) {
@@ -339,11 +349,11 @@ void Server::Running::signIn(const Request& request, Response& response) {
         holder = std::get<Identity>(made);
     } else {
         const std::string tried(trimmed(name));
-        const std::chrono::seconds wait = throttle.admit(tried, request.remote_addr, options.now());
+        const std::chrono::seconds wait = throttle.admit(tried, peerOf(request), options.now());
         if (wait.count() > 0) return refuse(Problem::TooManyTries, wait);
         holder = accounts.signIn(tried, password);
         if (!holder) return refuse(Problem::WrongPassword);
-        throttle.succeeded(tried, request.remote_addr);
+        throttle.succeeded(tried, peerOf(request));
     }
     const std::string code = codes.issue(*holder, asked->challenge, asked->redirect, options.now());
     response.set_redirect(redirectWith(asked->redirect, code, asked->state), status::seeOther);
@@ -377,6 +387,10 @@ json Server::Running::saveBatch(const Request& request) {
     return json::object();
 }
 
+std::string Server::Running::peerOf(const Request& request) {
+    return request.get_header_value(std::string(peerField).c_str());
+}
+
 std::string Server::Running::version() const {
     const std::filesystem::path file = options.folder / "version.txt";
     return exists(file) ? firstLineOf(readFile(file)) : options.version;
@@ -392,7 +406,7 @@ int Server::start() {
     if (options_.folder.empty()) throw std::runtime_error("the server needs a folder for its data");
     prepareCrypto();
     if (!running_) running_ = std::make_unique<Running>(log_, options_);
-    return running_->port;
+    return running_->gate->port();
 }
 
 void Server::stop() {

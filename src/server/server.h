@@ -25,16 +25,19 @@ struct ServerOptions {
     std::filesystem::path fonts = Resources::defaultFolder() / "fonts";
 
     int threads = 64;  ///< Requests served at once; more wait.
-    /// The longest wait for the next bytes of a request, or for the client to take the answer's.
-    std::chrono::seconds patience{5};
+    /// Connections held open at once, from one address and from all. More are closed as they come.
+    int connectionsPerAddress = 16;
+    int connections = 512;
+    /// For the whole of a request to arrive, from the connection to the last byte of its body.
+    std::chrono::milliseconds deadline{std::chrono::seconds(10)};
     /// Cheap password hashes, for tests that sign many players up.
     bool cheapPasswords = false;
     std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
 };
 
 /// Accounts, cloud saves, the version file and the sign-in, terms and privacy pages over HTTP or HTTPS, on a
-/// thread pool of its own. The game runs one inside itself on loopback; `countersteer-server` runs one for
-/// many.
+/// thread pool of its own, behind a gate that takes each request whole before the pool sees it. The game runs
+/// one inside itself on loopback; `countersteer-server` runs one for many.
 class Server {
 public:
     Server(Log& log, ServerOptions options);

@@ -27,7 +27,9 @@ protected:
         using namespace std::chrono_literals;
         return {.folder = folder.path(),
                 .version = "1.4.0",
-                .patience = 1s,
+                // Every player of these tests comes from loopback, many at once.
+                .connectionsPerAddress = 64,
+                .deadline = 1s,
                 .cheapPasswords = true,
                 .now = [this] {
                     return std::chrono::system_clock::time_point(std::chrono::seconds(now.load()));

@@ -1,11 +1,7 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "server_fixture.h"
+#include "support/raw_connection.h"
 
 namespace cs {
 namespace {
@@ -14,48 +10,6 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-/// A connection that says what the test tells it to, as slowly as it likes.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            throw std::runtime_error("cannot connect");
-        }
-    }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-    ~RawConnection() { ::close(socket_); }
-
-    void send(const std::string& bytes) { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-    /// What arrives until the server hangs up, or has sent the head of an answer, or until `limit`.
-    std::string answer(std::chrono::milliseconds limit = 5s, bool wholeHead = true) {
-        std::string received;
-        const auto end = std::chrono::steady_clock::now() + limit;
-        for (;;) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-            pollfd wait{.fd = socket_, .events = POLLIN};
-            if (left <= 0ms || ::poll(&wait, 1, static_cast<int>(left.count())) <= 0) return received;
-            char buffer[4096];
-            const ssize_t got = ::recv(socket_, buffer, sizeof buffer, 0);
-            if (got <= 0) {
-                closed = true;
-                return received;
-            }
-            received.append(buffer, static_cast<std::size_t>(got));
-            if (wholeHead && received.find("\r\n\r\n") != std::string::npos) return received;
-        }
-    }
-
-    bool closed = false;
-
-private:
-    int socket_;
-};
-
 TEST_F(ServerTest, TurnsAwayMalformedAndSlowRequestsAndCarriesOn) {
     const struct {
         const char* what;
@@ -63,16 +17,31 @@ TEST_F(ServerTest, TurnsAwayMalformedAndSlowRequestsAndCarriesOn) {
         std::string status;
     } cases[] = {
         {"noise", "\x16\x03\x01 not http at all\r\n\r\n", "HTTP/1.1 400"},
+        {"a lone LF, which ends a line for some readers and not for others",
+         "GET /version HTTP/1.1\nHost: x\r\n\r\n", "HTTP/1.1 400"},
+        {"a folded field", "GET /version HTTP/1.1\r\nHost: x\r\n folded\r\n\r\n", "HTTP/1.1 400"},
+        {"a space before the colon", "GET /version HTTP/1.1\r\nHost : x\r\n\r\n", "HTTP/1.1 400"},
+        {"two lengths that differ",
+         "PUT /v1/cloud HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\nContent-Length: 20\r\n\r\n{}",
+         "HTTP/1.1 400"},
+        {"a length that is no number", "PUT /v1/cloud HTTP/1.1\r\nHost: x\r\nContent-Length: +2\r\n\r\n{}",
+         "HTTP/1.1 400"},
         {"an address too long", "GET /" + std::string(20'000, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n",
-         "HTTP/1.1 4"},
+         "HTTP/1.1 431"},
         {"a header too long", "GET /version HTTP/1.1\r\nX: " + std::string(20'000, 'a') + "\r\n\r\n",
-         "HTTP/1.1 4"},
+         "HTTP/1.1 431"},
         {"a body that claims too much",
          "PUT /v1/cloud HTTP/1.1\r\nHost: x\r\nContent-Length: 100000000\r\n\r\n{", "HTTP/1.1 413"},
+        {"a body in chunks, whose length nobody knows yet",
+         "PUT /v1/cloud HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+         "HTTP/1.1 411"},
+        {"an expectation that nobody meets", "GET /version HTTP/1.1\r\nHost: x\r\nExpect: magic\r\n\r\n",
+         "HTTP/1.1 417"},
         {"no such request", "GET /admin HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
         {"a packed body, which could unpack far beyond the limit",
          "POST /v1/token HTTP/1.1\r\nHost: x\r\nContent-Encoding: gzip\r\nContent-Length: 4\r\n\r\nabcd",
          "HTTP/1.1 415"},
+        {"blank lines before a request", "\r\n\r\nGET /version HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 200"},
     };
     for (const auto& request : cases) {
         RawConnection connection(port);
@@ -86,10 +55,24 @@ TEST_F(ServerTest, TurnsAwayMalformedAndSlowRequestsAndCarriesOn) {
     stalled.send("PUT /v1/cloud HTTP/1.1\r\nHost: x\r\nContent-Length: 50\r\n\r\n{\"keys\":");
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(client.http().Get("/version")->body, "1.4.0\n");
-    EXPECT_THAT(stalled.answer(4s, false), testing::AnyOf(testing::IsEmpty(), StartsWith("HTTP/1.1 400")));
+    EXPECT_THAT(stalled.answer(4s, false), StartsWith("HTTP/1.1 408"));
     EXPECT_TRUE(stalled.closed);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_EQ(client.http().Get("/version")->status, 200);
+}
+
+TEST_F(ServerTest, AnswersAClientThatAsksBeforeItSendsTheBody) {
+    const Account player = client.signUp("Careful", "correct horse");
+    const std::string body = R"({"keys": {"cash": "10"}})";
+    RawConnection connection(port);
+    connection.send(
+        fmt::format("PUT /v1/cloud HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                    "Expect: 100-continue\r\nContent-Length: {}\r\n\r\n",
+                    player.token, body.size()));
+    EXPECT_THAT(connection.answer(), StartsWith("HTTP/1.1 100 Continue\r\n\r\n"));
+    connection.send(body);
+    EXPECT_THAT(connection.answer(), StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(client.keysOf(player.token), (json{{"cash", "10"}}));
 }
 
 TEST_F(ServerTest, AnnouncesTheVersionAndServesItsPages) {

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "server/tls_context.h"
+
+namespace cs::server {
+
+/// The fields that the gate adds to each request that it passes on, in place of any that the client sent.
+inline constexpr std::string_view peerField = "X-Countersteer-Peer";  ///< The client's address.
+inline constexpr std::string_view keyField =
+    "X-Countersteer-Gate";  ///< Known only to the gate and the server.
+
+struct GateOptions {
+    std::string address;
+    int port = 0;       ///< 0 takes any free port.
+    int innerPort = 0;  ///< Where the server behind the gate listens, on 127.0.0.1.
+    std::string
+        key;  ///< Sent in `keyField`, so that the server can tell requests that came through the gate.
+    /// A PEM certificate chain and its key, or neither: with them the gate speaks TLS.
+    std::filesystem::path certificate;
+    std::filesystem::path privateKey;
+
+    int connectionsPerAddress = 16;
+    int connections = 512;
+    /// For the whole request, from the connection to the last byte of the body, TLS handshake included.
+    std::chrono::milliseconds deadline{std::chrono::seconds(10)};
+    /// For the server to answer, and for the client to take the answer.
+    std::chrono::milliseconds answering{std::chrono::seconds(30)};
+    std::size_t largestHead = 16 * 1024;
+    std::size_t largestBody = 256 * 1024;
+};
+
+/// Owns the public socket, and passes each request on to the server behind it once the whole request has come
+/// within its deadline, then relays the answer and closes. So a client that sends slowly, or not at all,
+/// holds only a connection of the gate's, and those are limited by address and in all.
+class Gate {
+public:
+    /// Listens at once, and throws if it cannot.
+    Gate(Log& log, GateOptions options);
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+    ~Gate();
+
+    int port() const { return port_; }
+    /// Stops taking connections and ends those that are still arriving; those whose request has reached the
+    /// server get its answer. Returns once every connection is closed.
+    void stop();
+
+private:
+    void acceptConnections();
+    bool admit(const std::string& peer);
+    void serve(int socket, const std::string& peer);
+    /// Joins the threads of the connections that have closed.
+    void reap();
+
+    Log& log_;
+    GateOptions options_;
+    std::unique_ptr<TlsContext> tls_;
+    int listener_ = -1;
+    int stopping_ = -1;  ///< An event that becomes readable, for good, when the gate stops.
+    int port_ = 0;
+    std::thread accepting_;
+
+    std::mutex mutex_;
+    std::uint64_t nextConnection_ = 0;
+    std::map<std::uint64_t, std::thread> serving_;
+    std::vector<std::uint64_t> closed_;  ///< Connections whose threads have yet to be joined.
+    std::map<std::string, int, std::less<>> perAddress_;
+    int open_ = 0;
+};
+
+}  // namespace cs::server

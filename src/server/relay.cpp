@@ -1,0 +1,143 @@
+#include "server/relay.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "server/request_head.h"
+
+namespace cs::server {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view lineEnd = "\r\n";
+constexpr std::string_view headEnd = "\r\n\r\n";
+constexpr std::size_t piece = 64 * 1024;  ///< Bytes read at a time.
+/// How long the client may go on sending after its answer, before the connection closes under it.
+constexpr auto lingering = 1s;
+
+struct Status {
+    int code;
+    const char* reason;
+    const char* words;
+};
+
+namespace status {
+constexpr Status malformed{400, "Bad Request", "the request is malformed"};
+constexpr Status late{408, "Request Timeout", "the request took too long to arrive"};
+constexpr Status unmeasured{411, "Length Required", "the request has to say how long its body is"};
+constexpr Status tooLarge{413, "Payload Too Large", "the request is too large"};
+constexpr Status unexpected{417, "Expectation Failed", "the request expects what this server does not do"};
+constexpr Status headTooLarge{431, "Request Header Fields Too Large", "the request's head is too large"};
+constexpr Status unavailable{503, "Service Unavailable", "the server cannot answer now"};
+constexpr Status slow{504, "Gateway Timeout", "the server took too long to answer"};
+}  // namespace status
+
+/// Answers in the same way as the server behind, and closes.
+void refuse(Channel& client, const Status& status) {
+    const std::string body = nlohmann::json{{"error", status.words}}.dump();
+    const std::string answer = fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: close\r\n"
+        "X-Content-Type-Options: nosniff\r\nCache-Control: no-store\r\n\r\n{}",
+        status.code, status.reason, body.size(), body);
+    const Deadline by = Clock::now() + lingering;
+    if (client.send(answer, by) == Progress::Done) client.finish(by);
+}
+
+/// A connection to the server behind the gate, or -1.
+int connectInside(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (socket >= 0 && ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return socket;
+    if (socket >= 0) ::close(socket);
+    return -1;
+}
+
+/// Passes the request on, and relays what comes back until the server closes.
+void forward(Channel& client, const std::string& request, const GateOptions& options) {
+    const int socket = connectInside(options.innerPort);
+    if (socket < 0) return refuse(client, status::unavailable);
+    // The server behind is the gate's own: it is waited for, even while the gate stops.
+    Channel server(socket, nullptr, -1);
+    const Deadline by = Clock::now() + options.answering;
+    if (server.send(request, by) != Progress::Done) return refuse(client, status::unavailable);
+
+    bool relayed = false;
+    for (std::string answer;; answer.clear()) {
+        const Progress got = server.receive(answer, piece, by);
+        if (got == Progress::Late && !relayed) return refuse(client, status::slow);
+        if (got != Progress::Done) break;
+        if (client.send(answer, by) != Progress::Done) return;
+        relayed = true;
+    }
+    if (!relayed) return refuse(client, status::unavailable);
+    client.finish(Clock::now() + lingering);
+}
+
+}  // namespace
+
+void relayRequest(Channel& client, const std::string& peer, const GateOptions& options) {
+    const Deadline deadline = Clock::now() + options.deadline;
+    if (client.handshake(deadline) != Progress::Done) return;
+
+    std::string received;
+    std::size_t end = std::string::npos;
+    for (std::size_t searched = 0;;) {
+        // Some clients send a blank line or two before a request, which are no part of it.
+        std::size_t blank = 0;
+        while (received.compare(blank, lineEnd.size(), lineEnd) == 0) blank += lineEnd.size();
+        if (blank > 0) {
+            received.erase(0, blank);
+            searched = 0;
+        }
+        if ((end = received.find(headEnd, searched)) != std::string::npos) break;
+        if (received.size() >= options.largestHead) return refuse(client, status::headTooLarge);
+        searched = received.size() < headEnd.size() ? 0 : received.size() - headEnd.size() + 1;
+        const Progress got = client.receive(received, piece, deadline);
+        // A connection that never said a word is only closed: browsers open some ahead of need.
+        if (got == Progress::Late && !received.empty()) return refuse(client, status::late);
+        if (got != Progress::Done) return;
+    }
+    end += headEnd.size();
+    if (end > options.largestHead) return refuse(client, status::headTooLarge);
+
+    const std::optional<RequestHead> head = parseHead(std::string_view(received).substr(0, end));
+    if (!head) return refuse(client, status::malformed);
+    const BodyLength length = bodyLengthOf(*head, options.largestBody);
+    switch (length.verdict) {
+        case BodyLength::Verdict::Known: break;
+        case BodyLength::Verdict::Malformed: return refuse(client, status::malformed);
+        case BodyLength::Verdict::Unmeasured: return refuse(client, status::unmeasured);
+        case BodyLength::Verdict::TooLarge: return refuse(client, status::tooLarge);
+    }
+    const std::optional<bool> waits = waitsToContinue(*head);
+    if (!waits) return refuse(client, status::unexpected);
+
+    std::string body = received.substr(end);
+    if (*waits && body.size() < length.bytes &&
+        client.send("HTTP/1.1 100 Continue\r\n\r\n", deadline) != Progress::Done) {
+        return;
+    }
+    while (body.size() < length.bytes) {
+        const Progress got = client.receive(body, std::min(piece, length.bytes - body.size()), deadline);
+        if (got == Progress::Late) return refuse(client, status::late);
+        if (got != Progress::Done) return;
+    }
+    body.resize(length.bytes);  // Whatever came after it is not for this connection, which closes.
+
+    forward(client,
+            forwardedHead(*head, body.size(),
+                          {{std::string(peerField), peer}, {std::string(keyField), options.key}}) +
+                body,
+            options);
+}
+
+}  // namespace cs::server

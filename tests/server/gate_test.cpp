@@ -1,0 +1,226 @@
+// The gate in front of the server: slow clients, the limits on connections, the deadline of a request, and
+// what it tells the server behind it.
+
+#include "server/gate.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "server/server.h"
+#include "server_fixture.h"
+#include "support/raw_connection.h"
+#include "support/test_certificate.h"
+
+namespace cs {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// A server of its own on loopback, with the limits that a test gives it, and with a certificate if asked.
+class GatedServer {
+public:
+    explicit GatedServer(server::ServerOptions options, bool secure = false)
+        : server_(log_, completed(std::move(options), secure)), port(server_.start()) {}
+
+    void stop() { server_.stop(); }
+
+private:
+    server::ServerOptions completed(server::ServerOptions options, bool secure) const {
+        options.folder = folder_.path();
+        options.version = "1.4.0";
+        options.cheapPasswords = true;
+        if (secure) {
+            options.certificate = folder_.path() / "server.pem";
+            options.privateKey = folder_.path() / "server.key";
+            writeTestCertificate(options.certificate, options.privateKey);
+        }
+        return options;
+    }
+
+    TempFolder folder_;
+    Log log_{LogLevel::Silent};
+    server::Server server_;
+
+public:
+    const int port;
+};
+
+/// Whether a request from `address` is answered.
+bool served(int port, const char* address) {
+    RawConnection connection(port, address);
+    connection.send("GET /version HTTP/1.1\r\nHost: x\r\n\r\n");
+    return connection.answer(2s).starts_with("HTTP/1.1 200");
+}
+
+TEST(Gate, SlowClientsDoNotKeepOthersWaiting) {
+    GatedServer server({.deadline = 5s});
+    const int port = server.port;
+
+    // Ten addresses with ten connections each: within the limits, and more than the threads that serve
+    // requests.
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int connection = 0; connection < 100; ++connection) {
+        const std::string address = fmt::format("127.0.0.{}", 2 + connection / 10);
+        slow.push_back(std::make_unique<RawConnection>(port, address.c_str()));
+    }
+    std::atomic<bool> done = false;
+    std::thread trickling([&] {
+        const std::string request = "PUT /v1/cloud HTTP/1.1\r\nHost: x\r\nContent-Length: 20\r\n\r\n";
+        for (std::size_t sent = 0; !done; ++sent) {
+            for (const auto& connection : slow) connection->send(request.substr(sent % request.size(), 1));
+            for (const auto second = Clock::now() + 1s; !done && Clock::now() < second;)
+                std::this_thread::sleep_for(10ms);
+        }
+    });
+
+    ServerClient player(port);
+    Clock::duration slowest{};
+    for (const auto end = Clock::now() + 3s; Clock::now() < end; std::this_thread::sleep_for(200ms)) {
+        const auto asked = Clock::now();
+        const auto answer = player.http().Get("/version");
+        slowest = std::max(slowest, Clock::now() - asked);
+        ASSERT_TRUE(answer && answer->status == 200);
+        EXPECT_FALSE(player.guest().token.empty());
+    }
+    EXPECT_LT(slowest, 500ms);
+
+    // Stopping ends the connections that are still arriving, at once.
+    done = true;
+    trickling.join();
+    const auto stopping = Clock::now();
+    server.stop();
+    EXPECT_LT(Clock::now() - stopping, 1s);
+    for (const auto& connection : slow) {
+        connection->answer(1s);
+        EXPECT_TRUE(connection->closed);
+    }
+}
+
+TEST(Gate, HoldsNoMoreConnectionsThanItsLimits) {
+    GatedServer server({.connectionsPerAddress = 3, .connections = 5});
+    const int port = server.port;
+    const auto refused = [port](const char* address) {
+        RawConnection connection(port, address);
+        return connection.answer(2s).empty() && connection.closed;
+    };
+
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int connection = 0; connection < 3; ++connection)
+        held.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
+    EXPECT_TRUE(refused("127.0.0.2")) << "one address beyond its limit";
+    for (int connection = 0; connection < 2; ++connection)
+        held.push_back(std::make_unique<RawConnection>(port, "127.0.0.3"));
+    EXPECT_TRUE(refused("127.0.0.4")) << "all addresses beyond theirs";
+
+    // A connection that is held is served once its request has come, and then makes room for another.
+    held[0]->send("GET /version HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_THAT(held[0]->answer(), StartsWith("HTTP/1.1 200"));
+    held[0].reset();
+    bool admitted = false;
+    for (const auto end = Clock::now() + 2s; !admitted && Clock::now() < end;)
+        admitted = served(port, "127.0.0.4");
+    EXPECT_TRUE(admitted);
+}
+
+TEST(Gate, CutsARequestThatDoesNotArriveInTime) {
+    constexpr auto deadline = 500ms;
+    GatedServer plain({.deadline = deadline});
+    GatedServer secure({.deadline = deadline}, true);
+    const struct {
+        const char* what;
+        GatedServer& server;
+        std::string start;
+        std::string trickle;  ///< Sent a byte at a time, every 50 ms.
+        std::string answer;
+    } cases[] = {
+        {"nothing at all, which is only closed", plain, "", "", ""},
+        {"a head that never ends", plain,
+         "GET /version HTTP/1.1\r\nHost: x\r\nX-Slow: ", std::string(100, 'a'), "HTTP/1.1 408"},
+        {"a body that never ends", plain, "PUT /v1/cloud HTTP/1.1\r\nHost: x\r\nContent-Length: 200\r\n\r\n",
+         std::string(100, 'a'), "HTTP/1.1 408"},
+        {"no handshake", secure, "", "", ""},
+        {"half a handshake", secure, "\x16\x03\x01\x02\x00\x01", std::string(100, '\0'), ""},
+    };
+    for (const auto& request : cases) {
+        RawConnection connection(request.server.port);
+        const auto start = Clock::now();
+        connection.send(request.start);
+        std::string answer;
+        for (std::size_t sent = 0; !connection.closed && Clock::now() - start < 3s; ++sent) {
+            if (sent < request.trickle.size()) connection.send(request.trickle.substr(sent, 1));
+            answer += connection.answer(50ms, false);
+        }
+        EXPECT_TRUE(connection.closed) << request.what;
+        EXPECT_GE(Clock::now() - start, deadline) << request.what;
+        EXPECT_LT(Clock::now() - start, 3 * deadline) << request.what;
+        if (request.answer.empty()) {
+            EXPECT_THAT(answer, IsEmpty()) << request.what;
+        } else {
+            EXPECT_THAT(answer, StartsWith(request.answer)) << request.what;
+        }
+    }
+}
+
+TEST(Gate, TellsTheServerBehindTheRealPeerAndItsKeyInsteadOfTheClientsWords) {
+    httplib::Server behind;
+    behind.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        nlohmann::json fields = nlohmann::json::object();
+        for (const auto& [name, value] : request.headers) fields[name].push_back(value);
+        response.set_content(nlohmann::json{{"fields", fields}, {"body", request.body}}.dump(),
+                             "application/json");
+    });
+    const int behindPort = behind.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { behind.listen_after_bind(); });
+    while (!behind.is_running()) std::this_thread::sleep_for(1ms);
+
+    Log log{LogLevel::Silent};
+    server::Gate gate(log, {.address = "127.0.0.1", .innerPort = behindPort, .key = "the-gate's-own"});
+    RawConnection connection(gate.port(), "127.0.0.7");
+    connection.send(
+        "POST /echo HTTP/1.1\r\nHost: x\r\nX-Countersteer-Peer: 10.9.8.7\r\nx-countersteer-gate: a-guess\r\n"
+        "Connection: keep-alive, X-Hop\r\nX-Hop: only for the gate\r\nKeep-Alive: timeout=5\r\nX-Kept: "
+        "kept\r\n"
+        "Content-Length: 5\r\n\r\nhello and more");
+    const std::string answer = connection.answer(5s, false);
+    EXPECT_TRUE(connection.closed) << "one request to a connection";
+    ASSERT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    const auto echoed = nlohmann::json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
+    const nlohmann::json& fields = echoed["fields"];
+
+    EXPECT_EQ(fields["X-Countersteer-Peer"], nlohmann::json::array({"127.0.0.7"}));
+    EXPECT_EQ(fields["X-Countersteer-Gate"], nlohmann::json::array({"the-gate's-own"}));
+    EXPECT_EQ(fields["Connection"], nlohmann::json::array({"close"}));
+    EXPECT_EQ(fields["X-Kept"], nlohmann::json::array({"kept"}));
+    for (const char* gone : {"x-countersteer-gate", "X-Hop", "Keep-Alive"})
+        EXPECT_FALSE(fields.contains(gone)) << gone;
+    EXPECT_EQ(echoed["body"], "hello") << "what follows the body is not passed on";
+
+    gate.stop();
+    behind.stop();
+    serving.join();
+}
+
+TEST_F(ServerTest, CountsFailedSignInsUnderTheAddressThatTheGateSaw) {
+    client.signUp("Target", "correct horse");
+    const auto signIn = [&](const std::string& name, const std::string& password, int claimed) {
+        const httplib::Headers forged{{"X-Countersteer-Peer", fmt::format("10.0.0.{}", claimed)},
+                                      {"X-Countersteer-Gate", "a-guess"}};
+        const httplib::Params form{
+            {"redirect_uri", testRedirect},    {"state", "s"}, {"code_challenge", testChallenge},
+            {"code_challenge_method", "S256"}, {"name", name}, {"password", password}};
+        return client.http().Post("/signin", forged, form)->status;
+    };
+    // Each guess claims to come from another address; the server hears of the one that it came from.
+    for (int guess = 0; guess < 20; ++guess)
+        EXPECT_EQ(signIn(fmt::format("Someone{}", guess), "guess", guess), 401);
+    EXPECT_EQ(signIn("Target", "correct horse", 99), 429);
+}
+
+}  // namespace
+}  // namespace cs
