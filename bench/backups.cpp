@@ -26,7 +26,10 @@ struct Backups {
     // The games all come from loopback, where the players of a real server would each have an address. A
     // game's next connection may come before the gate has seen its last one close.
     server::Server server{log,
-                          {.folder = folder.path(), .version = "1.4.0", .connectionsPerAddress = 2 * games}};
+                          {.folder = folder.path(),
+                           .version = "1.4.0",
+                           .connectionsPerAddress = 2 * games,
+                           .signUpsPerHour = games}};
     int port = server.start();
     std::vector<Account> accounts;
 

@@ -29,6 +29,18 @@ int main(int argc, char** argv) {
         ->type_name("N")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    flags
+        .add_option("--guests-per-hour", options.guestsPerHour,
+                    "New guests that one address may make in an hour")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    flags
+        .add_option("--signups-per-hour", options.signUpsPerHour,
+                    "Accounts that one address may make in an hour")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(flags, argc, argv);
 
     // Blocked before any thread starts, so that every thread leaves these two to the wait below.

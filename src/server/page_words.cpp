@@ -135,7 +135,10 @@ const Document englishPrivacy{
               "After a failed sign-in: the name that was tried, the network address that the try came from, "
               "and "
               "the time, so that guessing can be slowed down. This is kept in memory only, never written to "
-              "disk, and stops counting an hour after the last failed try."}},
+              "disk, and stops counting an hour after the last failed try.",
+              "When a guest or an account is made: the network address that asked, and how many it has made "
+              "lately, so that nobody can make them by the thousand. This too is kept in memory only, and is "
+              "forgotten about an hour after the last one."}},
             {"What it does not keep",
              {"No e-mail address, real name, payment details, location, contacts or details of your device. "
               "No "
@@ -179,7 +182,11 @@ const Document russianPrivacy{
              {"Во время входа — одноразовый код, с которым игра завершает вход, не дольше минуты.",
               "После неудачной попытки входа — имя, которое пробовали, сетевой адрес, с которого пришла "
               "попытка, и время, чтобы замедлять подбор пароля. Это хранится только в памяти, никогда не "
-              "пишется на диск и перестаёт учитываться через час после последней неудачи."}},
+              "пишется на диск и перестаёт учитываться через час после последней неудачи.",
+              "Когда создаётся гость или аккаунт — сетевой адрес, с которого пришла просьба, и сколько их с "
+              "него создано за последнее время, чтобы никто не создавал их тысячами. Это тоже хранится "
+              "только "
+              "в памяти и забывается примерно через час после последнего."}},
             {"Чего сервер не хранит",
              {"Ни почты, ни настоящего имени, ни платёжных данных, ни местоположения, ни контактов, ни "
               "сведений "

@@ -15,6 +15,7 @@
 #include "server/codes.h"
 #include "server/crypto.h"
 #include "server/gate.h"
+#include "server/rate_limit.h"
 #include "server/refusal.h"
 #include "server/signin_link.h"
 #include "server/throttle.h"
@@ -135,6 +136,7 @@ struct Server::Running {
     Language languageOf(const Request& request) const;
     void showSignIn(const Request& request, Response& response);
     void signIn(const Request& request, Response& response);
+    json addGuest(const Request& request);
     json trade(const Request& request);
     json saveBatch(const Request& request);
     std::string version() const;
@@ -148,6 +150,8 @@ struct Server::Running {
     CloudSaves cloud;
     SignInCodes codes;
     SignInThrottle throttle;
+    RateLimit guests{options.guestsPerHour};
+    RateLimit signUps{options.signUpsPerHour};
     std::map<std::string, std::string> fonts;
     /// Sent by the gate with every request, and by nobody else.
     const std::string gateKey = randomText(gateKeyBytes);
@@ -269,7 +273,7 @@ void Server::Running::route() {
     http.Get("/signin",
              [this](const Request& request, Response& response) { showSignIn(request, response); });
     http.Post("/signin", [this](const Request& request, Response& response) { signIn(request, response); });
-    http.Post("/v1/guest", api([this](const Request&) { return grantJson(accounts.addGuest()); }));
+    http.Post("/v1/guest", api([this](const Request& request) { return addGuest(request); }));
     http.Post("/v1/token", api([this](const Request& request) { return trade(request); }));
     http.Get("/v1/me", api([this](const Request& request) { return identityJson(holderOf(request)); }));
     http.Post("/v1/signout", api([this](const Request& request) {
@@ -298,6 +302,8 @@ httplib::Server::Handler Server::Running::api(std::function<json(const Request&)
         } catch (const Refusal& refusal) {
             answer(response, {{"error", refusal.what()}}, refusal.status);
             if (refusal.status == status::unauthorized) response.set_header("WWW-Authenticate", "Bearer");
+            if (refusal.retryAfter.count() > 0)
+                response.set_header("Retry-After", std::to_string(refusal.retryAfter.count()));
         } catch (const json::exception&) {
             answer(response, {{"error", "the body is not the JSON that this request takes"}},
                    status::badRequest);
@@ -339,13 +345,20 @@ void Server::Running::signIn(const Request& request, Response& response) {
     const auto refuse = [&](Problem problem, std::chrono::seconds wait = {}) {
         answerPage(response, signInPage({.request = *asked, .name = name, .problem = problem, .wait = wait}),
                    statusOf(problem));
+        if (wait.count() > 0) response.set_header("Retry-After", std::to_string(wait.count()));
     };
 
     std::optional<Identity> holder;
     if (asked->signingUp) {
         if (password != request.get_param_value("password_again")) return refuse(Problem::PasswordsDiffer);
+        // Only the accounts that are made count: a name that is taken costs nothing.
+        const std::chrono::seconds wait = signUps.take(peerOf(request), options.now());
+        if (wait.count() > 0) return refuse(Problem::TooManyTries, wait);
         auto made = accounts.signUp(name, password);
-        if (const Mistake* mistake = std::get_if<Mistake>(&made)) return refuse(problemOf(*mistake));
+        if (const Mistake* mistake = std::get_if<Mistake>(&made)) {
+            signUps.giveBack(peerOf(request));
+            return refuse(problemOf(*mistake));
+        }
         holder = std::get<Identity>(made);
     } else {
         const std::string tried(trimmed(name));
@@ -357,6 +370,16 @@ void Server::Running::signIn(const Request& request, Response& response) {
     }
     const std::string code = codes.issue(*holder, asked->challenge, asked->redirect, options.now());
     response.set_redirect(redirectWith(asked->redirect, code, asked->state), status::seeOther);
+}
+
+json Server::Running::addGuest(const Request& request) {
+    const std::chrono::seconds wait = guests.take(peerOf(request), options.now());
+    if (wait.count() > 0) {
+        throw Refusal(status::tooMany,
+                      fmt::format("too many new guests from this address: try again in {} s", wait.count()),
+                      wait);
+    }
+    return grantJson(accounts.addGuest());
 }
 
 json Server::Running::trade(const Request& request) {

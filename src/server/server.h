@@ -30,6 +30,9 @@ struct ServerOptions {
     int connections = 512;
     /// For the whole of a request to arrive, from the connection to the last byte of its body.
     std::chrono::milliseconds deadline{std::chrono::seconds(10)};
+    /// New guests, and accounts signed up, from one address in an hour.
+    int guestsPerHour = 30;
+    int signUpsPerHour = 10;
     /// Cheap password hashes, for tests that sign many players up.
     bool cheapPasswords = false;
     std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;

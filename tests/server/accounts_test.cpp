@@ -5,6 +5,7 @@
 #include "server/pages.h"
 #include "server/signin_link.h"
 #include "server_fixture.h"
+#include "support/temp_folder.h"
 
 namespace cs {
 namespace {
@@ -230,6 +231,40 @@ TEST_F(ServerTest, GuestsHaveAnIdentityButNoCloud) {
     EXPECT_EQ(client.save(guest.token, {{"cash", "999999"}})->status, 403);
     EXPECT_EQ(client.erase(guest.token, "cash")->status, 403);
     EXPECT_EQ(client.signIn(guest.name, "").token, "") << "a guest has no password to sign in with";
+}
+
+TEST(ServerLimits, MakeOnlySoManyGuestsAndAccountsForOneAddressInAnHour) {
+    TempFolder folder;
+    std::atomic<std::int64_t> now{1'800'000'000};
+    Log log{LogLevel::Silent};
+    server::Server server(log, {.folder = folder.path(), .cheapPasswords = true, .now = [&] {
+                                    return std::chrono::system_clock::time_point(std::chrono::seconds(now));
+                                }});
+    ServerClient client(server.start());
+
+    for (int guest = 0; guest < 30; ++guest) ASSERT_FALSE(client.guest().token.empty()) << guest;
+    const auto refused = client.http().Post("/v1/guest");
+    EXPECT_EQ(refused->status, 429);
+    EXPECT_EQ(refused->get_header_value("Retry-After"), "120");
+    EXPECT_THAT(nlohmann::json::parse(refused->body)["error"].get<std::string>(),
+                HasSubstr("try again in 120 s"));
+    now += 120;
+    EXPECT_FALSE(client.guest().token.empty());
+
+    // Only the accounts that are made count.
+    for (int account = 0; account < 10; ++account) {
+        EXPECT_EQ(client.submit("Taken", "correct horse", true)->status, account == 0 ? 303 : 400) << account;
+        EXPECT_EQ(client.submit("Short", "p4ss", true)->status, 400);
+    }
+    for (int account = 1; account < 10; ++account)
+        ASSERT_FALSE(client.signUp(fmt::format("Racer{}", account), "correct horse").token.empty())
+            << account;
+    const auto page = client.submit("OneTooMany", "correct horse", true);
+    EXPECT_EQ(page->status, 429);
+    EXPECT_THAT(page->body, HasSubstr("Too many tries. Wait 360 s"));
+    EXPECT_FALSE(client.signIn("Racer1", "correct horse").token.empty()) << "signing in is not signing up";
+    now += 360;
+    EXPECT_FALSE(client.signUp("OneMore", "correct horse").token.empty());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ protected:
                 // Every player of these tests comes from loopback, many at once.
                 .connectionsPerAddress = 64,
                 .deadline = 1s,
+                .signUpsPerHour = 1000,
                 .cheapPasswords = true,
                 .now = [this] {
                     return std::chrono::system_clock::time_point(std::chrono::seconds(now.load()));
