@@ -57,43 +57,83 @@ nlohmann::json batch(int number) {
     return keys;
 }
 
+/// What one round of every game backing up at once came to.
+struct Round {
+    double seconds = 0;
+    int errors = 0;
+    std::vector<double> latencies;  ///< Milliseconds.
+};
+
+Round backUpAtOnce(Backups& backups) {
+    std::vector<std::vector<double>> latencies(games);
+    std::atomic<int> errors = 0;
+    std::latch ready(games + 1);
+    std::vector<std::thread> running;
+    for (int game = 0; game < games; ++game) {
+        running.emplace_back([&, game] {
+            ServerClient client(backups.port);
+            const std::string& token = backups.accounts[game].token;
+            ready.arrive_and_wait();
+            for (int number = 0; number < batchesOfBackup; ++number) {
+                const auto sent = Clock::now();
+                const auto answer = client.save(token, batch(number));
+                latencies[game].push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                if (!answer || answer->status != 200) ++errors;
+            }
+        });
+    }
+    ready.arrive_and_wait();
+    const auto start = Clock::now();
+    for (std::thread& thread : running) thread.join();
+
+    Round round{.seconds = std::chrono::duration<double>(Clock::now() - start).count(), .errors = errors};
+    for (const std::vector<double>& one : latencies)
+        round.latencies.insert(round.latencies.end(), one.begin(), one.end());
+    return round;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+std::string_view verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
 }  // namespace
 
 void backupsAtOnce(benchmark::State& state) {
+    constexpr int rounds = 5;
+    constexpr int mostErrors = 0;
+    constexpr double fewestBatchesPerSecond = 1000;
+    constexpr double slowestP99 = 250;  // ms
+
     static Backups backups;
     for (auto _ : state) {
-        std::vector<std::vector<double>> latencies(games);  // Milliseconds.
-        std::atomic<int> errors = 0;
-        std::latch ready(games + 1);
-        std::vector<std::thread> running;
-        for (int game = 0; game < games; ++game) {
-            running.emplace_back([&, game] {
-                ServerClient client(backups.port);
-                const std::string& token = backups.accounts[game].token;
-                ready.arrive_and_wait();
-                for (int number = 0; number < batchesOfBackup; ++number) {
-                    const auto sent = Clock::now();
-                    const auto answer = client.save(token, batch(number));
-                    latencies[game].push_back(
-                        std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-                    if (!answer || answer->status != 200) ++errors;
-                }
-            });
+        int errors = 0;
+        std::vector<double> seconds, rates, latencies;
+        for (int round = 0; round < rounds; ++round) {
+            const Round done = backUpAtOnce(backups);
+            errors += done.errors;
+            seconds.push_back(done.seconds);
+            rates.push_back(static_cast<double>(done.latencies.size()) / done.seconds);
+            latencies.insert(latencies.end(), done.latencies.begin(), done.latencies.end());
         }
-        ready.arrive_and_wait();
-        const auto start = Clock::now();
-        for (std::thread& thread : running) thread.join();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-
-        std::vector<double> all;
-        for (const std::vector<double>& one : latencies) all.insert(all.end(), one.begin(), one.end());
-        std::sort(all.begin(), all.end());
-        state.SetIterationTime(seconds);
-        state.counters["errors"] = errors.load();
-        state.counters["batches_per_s"] = static_cast<double>(all.size()) / seconds;
-        state.counters["p99_ms"] = all[all.size() * 99 / 100];
+        std::ranges::sort(latencies);
+        // Errors in all rounds, the median round's rate, and the 99th percentile of every batch.
+        const double rate = median(rates);
+        const double p99 = latencies[latencies.size() * 99 / 100];
+        state.SetIterationTime(median(seconds));
+        state.counters["errors"] = errors;
+        state.counters["batches_per_s"] = rate;
+        state.counters["p99_ms"] = p99;
+        state.SetLabel(fmt::format("goal: {} errors ({}), {} batches/s ({}), p99 {} ms ({})", mostErrors,
+                                   verdict(errors <= mostErrors), fewestBatchesPerSecond,
+                                   verdict(rate >= fewestBatchesPerSecond), slowestP99,
+                                   verdict(p99 <= slowestP99)));
     }
-    state.SetLabel("goal: 0 errors, 1000 batches/s, p99 250 ms");
 }
 
 }  // namespace cs::playtest

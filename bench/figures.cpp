@@ -277,7 +277,7 @@ void addFigures() {
     add("sceneChange/police", 3, sceneChange, "menu", "police", "1 s");
     add("frameRate/lowest/free-roam", 1, roamingFrameRate, lowestQuality);
     add("frameRate/highest/free-roam", 1, roamingFrameRate, highestQuality);
-    add("backupsAtOnce", 5, backupsAtOnce);
+    add("backupsAtOnce", 1, backupsAtOnce);
 }
 
 /// Leaves out the statistics other than the median.
