@@ -21,6 +21,9 @@ public:
     int timeLeftInSeconds = 0;
     Ref<Text> _timeText;  ///< The countdown. Optional.
 
+    /// Stops counting for good, and writes the count no more: after a wipe it belongs to a save that is gone.
+    void stopCounting() { cancel("Count"); }
+
 protected:
     IntervalClock(StoreKey<int> secondsKey, int interval)
         : incrementIntervalInSeconds(interval), secondsKey_(secondsKey) {}

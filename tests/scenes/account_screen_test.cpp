@@ -174,6 +174,9 @@ TEST_F(AccountScreen, TheWipeAsksFirstThenStartsAfreshAndSignedOut) {
     EXPECT_FALSE(credentials.has(accessTokenName));
     game->play(2);
     EXPECT_EQ(game->engine().scenes().currentIndex(), 0);
+    // The menu's clocks count for the save that is gone no more, and write nothing before the new game does.
+    EXPECT_FALSE(game->store().has(keys::fuelSeconds.name));
+    EXPECT_FALSE(game->store().has(keys::cloudSaveSeconds.name));
 }
 
 }  // namespace
