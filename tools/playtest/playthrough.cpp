@@ -41,6 +41,7 @@ EngineSetup Playthrough::setup() {
     } else {
         setup.settingOverrides["server.address"] = options_.server;
     }
+    setup.host = &browser_;
     setup.audio = options_.window && options_.realtime ? AudioOutput::Speakers : options_.audio;
     setup.printLogFrom = options_.printLogFrom;
     setup.logListener = [this](LogLevel level, std::string_view line) {

@@ -8,6 +8,7 @@
 #include "platform/render/texture.h"
 #include "platform/services/frame_pacer.h"
 #include "platform/services/window.h"
+#include "playtest/browser.h"
 #include "playtest/driver.h"
 #include "playtest/player.h"
 
@@ -47,6 +48,7 @@ public:
     Engine& engine() { return engine_; }
     Player& player() { return player_; }
     Driver& driver() { return driver_; }
+    Browser& browser() { return browser_; }
 
     /// Enters the boot scene, unless that has happened.
     void boot();
@@ -74,6 +76,7 @@ private:
     std::vector<std::string> errors_;  ///< Logged since the last check.
     std::optional<Window> window_;
     std::unique_ptr<EmbeddedServer> server_;  ///< Its own, unless it is given one.
+    Browser browser_;
     Engine engine_;
     Player player_{engine_};
     Driver driver_{engine_, player_};

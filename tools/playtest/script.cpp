@@ -79,6 +79,9 @@ private:
     void widgets();
     void where();
     void shot() { savePng(game_.screenshot(), words_.rest()); }
+    void signIn() { inBrowser(false); }
+    void signUp() { inBrowser(true); }
+    void inBrowser(bool signingUp);
 
     Engine& engine() { return game_.engine(); }
     Player& player() { return game_.player(); }
@@ -104,7 +107,8 @@ void Line::play() {
          {"release", {&Line::release}},     {"key", {&Line::key}},           {"type", {&Line::type}},
          {"autopilot", {&Line::autopilot}}, {"until", {&Line::until}},       {"expect", {&Line::expect}},
          {"print", {&Line::print}},         {"scenes", {&Line::scenes}},     {"widgets", {&Line::widgets}},
-         {"where", {&Line::where}},         {"shot", {&Line::shot}}});
+         {"where", {&Line::where}},         {"shot", {&Line::shot}},         {"signin", {&Line::signIn}},
+         {"signup", {&Line::signUp}}});
 
     if (!command.worksBeforeBoot) game_.boot();
     (this->*command.action)();
@@ -180,10 +184,17 @@ void Line::autopilot() {
 }
 
 void Line::until() {
-    const bool forScene = words_.choice<bool>({{"scene", true}, {"shown", false}});
+    enum class Goal { Scene, Shown, Hidden };
+    const Goal goal =
+        words_.choice<Goal>({{"scene", Goal::Scene}, {"shown", Goal::Shown}, {"hidden", Goal::Hidden}});
     const std::string name = words_.word();
     const auto reached = [&] {
-        return forScene ? engine().scenes().currentName() == name : !!player().shown(name);
+        switch (goal) {
+            case Goal::Scene: return engine().scenes().currentName() == name;
+            case Goal::Shown: return !!player().shown(name);
+            case Goal::Hidden: return !player().shown(name);
+        }
+        return false;
     };
     for (int left = frames(); !reached(); --left) {
         if (left == 0) throw Failure("the time ran out in the scene '{}'", engine().scenes().currentName());
@@ -241,6 +252,15 @@ void Line::widgets() {
 void Line::where() {
     const Size centre = player().centreOf(words_.word());
     out_ << centre.x << ' ' << centre.y << std::endl;
+}
+
+void Line::inBrowser(bool signingUp) {
+    const std::string name = words_.word();
+    const std::string password = words_.rest();
+    if (password.empty()) throw Failure("say the name and the password");
+    const std::string link = game_.browser().lastOpened("/signin?");
+    if (link.empty()) throw Failure("the game has opened no sign-in page");
+    signInThroughBrowser(link, name, password, signingUp);
 }
 
 int Line::frames() {
