@@ -5,6 +5,7 @@
 #include "frontend/account/data_wipe.h"
 #include "frontend/account/save_allowance.h"
 #include "frontend/account/sign_in.h"
+#include "frontend/account/signed_in_panel.h"
 #include "frontend/helpers/housekeeping.h"
 #include "frontend/helpers/switches.h"
 #include "frontend/menu/links.h"
@@ -83,6 +84,13 @@ Widget fillAccountCard(Widget card, const SignIn& signIn) {
                                .text();
     kit::divider(card);
 
+    const Widget signedIn = kit::column(card).named("signed-in-panel").hidden();
+    auto& account = card.add<SignedInPanel>();
+    account.loginController = signIn.controller;
+    account.panel = signedIn;
+    account.nameText = kit::fact(signedIn, "account-name", Icon::Account, "account.name").text();
+    kit::label(signedIn, "account.signed_in");
+
     const Widget invitation = kit::column(card).named("login-panel");
     signIn.ui.loginPanel = invitation;
     kit::label(invitation, "account.invitation");
@@ -95,7 +103,7 @@ Widget fillAccountCard(Widget card, const SignIn& signIn) {
 
     kit::spacer(card);
     const Widget signOut = kit::button(card, "sign-out", "account.sign_out", Icon::Logout);
-    signOut.onClick(signIn.guest, &authManager::_SignOut);
+    signOut.onClick(signIn.guest, &authManager::_SignOut).onClick(account, &SignedInPanel::hide);
     // So that another sign-in can be chosen.
     opening(invitation, signOut);
     addLinks(card);
@@ -122,8 +130,9 @@ void fillCloudCard(Widget card, Widget screen, Widget dialogs, LoginController& 
     allowance._timeText = kit::fact(card, "next-save", Icon::Clock, "account.next_save").text();
 
     auto& cloud = screen.add<CloudSaveMain>();
+    // The backup comes first, and has the room for its words in every language.
+    const Widget backUp = kit::primaryButton(card, "back-up", "account.back_up", Icon::CloudUpload);
     const Widget actions = kit::row(card);
-    const Widget backUp = kit::primaryButton(actions, "back-up", "account.back_up", Icon::CloudUpload).grow();
     backUp.onClick(cloud, &CloudSaveMain::SaveAllDataString)
         .onClick(cloud, &CloudSaveMain::SaveAllDataInt)
         .onClick(cloud, &CloudSaveMain::SaveAllDataFloat)
