@@ -1,7 +1,5 @@
 #include "playtest/browser.h"
 
-#include <regex>
-
 #include <httplib.h>
 
 #include "platform/services/web_address.h"
@@ -13,19 +11,43 @@ namespace {
 
 /// The text of an HTML attribute or paragraph, with its entities read.
 std::string unescaped(std::string text) {
-    constexpr std::pair<const char*, const char*> entities[] = {
+    constexpr std::pair<std::string_view, std::string_view> entities[] = {
         {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
     for (const auto& [entity, character] : entities) {
-        for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; at += 1)
-            text.replace(at, std::string_view(entity).size(), character);
+        for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; ++at)
+            text.replace(at, entity.size(), character);
     }
     return text;
 }
 
-/// The first match of `pattern`'s group in `page`, or "".
-std::string found(const std::string& page, const std::regex& pattern) {
-    std::smatch match;
-    return std::regex_search(page, match, pattern) ? unescaped(match[1]) : "";
+/// What follows the first `start` at or after `from`, up to `end`; "" if either is missing.
+std::string between(std::string_view page, std::string_view start, std::string_view end,
+                    std::size_t from = 0) {
+    const std::size_t opening = page.find(start, from);
+    if (opening == std::string_view::npos) return "";
+    const std::size_t first = opening + start.size();
+    const std::size_t closing = page.find(end, first);
+    return closing == std::string_view::npos ? ""
+                                             : unescaped(std::string(page.substr(first, closing - first)));
+}
+
+/// The address of the first link in `page` that holds `part`, or "".
+std::string linkHolding(std::string_view page, std::string_view part) {
+    constexpr std::string_view link = R"(<a href=")";
+    for (std::size_t at = page.find(link); at != std::string_view::npos; at = page.find(link, at + 1)) {
+        std::string address = between(page, link, "\"", at);
+        if (address.find(part) != std::string::npos) return address;
+    }
+    return "";
+}
+
+/// The hidden fields of the page's form, with their values.
+httplib::Params hiddenFields(std::string_view page) {
+    constexpr std::string_view field = R"(<input type="hidden" name=")";
+    httplib::Params fields;
+    for (std::size_t at = page.find(field); at != std::string_view::npos; at = page.find(field, at + 1))
+        fields.emplace(between(page, field, "\"", at), between(page, R"(" value=")", "\"", at));
+    return fields;
 }
 
 WebAddress parsed(const std::string& address) {
@@ -67,29 +89,23 @@ void signInThroughBrowser(const std::string& link, const std::string& name, cons
     // A new account is made on the page's other tab.
     const bool onSignUpPage = page.find(R"(name="password_again")") != std::string::npos;
     if (signingUp != onSignUpPage) {
-        const std::string tab =
-            found(page, std::regex(signingUp ? R"re(<a href="([^"]*mode=signup[^"]*)")re"
-                                             : R"re(<nav class="tabs"><a href="([^"]*)")re"));
+        const std::string tab = linkHolding(page, signingUp ? "mode=signup" : "/signin?");
         if (tab.empty())
             throw Failure("the sign-in page has no tab to {}", signingUp ? "sign up" : "sign in");
         page = pageAt(browser, tab);
     }
 
-    httplib::Params form;
-    const std::regex hidden(R"re(<input type="hidden" name="([^"]*)" value="([^"]*)">)re");
-    for (std::sregex_iterator field(page.begin(), page.end(), hidden), end; field != end; ++field)
-        form.emplace(unescaped((*field)[1]), unescaped((*field)[2]));
+    httplib::Params form = hiddenFields(page);
     form.emplace("name", name);
     form.emplace("password", password);
     if (signingUp) form.emplace("password_again", password);
-    const std::string action = found(page, std::regex(R"re(<form method="post" action="([^"]*)">)re"));
+    const std::string action = between(page, R"(<form method="post" action=")", "\"");
     if (action.empty()) throw Failure("the sign-in page has no form");
 
     const httplib::Result sent = browser.Post(action, form);
     if (!sent) throw Failure("the sign-in form was not sent: {}", httplib::to_string(sent.error()));
     if (sent->status != 303) {
-        const std::string problem =
-            found(sent->body, std::regex(R"re(<p class="problem"[^>]*>([^<]*)</p>)re"));
+        const std::string problem = between(sent->body, R"(role="alert">)", "</p>");
         throw Failure("the sign-in page answered {}: {}", sent->status,
                       problem.empty() ? "no reason" : problem);
     }
@@ -98,9 +114,10 @@ void signInThroughBrowser(const std::string& link, const std::string& name, cons
     if (!game.loopback())
         throw Failure("the sign-in page sent the browser away from this machine, to {}", game.origin());
     const httplib::Result back = httplib::Client(game.origin()).Get(game.target);
-    if (!back || back->status != 200)
+    if (!back || back->status != 200) {
         throw Failure("the game did not take the sign-in back: {}",
                       back ? std::to_string(back->status) : httplib::to_string(back.error()));
+    }
 }
 
 }  // namespace cs::playtest
