@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "server/channel.h"
-#include "server/relay.h"
+#include "server/forwarding.h"
 
 namespace cs::server {
 
@@ -171,7 +171,7 @@ void Gate::serve(int socket, const std::string& peer) {
 
     Channel client(socket, tls_ ? tls_->get() : nullptr, stopping_);
     try {
-        relayRequest(client, peer, options_);
+        forwardRequest(client, peer, options_);
     } catch (const std::exception& error) {
         log_.error("A connection failed: {}", error.what());
     }

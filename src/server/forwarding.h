@@ -10,6 +10,6 @@ namespace cs::server {
 /// Takes one request from `client`, whole, within the deadline and limits of `options`; passes it on to the
 /// server behind the gate, and relays the answer. A request that breaks a rule is answered by the gate itself
 /// with the reason, and goes no further.
-void relayRequest(Channel& client, const std::string& peer, const GateOptions& options);
+void forwardRequest(Channel& client, const std::string& peer, const GateOptions& options);
 
 }  // namespace cs::server

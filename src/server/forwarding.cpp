@@ -1,4 +1,4 @@
-#include "server/relay.h"
+#include "server/forwarding.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -84,7 +84,7 @@ void forward(Channel& client, const std::string& request, const GateOptions& opt
 
 }  // namespace
 
-void relayRequest(Channel& client, const std::string& peer, const GateOptions& options) {
+void forwardRequest(Channel& client, const std::string& peer, const GateOptions& options) {
     const Deadline deadline = Clock::now() + options.deadline;
     if (client.handshake(deadline) != Progress::Done) return;
 
