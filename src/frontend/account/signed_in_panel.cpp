@@ -1,11 +1,21 @@
 #include "frontend/account/signed_in_panel.h"
 
+#include "platform/engine.h"
+#include "platform/services/credentials.h"
 #include "platform/ui/text.h"
 
 namespace cs {
 
 void SignedInPanel::onEnable() {
     loginController->OnSignedIn.bind(*this, &SignedInPanel::show);
+    // A sign-in that resumed while the screen was closed has already been announced.
+    const PlayerProfile& profile = loginController->profile();
+    const PlayerIdentity& identity = engine().services().identity();
+    if (identity.isSignedIn() && !profile.playerInfo.id.empty() &&
+        profile.playerInfo.id == identity.playerId() &&
+        engine().services().credentials().has(accessTokenName)) {
+        show(profile);
+    }
 }
 
 void SignedInPanel::onDisable() {
