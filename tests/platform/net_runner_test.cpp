@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
+#include "platform/net/messages.h"
 #include "platform/net/net_object.h"
 #include "platform/scene/scene.h"
 #include "support/net_game.h"
@@ -260,6 +264,55 @@ TEST_F(Room, ALostRelayEndsTheRunnerWithDisconnectedThenShutdown) {
     EXPECT_NE(std::find(disconnected, events.end(), "shutdown ConnectionLost"), events.end());
     EXPECT_FALSE(second.runner().isRunning());
     EXPECT_TRUE(first.events().saw("left [Player:2]"));
+}
+
+TEST_F(Room, WhateverTheRelaySaysAKitNeitherCrashesNorTakesWhatDoesNotFit) {
+    net::NetObject& object = spawnTag(first);
+    const std::uint32_t id = object.id();
+    playAll({&first, &second}, 3);
+    TestTag& copy = *second.tag(id);
+    const auto call = [&](std::uint16_t component, std::uint16_t index, std::vector<std::byte> arguments) {
+        net::WireWriter payload(1024);
+        payload.u32(id).u16(component).u16(index).bytes(arguments);
+        return net::packet(net::message::RpcFrom{1, {payload.take()}});
+    };
+    const auto words = [](std::initializer_list<std::uint32_t> values) {
+        net::WireWriter out(256);
+        for (const std::uint32_t value : values) out.u32(value);
+        return out.take();
+    };
+    const std::vector<std::byte> garbage[] = {
+        {std::byte(75), std::byte(9)},                                                  // Half a frame.
+        net::packet(net::message::StateUpdate{id, 1000, {std::vector<std::byte>(7)}}),  // Not its size.
+        call(0, 1, words({400})),                     // A length past the end.
+        call(0, 1, words({0xFFFFFFF0})),              // A negative length.
+        call(0, 1, words({2, 0x0000AFC0})),           // Not UTF-8.
+        call(0, 1, words({1, 0x0000FF41})),           // Padding that is not zero.
+        call(0, 1, words({1, 0x00000041, 7})),        // Bytes left over.
+        call(0, 9, words({})),                        // No such call.
+        call(5, 1, words({})),                        // No such component.
+        net::packet(net::message::Spawned{.id = 77, .templateName = "no such template"}),
+        net::packet(net::message::Despawned{12345}),
+        std::vector<std::byte>(20000, std::byte(0xAB)),
+    };
+    for (const auto& datagram : garbage) relay.deliver(2, net::Channel::Reliable, datagram);
+    playAll({&first, &second}, 2);
+    EXPECT_TRUE(copy.heard.empty());
+    EXPECT_EQ(copy.Ping.get(), 0);
+
+    // A state with a NaN in it is refused whole.
+    object.object().get<TestTag>()->Place = Vec3{1, 2, 3};
+    std::vector<std::byte> state = object.writeState();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(state.data() + state.size() - 12, &nan, 4);
+    relay.deliver(2, net::Channel::Unreliable, net::packet(net::message::StateUpdate{id, 100000, {state}}));
+    playAll({&first, &second}, 1);
+    EXPECT_EQ(copy.Place.get(), Vec3{});
+
+    // And the room goes on.
+    object.object().get<TestTag>()->RPC_Say("still here");
+    playAll({&first, &second}, 2);
+    EXPECT_EQ(copy.heard, std::vector<std::string>{"still here"});
 }
 
 TEST(Lobby, MembersSeeTheSessionsOfTheirLobbyAsTheyChange) {
