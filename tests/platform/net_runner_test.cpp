@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "platform/net/messages.h"
 #include "platform/net/net_object.h"
@@ -284,13 +284,13 @@ TEST_F(Room, WhateverTheRelaySaysAKitNeitherCrashesNorTakesWhatDoesNotFit) {
     const std::vector<std::byte> garbage[] = {
         {std::byte(75), std::byte(9)},                                                  // Half a frame.
         net::packet(net::message::StateUpdate{id, 1000, {std::vector<std::byte>(7)}}),  // Not its size.
-        call(0, 1, words({400})),                     // A length past the end.
-        call(0, 1, words({0xFFFFFFF0})),              // A negative length.
-        call(0, 1, words({2, 0x0000AFC0})),           // Not UTF-8.
-        call(0, 1, words({1, 0x0000FF41})),           // Padding that is not zero.
-        call(0, 1, words({1, 0x00000041, 7})),        // Bytes left over.
-        call(0, 9, words({})),                        // No such call.
-        call(5, 1, words({})),                        // No such component.
+        call(0, 1, words({400})),               // A length past the end.
+        call(0, 1, words({0xFFFFFFF0})),        // A negative length.
+        call(0, 1, words({2, 0x0000AFC0})),     // Not UTF-8.
+        call(0, 1, words({1, 0x0000FF41})),     // Padding that is not zero.
+        call(0, 1, words({1, 0x00000041, 7})),  // Bytes left over.
+        call(0, 9, words({})),                  // No such call.
+        call(5, 1, words({})),                  // No such component.
         net::packet(net::message::Spawned{.id = 77, .templateName = "no such template"}),
         net::packet(net::message::Despawned{12345}),
         std::vector<std::byte>(20000, std::byte(0xAB)),

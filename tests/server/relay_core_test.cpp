@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "server/relay_core.h"
 
 #include <cstring>
 #include <limits>
 #include <map>
 #include <random>
 
+#include <gtest/gtest.h>
+
 #include "platform/net/messages.h"
-#include "server/relay_core.h"
 
 namespace cs::server {
 namespace {
@@ -92,19 +93,24 @@ TEST_F(Relaying, MalformedDatagramsAreDroppedWholeAndDisturbNobody) {
         {"an unknown kind", bytes({99, 0, 0})},
         {"a kind of the relay's own", bytes({64, 4, 0, 1, 0, 0, 0})},
         {"too large", std::vector<std::byte>(1300, std::byte(1))},
-        {"a position that is not a number", [&] {
+        {"a position that is not a number",
+         [&] {
              net::WireWriter out(128);
              net::frame(out, net::MessageKind::Spawn, [&](net::WireWriter& body) { body.bytes(nan.data()); });
              return out.take();
          }()},
-        {"a name that is not UTF-8", [&] {
+        {"a name that is not UTF-8",
+         [&] {
              net::WireWriter out(128);
-             net::frame(out, net::MessageKind::Hello, [&](net::WireWriter& body) { body.bytes(badUtf8.data()); });
+             net::frame(out, net::MessageKind::Hello,
+                        [&](net::WireWriter& body) { body.bytes(badUtf8.data()); });
              return out.take();
          }()},
-        {"a call over 512 bytes", [&] {
+        {"a call over 512 bytes",
+         [&] {
              net::WireWriter out(1024);
-             net::frame(out, net::MessageKind::Rpc, [&](net::WireWriter& body) { body.bytes(longRpc.data()); });
+             net::frame(out, net::MessageKind::Rpc,
+                        [&](net::WireWriter& body) { body.bytes(longRpc.data()); });
              return out.take();
          }()},
         {"a call too short for its header", net::packet(msg::Rpc{0, {bytes({1, 0, 16, 0})}})},
@@ -131,7 +137,7 @@ TEST_F(Relaying, OnlyAnObjectsStateAuthorityMayChangeIt) {
     say(2, msg::Despawn{car});
     say(2, msg::SetInputAuthority{car, 2});
     say(2, msg::SetPlayerObject{2, car});
-    say(2, msg::LoadScene{3});  // Not the master.
+    say(2, msg::LoadScene{3});                                                      // Not the master.
     say(1, msg::State{car, 3, {std::vector<std::byte>(12)}}, Channel::Unreliable);  // Another size.
     relay.advance(now + 1);
     EXPECT_TRUE(output.take(1).empty());

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/net/net_object.h"
@@ -94,6 +97,18 @@ class NetGame : public TestGame {
 public:
     explicit NetGame(MemoryRelay& relay, EngineSetup setup = {}) : TestGame(withScenes(std::move(setup))) {
         relay.serve(engine());
+        prepare();
+    }
+    /// Reaches a relay over UDP.
+    explicit NetGame(const net::RelayAddress& relay, EngineSetup setup = {})
+        : TestGame(withScenes(std::move(setup))) {
+        engine().network().setRelay(relay);
+        prepare();
+    }
+    /// Reaches the relays that its settings and its server give.
+    explicit NetGame(EngineSetup setup) : TestGame(withScenes(std::move(setup))) { prepare(); }
+
+    void prepare() {
         engine().network().templates().add("tag", Template{"Tag", [](Object& root) { root.add<TestTag>(); }});
         engine().enterScene(0);
         makeRunner();
@@ -138,6 +153,18 @@ private:
     Ref<RunnerLog> log_;
     Ref<TaskRunner> tasks_;
 };
+
+/// Plays frames of the games, resting a millisecond between them, until `done` or `realSeconds` have passed.
+inline bool playUntil(std::initializer_list<NetGame*> games, const std::function<bool()>& done,
+                      double realSeconds = 10) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        for (NetGame* game : games) game->playFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 /// Plays a frame of each game in turn.
 inline void playAll(std::initializer_list<NetGame*> games, int frames = 1) {
