@@ -1,0 +1,36 @@
+#include "multiplayer/lobby/lobby_exits.h"
+
+#include "multiplayer/lobby/app.h"
+#include "platform/scene/scene.h"
+
+namespace cs::lobby {
+
+void LobbyExits::leaveSession() {
+    App::FindInstance(scene())->Disconnect();
+}
+
+void LobbyExits::quitFlow() {
+    if (const Ref<App> app = App::FindInstance(scene())) app->object().destroy();
+}
+
+void TroubleNotice::onStart() {
+    if (!tell()) _sessions->setActive(true);
+}
+
+bool TroubleNotice::tell() {
+    const Ref<App> app = App::FindInstance(scene());
+    const std::optional<Trouble> trouble = app ? app->trouble() : std::nullopt;
+    if (!trouble) return false;
+    for (int kind = 0; kind < _messages.count(); ++kind)
+        _messages[kind]->setActive(kind == static_cast<int>(*trouble));
+    _notice->setActive(true);
+    return true;
+}
+
+void TroubleNotice::dismiss() {
+    if (const Ref<App> app = App::FindInstance(scene())) app->forgetTrouble();
+    _notice->setActive(false);
+    _sessions->setActive(true);
+}
+
+}  // namespace cs::lobby
