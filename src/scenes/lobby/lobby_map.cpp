@@ -12,7 +12,7 @@ constexpr const char* lobbyMap = "port";
 
 /// Pausing offers to leave the session, which brings back the session list, in place of the menu.
 void addLeavingPause(Drive& drive) {
-    const PauseMenu pause = addPause(drive, "lobby.leave");
+    const PauseMenu pause = addPause(drive, "lobby.leave", Icon::Logout);
     Button& leave = pause.quitToMenu.button();
     leave.onClick.remove(*drive.toMenu);
     auto& exits = drive.scene.create("Lobby exits").add<lobby::LobbyExits>();

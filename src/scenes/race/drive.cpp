@@ -92,9 +92,9 @@ Drive addDrive(Scene& scene, const Pose& start, Retries retries) {
     return drive;
 }
 
-PauseMenu addPause(Drive& drive, const kit::Words& quit) {
+PauseMenu addPause(Drive& drive, const kit::Words& quit, Icon quitIcon) {
     addWaysOut(drive);
-    const PauseMenu menu = addPauseMenu(drive.screen, quit);
+    const PauseMenu menu = addPauseMenu(drive.screen, quit, quitIcon);
     Object& pause = drive.scene.create("Pause");
     auto& time = pause.add<timescallerr>();
     auto& panel = pause.add<onoffgenius>();

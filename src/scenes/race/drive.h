@@ -53,7 +53,7 @@ Drive addDrive(Scene& scene, const Pose& start, Retries retries);
 
 /// The pause menu and the ways out. They cover whatever the screen holds by then. Its last button, which
 /// `quit` names, leads to the menu unless the caller wires it otherwise.
-PauseMenu addPause(Drive& drive, const kit::Words& quit = "race.quit");
+PauseMenu addPause(Drive& drive, const kit::Words& quit = "race.quit", Icon quitIcon = Icon::Home);
 
 /// What stands for the player's car on a minimap.
 Ref<Object> mapSpriteOf(const Drive& drive);

@@ -10,6 +10,6 @@ struct PauseMenu {
 };
 
 /// `quit` names the last button, which leaves the drive.
-PauseMenu addPauseMenu(Widget screen, const kit::Words& quit = "race.quit");
+PauseMenu addPauseMenu(Widget screen, const kit::Words& quit = "race.quit", Icon quitIcon = Icon::Home);
 
 }  // namespace cs
