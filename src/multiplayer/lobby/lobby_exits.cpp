@@ -17,6 +17,11 @@ void TroubleNotice::onStart() {
     if (!tell()) _sessions->setActive(true);
 }
 
+void TroubleNotice::onLateUpdate() {
+    const Ref<App> app = App::FindInstance(scene());
+    if (app && app->_runner) tell();
+}
+
 bool TroubleNotice::tell() {
     const Ref<App> app = App::FindInstance(scene());
     const std::optional<Trouble> trouble = app ? app->trouble() : std::nullopt;

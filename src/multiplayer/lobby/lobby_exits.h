@@ -27,7 +27,8 @@ public:
 
 private:
     void onStart() override;
-    void onLateUpdate() override { tell(); }
+    /// Trouble that comes while the runner lives. A shutdown loads the scene again, which tells it then.
+    void onLateUpdate() override;
 
     /// Shows the App's trouble, if it has any.
     bool tell();
