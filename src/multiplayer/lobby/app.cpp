@@ -96,10 +96,12 @@ Task<void> App::EnterLobby(std::string lobbyId, SessionListCallback callback) {
     Connect();
     _onSessionListUpdated = callback;
     SetConnectionStatus(ConnectionStatus::EnteringLobby);
+    // The screen awaits this, so the App may be gone when the answer comes: the player has left the flow.
+    const Ref<App> self = *this;
     const Ref<net::NetRunner> runner = _runner;
     const net::LobbyResult result =
         co_await runner->joinSessionLobby(net::LobbyKind::Custom, std::move(lobbyId));
-    if (result.ok) co_return;
+    if (result.ok || !self) co_return;
     _onSessionListUpdated = nullptr;
     SetConnectionStatus(ConnectionStatus::Failed, "");
     trouble_ = Trouble::ServerUnreachable;
