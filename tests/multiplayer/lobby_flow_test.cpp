@@ -70,7 +70,10 @@ TEST(LobbyFlow, FourPlayersMeetInASessionAndDriveAndAFifthIsTurnedAway) {
     fifth.click("join-session");
     ASSERT_TRUE(playUntil(players, [&] { return fifth.sees("trouble-full"); })) << "the fifth got in";
     EXPECT_EQ(fifth.sceneName(), "lobby-sessions");
-    fifth.click("trouble-menu");
+    fifth.click("trouble-ok");
+    ASSERT_TRUE(playUntil(players, [&] { return fifth.canPress("create-session"); }))
+        << "not back in the lobby";
+    fifth.click("lobby-back");
     ASSERT_TRUE(playUntil(players, [&] { return fifth.sceneName() == "menu"; }));
 
     owner.click("start-drive");

@@ -33,9 +33,15 @@ bool TroubleNotice::tell() {
 }
 
 void TroubleNotice::dismiss() {
-    if (const Ref<App> app = App::FindInstance(scene())) app->forgetTrouble();
+    const Ref<App> app = App::FindInstance(scene());
+    if (app) app->forgetTrouble();
     _notice->setActive(false);
-    _sessions->setActive(true);
+    // A runner that failed to start stays out of the lobby: a new one enters it, from a fresh list.
+    if (app && app->_runner) {
+        app->Disconnect();
+    } else {
+        _sessions->setActive(true);
+    }
 }
 
 }  // namespace cs::lobby

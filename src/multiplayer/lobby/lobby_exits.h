@@ -22,7 +22,7 @@ public:
     Ref<Object> _sessions;        ///< The session list's panel. It starts off, and this switches it on.
     List<Ref<Object>> _messages;  ///< One for each kind of trouble, in its order. Each starts off.
 
-    /// The player has read it: on to the session list.
+    /// The player has read it: on to the session list, entering the lobby afresh.
     void dismiss();
 
 private:

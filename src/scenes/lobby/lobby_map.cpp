@@ -8,8 +8,6 @@ namespace cs {
 
 namespace {
 
-constexpr const char* lobbyMap = "port";
-
 /// Pausing offers to leave the session, which brings back the session list, in place of the menu.
 void addLeavingPause(Drive& drive) {
     const PauseMenu pause = addPause(drive, "lobby.leave", Icon::Logout);

@@ -4,6 +4,9 @@ namespace cs {
 
 class Scene;
 
+/// The map that a session drives on.
+inline constexpr const char* lobbyMap = "port";
+
 // The lobby flow: a lobby of sessions of four, a room before the start, then a drive on a map, each player in
 // a car of his own.
 

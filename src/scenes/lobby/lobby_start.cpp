@@ -5,6 +5,7 @@
 #include "platform/net/network.h"
 #include "scenes/kit/kit.h"
 #include "scenes/lobby/lobby_scenes.h"
+#include "scenes/maps/map_scene.h"
 
 namespace cs {
 
@@ -34,8 +35,10 @@ void buildLobbyStart(Scene& scene) {
     app._introScene.ScenePath("lobby-sessions");
     app._playerPrefab = playerTemplate;
     app._sessionPrefab = sessionTemplate;
-    // It goes wherever the App goes, through every scene that the network loads.
-    const Widget loading = kit::loadingScreen(scene, "lobby-loading").root;
+    // It goes wherever the App goes, through every scene that the network loads, and shows where they lead.
+    Engine& engine = scene.engine();
+    const Widget loading =
+        kit::loadingScreen(scene, "lobby-loading", mapPicture(engine, *loadMap(engine, lobbyMap))).root;
     loading.object().root().setParent(&holder);
     app.loadingScreen = loading;
 }
