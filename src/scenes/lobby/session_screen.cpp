@@ -113,22 +113,29 @@ void addTroubleNotice(Widget dialogs, const LobbyWays& ways, lobby::SessionListP
     notice._sessions = list.object();
 
     // In the order of `lobby::Trouble`.
-    constexpr const char* kinds[] = {"unreachable", "full", "refused", "lost"};
-    for (const std::string kind : kinds) {
-        const Widget message = kit::column(content).named("trouble-" + kind).hidden();
+    constexpr struct {
+        const char* kind;
+        Icon icon;
+        const char* onwards;
+    } troubles[] = {{"unreachable", Icon::CloudOff, "lobby.try_again"},
+                    {"full", Icon::Person, "lobby.to_sessions"},
+                    {"refused", Icon::Refused, "lobby.to_sessions"},
+                    {"lost", Icon::CloudOff, "lobby.to_sessions"}};
+    for (const auto& [kind, icon, onwards] : troubles) {
+        const Widget message = kit::column(content).named(fmt::format("trouble-{}", kind)).hidden();
         const Widget title = kit::row(message);
-        kit::badge(title, kind == "full" ? Icon::Person : Icon::CloudOff);
-        kit::label(title, "lobby." + kind + "_title", theme::title).grow();
-        kit::label(message, "lobby." + kind + "_text").tinted(theme::ink);
+        kit::badge(title, icon);
+        kit::label(title, fmt::format("lobby.{}_title", kind), theme::title).grow();
+        kit::label(message, fmt::format("lobby.{}_text", kind)).tinted(theme::ink);
+
+        const Widget answers = kit::row(message);
+        ways.leadToMenu(kit::button(answers, "trouble-menu", "lobby.menu", Icon::Home).grow());
+        kit::primaryButton(answers, "trouble-ok", onwards, Icon::Restart)
+            .grow()
+            .onClick(notice, &lobby::TroubleNotice::dismiss);
         notice._messages.push_back(message);
     }
     list._error = notice._messages.front()->getInChildren<Text>();
-
-    const Widget answers = kit::row(content);
-    ways.leadToMenu(kit::button(answers, "trouble-menu", "lobby.menu", Icon::Home).grow());
-    kit::primaryButton(answers, "trouble-ok", "lobby.to_sessions", Icon::List)
-        .grow()
-        .onClick(notice, &lobby::TroubleNotice::dismiss);
 }
 
 }  // namespace
