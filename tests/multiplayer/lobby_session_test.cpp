@@ -1,6 +1,7 @@
-// The lobby's loading screens and its troubles, over a relay in the test's own thread.
+// The lobby's session object, loading screens and troubles, over a relay in the test's own thread.
 
 #include "multiplayer/lobby/lobby_player.h"
+#include "multiplayer/lobby/shared_session.h"
 #include "platform/net/network.h"
 #include "support/lobby_game.h"
 #include "support/memory_relay.h"
@@ -40,6 +41,34 @@ struct Lobby {
     MemoryRelay relay;
     LobbyGames games;
 };
+
+TEST(LobbySession, ItOutlivesItsOwnerAndTheNewMasterSpawnsNoOther) {
+    Lobby lobby(2);
+    ASSERT_NO_FATAL_FAILURE(lobby.meet());
+    LobbyGame& guest = lobby[1];
+    const Ref<lobby::Session> session = guest.app().session();
+    ASSERT_TRUE(session);
+    EXPECT_FALSE(session->hasStateAuthority());
+
+    lobby[0].click("leave-session");
+    ASSERT_TRUE(playUntil(lobby.games, [&] { return guest.app()._runner->isSharedModeMasterClient(); }));
+    ASSERT_TRUE(playUntil(lobby.games, [&] { return session->hasStateAuthority(); }));
+    EXPECT_EQ(guest.app().session(), session);
+    EXPECT_EQ(guest.scene().findAll<lobby::Session>().count(), 1);
+    EXPECT_FALSE(guest.canPress("start-drive")) << "a master client that takes over gets no Start";
+    EXPECT_EQ(lobby[0].sceneName(), "lobby-sessions") << "leaving brings back the list";
+}
+
+TEST(LobbyApp, ASecondAppGoesAndTheFirstStays) {
+    MemoryRelay relay;
+    LobbyGame game(inOneRegion(), [&](Engine& engine) { relay.serve(engine); });
+    game.play(1);
+    const Ref<lobby::App> first = lobby::App::FindInstance(game.scene());
+    game.engine().enterScene(game.engine().scenes().indexOf("lobby-start"));
+    game.play(1);
+    EXPECT_EQ(game.scene().findAll<lobby::App>().count(), 1);
+    EXPECT_EQ(lobby::App::FindInstance(game.scene()), first);
+}
 
 TEST(LobbyLoading, ALonePlayersScreenGoesTwoSecondsAfterItsLoadAndTheLastReleasesWithinTwoMore) {
     Lobby lobby(1);
