@@ -48,11 +48,14 @@ public:
     bool isLoadingLevelScene = false;
     int countLoadedPlayer = 0;
     Ref<Object> loadingScreen;
+    /// The status of old `ConnectionStatus`, whose name its type has taken. Only `SetConnectionStatus` writes
+    /// it.
     ConnectionStatus connectionStatus = ConnectionStatus::Disconnected;
 
     /// The App of the loaded scenes, or an empty reference.
     static Ref<App> FindInstance(const Scene& scene);
 
+    // The property `Session`, whose name its class has taken.
     Ref<Session> session() const { return _session; }
     /// Keeps the session object, under the runner's object so that it outlives the scenes.
     void setSession(Session& session);
@@ -102,6 +105,21 @@ private:
     void forEachPlayerObject(const std::function<void(Player&)>& action);
 
     std::optional<Trouble> trouble_;
+};
+
+/// Finds the App once and then keeps it, for what asks about it in every frame.
+class AppFinder {
+public:
+    explicit AppFinder(const Scene& scene) : scene_(&scene) {}
+
+    Ref<App> operator()() const {
+        if (!app_) app_ = App::FindInstance(*scene_);
+        return app_;
+    }
+
+private:
+    const Scene* scene_;
+    mutable Ref<App> app_;
 };
 
 }  // namespace cs::lobby

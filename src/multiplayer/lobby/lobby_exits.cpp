@@ -17,13 +17,17 @@ void TroubleNotice::onStart() {
     if (!tell()) _sessions->setActive(true);
 }
 
+Ref<App> TroubleNotice::app() {
+    if (!app_) app_ = App::FindInstance(scene());
+    return app_;
+}
+
 void TroubleNotice::onLateUpdate() {
-    const Ref<App> app = App::FindInstance(scene());
-    if (app && app->_runner) tell();
+    if (app() && app()->_runner) tell();
 }
 
 bool TroubleNotice::tell() {
-    const Ref<App> app = App::FindInstance(scene());
+    const Ref<App> app = this->app();
     const std::optional<Trouble> trouble = app ? app->trouble() : std::nullopt;
     if (!trouble) return false;
     for (int kind = 0; kind < _messages.count(); ++kind)
@@ -33,10 +37,10 @@ bool TroubleNotice::tell() {
 }
 
 void TroubleNotice::dismiss() {
-    const Ref<App> app = App::FindInstance(scene());
+    const Ref<App> app = this->app();
     if (app) app->forgetTrouble();
     _notice->setActive(false);
-    // A runner that failed to start stays out of the lobby: a new one enters it, from a fresh list.
+    // A runner whose start failed may be out of the lobby: a fresh one enters it, and gets a fresh list.
     if (app && app->_runner) {
         app->Disconnect();
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "multiplayer/lobby/app.h"
 #include "platform/core/list.h"
 #include "platform/scene/object.h"
 
@@ -32,6 +33,10 @@ private:
 
     /// Shows the App's trouble, if it has any.
     bool tell();
+    /// Found once, and then kept.
+    Ref<App> app();
+
+    Ref<App> app_;
 };
 
 }  // namespace cs::lobby

@@ -31,10 +31,10 @@ Template playerRow() {
 /// The session's name, which the friends of its players look for in their lists.
 void addSessionName(Widget parent) {
     Scene& scene = parent.object().scene();
-    kit::value(parent, "session-name", theme::caption).add<Readout>([&scene](const Store&) {
-        const Ref<lobby::App> app = lobby::App::FindInstance(scene);
-        return app && app->_runner ? app->_runner->sessionName() : std::string();
-    });
+    kit::value(parent, "session-name", theme::caption)
+        .add<Readout>([app = lobby::AppFinder(scene)](const Store&) {
+            return app() && app()->_runner ? app()->_runner->sessionName() : std::string();
+        });
 }
 
 }  // namespace

@@ -20,9 +20,8 @@ constexpr float listWidth = 720;
 constexpr float rowsHeight = 4 * 74;  ///< Four rows, and a scroll for more.
 
 kit::Condition inTheLobby(Scene& scene) {
-    return [&scene](const Store&) {
-        const Ref<lobby::App> app = lobby::App::FindInstance(scene);
-        return app && app->connectionStatus == ConnectionStatus::InLobby;
+    return [app = lobby::AppFinder(scene)](const Store&) {
+        return app() && app()->connectionStatus == ConnectionStatus::InLobby;
     };
 }
 
@@ -47,11 +46,11 @@ Template sessionRow() {
 /// What the connection is doing, in words.
 Readout::Reading statusWords(Engine& engine, Scene& scene) {
     const auto words = [&](const char* name) { return kit::Words(name).read(engine); };
-    return [&scene, connecting = words("lobby.status_connecting"), inLobby = words("lobby.status_in_lobby"),
+    return [app = lobby::AppFinder(scene), connecting = words("lobby.status_connecting"),
+            inLobby = words("lobby.status_in_lobby"),
             starting = words("lobby.status_starting")](const Store& store) -> std::string {
-        const Ref<lobby::App> app = lobby::App::FindInstance(scene);
         const Language language = languageOf(store);
-        switch (app ? app->connectionStatus : ConnectionStatus::Disconnected) {
+        switch (app() ? app()->connectionStatus : ConnectionStatus::Disconnected) {
             case ConnectionStatus::Connecting:
             case ConnectionStatus::Connected:
             case ConnectionStatus::EnteringLobby: return connecting.in(language);
