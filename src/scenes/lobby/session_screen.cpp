@@ -18,6 +18,7 @@ using lobby::ConnectionStatus;
 
 constexpr float listWidth = 720;
 constexpr float rowsHeight = 4 * 74;  ///< Four rows, and a scroll for more.
+constexpr float emptyHintWidth = 440;
 
 kit::Condition inTheLobby(Scene& scene) {
     return [app = lobby::AppFinder(scene)](const Store&) {
@@ -90,11 +91,15 @@ lobby::SessionListPanel& addSessionList(Widget page, lobby::CreateSessionPanel& 
     list._createSessionPanel = create;
     list._header = kit::heading(panel, Icon::List, "lobby.sessions").text();
 
-    const Widget rows = kit::column(panel).named("sessions").gap(theme::tightGap).height(rowsHeight);
+    // The rows, or where they would be, a word on how to make one.
+    const Widget area = panel.child("session-area").height(rowsHeight);
+    const Widget rows = kit::column(area).named("sessions").gap(theme::tightGap).filling();
     rows.add<ScrollView>();
     list.sessionList = rows;
-    kit::shownWhile(kit::label(panel, "lobby.no_sessions").tinted(theme::ink),
-                    [rows = Ref<Object>(rows)](const Store&) { return rows->children().empty(); });
+    const Widget empty = kit::column(area).named("no-sessions").width(emptyHintWidth).at(anchor::centre);
+    kit::icon(empty, Icon::Car, theme::muted, theme::largeIcon);
+    kit::label(empty, "lobby.no_sessions").centred();
+    kit::shownWhile(empty, [rows = Ref<Object>(rows)](const Store&) { return rows->children().empty(); });
 
     const Widget footer = kit::row(panel).aligned(Align::Start, Align::Centre);
     kit::value(footer, "lobby-status", theme::caption).grow().add<Readout>(statusWords(page.engine(), scene));
