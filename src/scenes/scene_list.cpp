@@ -3,6 +3,7 @@
 #include "scenes/boot/boot.h"
 #include "scenes/chase/police_chase.h"
 #include "scenes/garage/garage.h"
+#include "scenes/lobby/lobby_scenes.h"
 #include "scenes/maps/map_scene.h"
 #include "scenes/menu/menu.h"
 #include "scenes/race/modes.h"
@@ -37,6 +38,11 @@ List<SceneEntry> gameScenes() {
     std::ranges::move(tutorialScenes(), std::back_inserter(scenes));
     scenes.push_back({"free-roam", buildFreeRoam});
     scenes.push_back({"police", buildPoliceChase});
+    for (const SceneEntry& lobby : {SceneEntry{"lobby-start", buildLobbyStart},
+                                    {"lobby-sessions", buildLobbySessions},
+                                    {"lobby-room", buildLobbyRoom},
+                                    {"lobby-map", buildLobbyMap}})
+        scenes.push_back(lobby);
     for (SceneEntry& entry : scenes)
         entry.build = [own = std::move(entry.build)](Scene& scene) { buildWithSharedObjects(scene, own); };
     return scenes;

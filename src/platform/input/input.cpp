@@ -13,7 +13,7 @@ std::optional<Key> keyNamed(std::string_view name) {
         {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right},
         {"up", Key::Up},         {"down", Key::Down},   {"home", Key::Home},
         {"end", Key::End},       {"shift", Key::Shift}, {"control", Key::Control},
-        {"ctrl", Key::Control}};
+        {"ctrl", Key::Control},  {"f3", Key::F3}};
 
     std::string lower(name);
     for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));

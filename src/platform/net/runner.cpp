@@ -698,6 +698,18 @@ Network& NetRunner::network() const {
     return engine().network();
 }
 
+void NetRunner::addCallbacks(RunnerCallbacks& callbacks) {
+    auto* component = dynamic_cast<Component*>(&callbacks);
+    const bool known = std::ranges::any_of(
+        session_->listeners, [&](const auto& listener) { return listener.callbacks == &callbacks; });
+    if (!known) session_->listeners.push_back({&callbacks, component, component != nullptr});
+}
+
+void NetRunner::removeCallbacks(RunnerCallbacks& callbacks) {
+    std::erase_if(session_->listeners,
+                  [&](const auto& listener) { return listener.callbacks == &callbacks; });
+}
+
 // Objects.
 
 NetObject& NetRunner::spawn(std::string_view templateName, Vec3 position, Quat rotation,

@@ -11,7 +11,6 @@
 #include "scenes/menu/departures.h"
 #include "scenes/menu/fuel_panel.h"
 #include "scenes/race/cue.h"
-#include "scenes/race/pause_menu.h"
 #include "scenes/race/touch_controls.h"
 
 namespace cs {
@@ -93,9 +92,9 @@ Drive addDrive(Scene& scene, const Pose& start, Retries retries) {
     return drive;
 }
 
-void addPause(Drive& drive) {
+PauseMenu addPause(Drive& drive, const kit::Words& quit, Icon quitIcon) {
     addWaysOut(drive);
-    const PauseMenu menu = addPauseMenu(drive.screen);
+    const PauseMenu menu = addPauseMenu(drive.screen, quit, quitIcon);
     Object& pause = drive.scene.create("Pause");
     auto& time = pause.add<timescallerr>();
     auto& panel = pause.add<onoffgenius>();
@@ -109,6 +108,7 @@ void addPause(Drive& drive) {
     // Leaving ends the run too, so this is also what lets time go on for the next scene.
     drive.over->add<AutoOff>()._obj = menu.root;
     drive.over->add<Cue>(0, [time = Ref(time)] { time->_play(); });
+    return menu;
 }
 
 Ref<Object> mapSpriteOf(const Drive& drive) {

@@ -5,6 +5,7 @@
 #include "garage/progression/fuel_loaders.h"
 #include "scenes/race/cameras.h"
 #include "scenes/race/hud.h"
+#include "scenes/race/pause_menu.h"
 #include "scenes/race/result_panels.h"
 
 namespace cs {
@@ -50,8 +51,9 @@ private:
 /// The scene still has to give it a minimap, and then call `addPause`.
 Drive addDrive(Scene& scene, const Pose& start, Retries retries);
 
-/// The pause menu and the ways out. They cover whatever the screen holds by then.
-void addPause(Drive& drive);
+/// The pause menu and the ways out. They cover whatever the screen holds by then. Its last button, which
+/// `quit` names, leads to the menu unless the caller wires it otherwise.
+PauseMenu addPause(Drive& drive, const kit::Words& quit = "race.quit", Icon quitIcon = Icon::Home);
 
 /// What stands for the player's car on a minimap.
 Ref<Object> mapSpriteOf(const Drive& drive);

@@ -29,7 +29,7 @@ void addQuickQuality(Widget parent) {
 
 }  // namespace
 
-PauseMenu addPauseMenu(Widget screen) {
+PauseMenu addPauseMenu(Widget screen, const kit::Words& quit, Icon quitIcon) {
     const auto [root, content] = kit::modal(screen, "pause-menu");
     content.width(theme::menuWidth + 2 * theme::margin);
     kit::label(content, "race.paused", theme::display);
@@ -37,7 +37,7 @@ PauseMenu addPauseMenu(Widget screen) {
         .root = root,
         .resume = kit::primaryButton(content, "resume", "race.resume", Icon::Play).shortcut(Key::Escape),
         .restart = kit::button(content, "restart", "race.restart", Icon::Restart),
-        .quitToMenu = kit::button(content, "quit-to-menu", "race.quit", Icon::Home)};
+        .quitToMenu = kit::button(content, "quit-to-menu", quit, quitIcon)};
     addQuickQuality(content);
     return menu;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/kit/widget.h"
+#include "scenes/kit/labels.h"
 
 namespace cs {
 
@@ -9,6 +9,7 @@ struct PauseMenu {
     Widget resume, restart, quitToMenu;
 };
 
-PauseMenu addPauseMenu(Widget screen);
+/// `quit` names the last button, which leaves the drive.
+PauseMenu addPauseMenu(Widget screen, const kit::Words& quit = "race.quit", Icon quitIcon = Icon::Home);
 
 }  // namespace cs
