@@ -40,6 +40,24 @@ TEST(Relay, GamesMeetOverUdpThroughTheirServersOwnRelay) {
     EXPECT_TRUE(playUntil({&first, &second}, [&] { return first.events().saw("left [Player:2]"); }));
 }
 
+TEST(Relay, PlayersWhoLetTheGameChooseTheRegionMeetWhenOneRelayServesThemAll) {
+    LoopbackRelay relay;
+    LinkConditioner line(relay.address, {.delay = 0.02, .jitter = 0.015, .loss = 0, .seed = 3});
+    const auto choosing = [] {
+        EngineSetup setup;
+        setup.settingOverrides.emplace("net.fixed_region", "");
+        return setup;
+    };
+    // Three pings to one relay differ by chance; measured once, they cannot send two players apart.
+    for (int round = 0; round < 3; ++round) {
+        NetGame first(line.address(), choosing()), second(line.address(), choosing());
+        ASSERT_TRUE(startBoth(first, second, "Anywhere").value_or(net::StartResult{}).ok);
+        EXPECT_EQ(first.runner().region(), "us");
+        EXPECT_EQ(second.runner().region(), "us");
+        EXPECT_EQ(second.runner().activePlayers().size(), 2u);
+    }
+}
+
 TEST(Relay, EveryReliableCallArrivesInOrderOverABadLine) {
     LoopbackRelay relay;
     const net::RelayAddress direct = relay.address;

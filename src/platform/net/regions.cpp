@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -13,9 +14,12 @@ double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// One region's ping: a link of its own, which asks once and hangs up.
+/// The ping of one relay, for every region that it answers for: a link of its own, which asks once and
+/// hangs up. Regions that share a relay so share one measurement, and the first of them in the settings'
+/// order wins a choice by ping, the same for every player.
 struct Probe {
-    std::string region;
+    std::vector<std::string> regions;
+    std::string relay;
     std::unique_ptr<Link> link;
     double sentAt = -1;
     std::optional<int> pingMs;
@@ -53,9 +57,14 @@ Task<std::vector<RegionInfo>> NetRunner::availableRegions(Network& network, std:
     for (const std::string& region : network.regions()) {
         const RelayAddress relay = network.relayFor(region);
         if (relay.host.empty()) continue;
+        const auto shared = std::ranges::find(*probes, relay.text(), &Probe::relay);
+        if (shared != probes->end()) {
+            shared->regions.push_back(region);
+            continue;
+        }
         try {
             if (auto link = network.open(relay))
-                probes->push_back({.region = region, .link = std::move(link)});
+                probes->push_back({.regions = {region}, .relay = relay.text(), .link = std::move(link)});
         } catch (const std::exception& error) {
             network.log().warning("No ping for the region {}: {}", region, error.what());
         }
@@ -74,8 +83,11 @@ Task<std::vector<RegionInfo>> NetRunner::availableRegions(Network& network, std:
 
     std::vector<RegionInfo> regions;
     if (cancel.cancelled()) co_return regions;
-    for (const Probe& probe : *probes) {
-        if (probe.pingMs) regions.push_back({probe.region, *probe.pingMs});
+    for (const std::string& region : network.regions()) {
+        const auto probe = std::ranges::find_if(*probes, [&](const Probe& candidate) {
+            return std::ranges::count(candidate.regions, region) > 0;
+        });
+        if (probe != probes->end() && probe->pingMs) regions.push_back({region, *probe->pingMs});
     }
     co_return regions;
 }
