@@ -15,3 +15,4 @@ pkg_check_modules(Formats REQUIRED IMPORTED_TARGET freetype2 sqlite3 stb tomlplu
 pkg_check_modules(Web REQUIRED IMPORTED_TARGET cpp-httplib openssl nlohmann_json)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Keyring REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(Enet REQUIRED IMPORTED_TARGET libenet)

@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/input/input.h"
+#include "platform/net/network.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -44,7 +45,8 @@ Engine::Engine(EngineSetup setup)
       renderer_(std::make_unique<Renderer>(*this)),
       ui_(std::make_unique<Ui>(*this)),
       services_(std::make_unique<Services>(*application_, log_, withServer(setup.online, settings_),
-                                           setup.saveFolder)) {}
+                                           setup.saveFolder)),
+      network_(std::make_unique<net::Network>(log_, settings_, services_->server())) {}
 
 Engine::~Engine() {
     scene_->clear();
@@ -56,6 +58,7 @@ void Engine::playFrame(double realSeconds) {
     input_->beginFrame();
     ui_->handleInput();
     application_->runCompletions();
+    network_->poll();
 
     while (clock_.nextStep()) {
         scene_->step();
@@ -66,6 +69,7 @@ void Engine::playFrame(double realSeconds) {
     scene_->update();
     scene_->runTimers();
     scene_->lateUpdate();
+    network_->flush();
     scene_->destroyDoomed();
     changeSceneIfDue();
 

@@ -21,6 +21,9 @@ class Renderer;
 class Scene;
 class Store;
 class Ui;
+namespace net {
+class Network;
+}
 
 /// What a game is made from. The defaults give one with no device and no disk.
 struct EngineSetup {
@@ -77,6 +80,8 @@ public:
     Renderer& renderer() { return *renderer_; }
     Ui& ui() { return *ui_; }
     Services& services() { return *services_; }
+    /// The networking kit's settings, templates and links.
+    net::Network& network() { return *network_; }
     Scene& scene() { return *scene_; }
 
 private:
@@ -100,6 +105,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Ui> ui_;
     std::unique_ptr<Services> services_;
+    std::unique_ptr<net::Network> network_;
 };
 
 }  // namespace cs

@@ -1,0 +1,69 @@
+#include "platform/net/net_object.h"
+
+#include "platform/net/runner.h"
+#include "platform/scene/object.h"
+
+namespace cs::net {
+
+bool NetObject::hasInputAuthority() const {
+    NetRunner* own = runner();
+    return networked_ && own && !inputAuthority_.isNone() && inputAuthority_ == own->localPlayer();
+}
+
+bool NetObject::hasStateAuthority() const {
+    NetRunner* own = runner();
+    return networked_ && own && stateAuthority_ == own->localPlayer();
+}
+
+void NetObject::assignInputAuthority(PlayerRef player) {
+    inputAuthority_ = player;
+}
+
+NetRunner* NetObject::runner() const {
+    return runner_.get();
+}
+
+std::vector<std::byte> NetObject::writeState() const {
+    WireWriter out(limits::largestState);
+    for (const NetBehaviour* behaviour : behaviours_) {
+        for (const PropertyBase* property : behaviour->properties()) property->write(out);
+    }
+    return out.take();
+}
+
+bool NetObject::readState(std::span<const std::byte> state) {
+    // Once to check, once to keep: a state is taken whole or not at all.
+    for (const bool keep : {false, true}) {
+        WireReader in(state);
+        for (NetBehaviour* behaviour : behaviours_) {
+            for (PropertyBase* property : behaviour->properties()) property->read(in, keep);
+        }
+        if (!in.finished()) return false;
+    }
+    return true;
+}
+
+void NetObject::attach(NetRunner& runner, std::uint32_t id, std::string templateName, SpawnFlags flags) {
+    runner_ = runner;
+    id_ = id;
+    templateName_ = std::move(templateName);
+    flags_ = flags;
+    behaviours_.clear();
+    object().forEachInTree([&](Object& node) {
+        for (const auto& component : node.components()) {
+            if (auto* behaviour = dynamic_cast<NetBehaviour*>(component.get())) {
+                behaviour->object_ = this;
+                behaviours_.push_back(behaviour);
+            }
+        }
+    });
+    networked_ = true;
+}
+
+void NetObject::detach() {
+    networked_ = false;
+}
+
+void NetObject::onDestroy() {}
+
+}  // namespace cs::net

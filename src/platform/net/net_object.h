@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/net/net_behaviour.h"
+#include "platform/net/player_ref.h"
+#include "platform/net/session.h"
+
+namespace cs::net {
+
+class NetRunner;
+
+/// The root of a networked object. The runner adds it when it spawns a template, on every peer.
+class NetObject final : public Component {
+public:
+    std::uint32_t id() const { return id_; }
+    const std::string& templateName() const { return templateName_; }
+    SpawnFlags flags() const { return flags_; }
+
+    PlayerRef inputAuthority() const { return inputAuthority_; }
+    PlayerRef stateAuthority() const { return stateAuthority_; }
+    bool hasInputAuthority() const;
+    bool hasStateAuthority() const;
+    /// Gives input authority to `player`: in a spawn's before-spawned call, or later on its state authority.
+    void assignInputAuthority(PlayerRef player);
+
+    /// Null once the runner is gone.
+    NetRunner* runner() const;
+    bool isNetworked() const { return networked_; }
+    /// The `NetBehaviour`s of its tree, in order: a call's component index is a place in this list.
+    const std::vector<NetBehaviour*>& behaviours() const { return behaviours_; }
+
+    /// The state of all its behaviours, in their order.
+    std::vector<std::byte> writeState() const;
+    /// Applies a state that `writeState` of the same template made; false, and nothing changed, if it is
+    /// malformed or of another size.
+    bool readState(std::span<const std::byte> state);
+
+private:
+    friend class NetRunner;
+
+    void onDestroy() override;
+    /// Takes the behaviours of the tree and marks them networked.
+    void attach(NetRunner& runner, std::uint32_t id, std::string templateName, SpawnFlags flags);
+    void detach();
+
+    Ref<NetRunner> runner_;
+    std::uint32_t id_ = 0;
+    std::string templateName_;
+    SpawnFlags flags_ = SpawnFlags::None;
+    PlayerRef inputAuthority_;
+    PlayerRef stateAuthority_;
+    std::vector<NetBehaviour*> behaviours_;
+    bool networked_ = false;
+    PlayerRef playerObjectOf_;
+    std::vector<std::byte> lastSent_;
+    double lastSentAt_ = -1;
+};
+
+}  // namespace cs::net
