@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/keys.h"
+#include "platform/net/net_object.h"
 #include "platform/net/runner.h"
 
 namespace cs {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/net/net_behaviour.h"
 #include "platform/net/fixed_string.h"
+#include "platform/net/net_behaviour.h"
 #include "platform/ui/text.h"
 
 namespace cs {

@@ -18,7 +18,7 @@ public:
     Ref<InputField> chatInputField;
     Ref<Button> sendButton;
     Ref<Text> chatText;
-    std::string playerName;  ///< The local player's nickname.
+    std::string playerName;     ///< The local player's nickname.
     float lastMessageTime = 0;  ///< Game seconds, of the last send that went.
 
     /// Clears the log, announces this player, and has the send button send.
@@ -36,11 +36,13 @@ public:
             append("\n" + sender + ": " + message);
         }};
     net::Rpc<std::string> RPC_DisconnectMessage{
-        *this, "RPC_DisconnectMessage", {},
-        [this](const std::string& sender) { append("\nThe player " + sender + " leaved the room."); }};
+        *this, "RPC_DisconnectMessage", {}, [this](const std::string& sender) {
+            append("\nThe player " + sender + " leaved the room.");
+        }};
     net::Rpc<std::string> RPC_ConnectMessage{
-        *this, "RPC_ConnectMessage", {},
-        [this](const std::string& sender) { append("\nThe player " + sender + " joined the room."); }};
+        *this, "RPC_ConnectMessage", {}, [this](const std::string& sender) {
+            append("\nThe player " + sender + " joined the room.");
+        }};
 
 private:
     void onStart() override;

@@ -9,8 +9,8 @@ namespace cs {
 
 /// What one row of the player list shows.
 struct PlayerRow {
-    std::string name;  ///< "-" for a row with nobody in it.
-    std::string ping;  ///< "37 ms"; empty for nobody.
+    std::string name;           ///< "-" for a row with nobody in it.
+    std::string ping;           ///< "37 ms"; empty for nobody.
     std::optional<int> avatar;  ///< Nothing for nobody.
 
     friend bool operator==(const PlayerRow&, const PlayerRow&) = default;

@@ -17,10 +17,9 @@ public:
     Ref<nicknamevlobbi> unknownHernya;
     Ref<graphics> graphicSettings;
     Ref<sounds> soundSettings;
-    List<std::string> objectNamesToDestroy{"CanvasINPUT",          "Main Camera",   "MiniMap Cam",
-                                           "Canvas_View",          "POST_PROCESSING_VOLUME",
-                                           "CameraInterior",       "Car-Interior-Standart",
-                                           "Brain"};
+    List<std::string> objectNamesToDestroy{
+        "CanvasINPUT",    "Main Camera",           "MiniMap Cam", "Canvas_View", "POST_PROCESSING_VOLUME",
+        "CameraInterior", "Car-Interior-Standart", "Brain"};
 
 private:
     void onStart() override;
