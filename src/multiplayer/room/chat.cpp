@@ -1,7 +1,10 @@
 #include "multiplayer/room/chat.h"
 
 #include "common/keys.h"
+#include "common/tags.h"
 #include "platform/core/clock.h"
+#include "platform/net/runner.h"
+#include "platform/scene/scene.h"
 
 namespace cs {
 
@@ -68,6 +71,12 @@ void ChatManager::append(std::string_view line) {
     log_ += line;
     // However long the log grows, the label lays out only what it shows.
     if (chatText) chatText->setText(std::string(lastLines(log_, shownLines)));
+}
+
+void LeaveLine::send() {
+    const Ref<Object> room = scene().findWithTag(tags::multiplayerTab);
+    const Ref<ChatManager> chat = room ? room->get<ChatManager>() : Ref<ChatManager>();
+    if (chat && chat->isNetworked() && chat->runner().isRunning()) chat->DisconnectMessage();
 }
 
 }  // namespace cs

@@ -52,4 +52,10 @@ private:
     std::string log_;
 };
 
+/// Sends the room's leave line for the local player, if he is in a room: for the ways out of it.
+class LeaveLine : public Component {
+public:
+    void send();
+};
+
 }  // namespace cs
