@@ -1,9 +1,9 @@
 #pragma once
 
-#include "scenes/cars/player_car.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "scenes/cars/player_car.h"
 #include "scenes/race/minimap.h"
 
 namespace cs {

@@ -53,8 +53,8 @@ void buildRoomMaps(Scene& scene) {
 
     const Widget page = kit::column(screen.child("rooms-page").filling(theme::margin)).gap(theme::gap);
     const Widget bar = kit::topBar(page);
-    leadForFree(kit::iconButton(bar, "back", Icon::Back).shortcut(Key::Escape), engine.scenes().indexOf("menu"),
-                loading);
+    leadForFree(kit::iconButton(bar, "back", Icon::Back).shortcut(Key::Escape),
+                engine.scenes().indexOf("menu"), loading);
     kit::label(bar, "rooms.choose_map", theme::title);
     kit::spacer(bar);
     addRegionPicker(bar);
@@ -73,8 +73,8 @@ void buildRoomMaps(Scene& scene) {
     const Widget postcards = kit::column(panel);
     const Widget tiles = kit::grid(panel, tileColumns, theme::tightGap);
     for (const char* name : raceMaps) {
-        addMapTile(tiles, postcards, *loadMap(engine, name), engine.scenes().indexOf(fmt::format("room-{}", name)),
-                   picker);
+        addMapTile(tiles, postcards, *loadMap(engine, name),
+                   engine.scenes().indexOf(fmt::format("room-{}", name)), picker);
     }
 
     const Widget go = kit::heroButton(screen, "room-go", "rooms.go", Icon::Play)

@@ -68,9 +68,8 @@ void addChat(Widget parent, RoomSurfaces& surfaces, bool touch) {
     const Widget send = kit::iconButton(line, "chat-send", Icon::Send);
     surfaces.chatSend = send.button();
     // Enter sends as the button does, through whatever listens to it.
-    input.onSubmit.add(send.add<Component>(), [button = Ref(send.button())](const std::string&) {
-        button->onClick();
-    });
+    input.onSubmit.add(send.add<Component>(),
+                       [button = Ref(send.button())](const std::string&) { button->onClick(); });
 }
 
 void addPlayerList(Widget parent, RoomSurfaces& surfaces) {

@@ -24,7 +24,8 @@ Ref<Object> addError(Widget screen, CustomMultiplayerUI& ui) {
     ui.errorReason = kit::value(error.content, "room-error-reason", theme::body).text();
     ui.errorReason->wrap = true;
     const Widget line = kit::row(error.content);
-    ui.returnRoomButton = kit::primaryButton(line, "return-room", "rooms.retry", Icon::Restart).grow().button();
+    ui.returnRoomButton =
+        kit::primaryButton(line, "return-room", "rooms.retry", Icon::Restart).grow().button();
     kit::button(line, "error-leave-room", "rooms.leave", Icon::Home)
         .grow()
         .onClick(ui, &CustomMultiplayerUI::Leave);
@@ -53,7 +54,8 @@ CustomMultiplayerUI& addRoomScreen(Widget screen, const kit::Words& title) {
     ui.roomNameInput = name;
 
     const Widget starts = kit::row(form);
-    ui.createRoomButton = kit::primaryButton(starts, "create-room", "rooms.create", Icon::Plus).grow().button();
+    ui.createRoomButton =
+        kit::primaryButton(starts, "create-room", "rooms.create", Icon::Plus).grow().button();
     ui.joinRoomButton = kit::button(starts, "join-room", "rooms.join", Icon::Login).grow().button();
     name.onSubmit.add(ui, [&ui](const std::string&) { ui.JoinRoom(); });
 
