@@ -392,10 +392,21 @@ int Server::start() {
     if (options_.folder.empty()) throw std::runtime_error("the server needs a folder for its data");
     prepareCrypto();
     if (!running_) running_ = std::make_unique<Running>(log_, options_);
+    if (!relay_) {
+        relay_ =
+            std::make_unique<Relay>(log_, RelayOptions{.address = options_.address, .port = running_->port});
+        try {
+            relay_->start();
+        } catch (const std::exception& error) {
+            log_.warning("No rooms: {}", error.what());
+            relay_.reset();
+        }
+    }
     return running_->port;
 }
 
 void Server::stop() {
+    relay_.reset();
     running_.reset();
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/data.h"
 #include "platform/core/log.h"
+#include "server/relay.h"
 
 namespace cs::server {
 
@@ -33,8 +34,8 @@ struct ServerOptions {
 };
 
 /// Accounts, cloud saves, the version file and the sign-in, terms and privacy pages over HTTP or HTTPS, on a
-/// thread pool of its own. The game runs one inside itself on loopback; `countersteer-server` runs one for
-/// many.
+/// thread pool of its own, and the room relay on the UDP port of the same number. The game runs one inside
+/// itself on loopback; `countersteer-server` runs one for many.
 class Server {
 public:
     Server(Log& log, ServerOptions options);
@@ -42,7 +43,8 @@ public:
     Server& operator=(const Server&) = delete;
     ~Server();
 
-    /// Opens the data and starts serving. Returns the port, or throws if either cannot be done.
+    /// Opens the data and starts serving. Returns the port, or throws if either cannot be done. A relay that
+    /// cannot have its UDP port is only a warning: the rest serves on.
     int start();
     /// Answers the requests under way, and then stops. Whatever was acknowledged is on the disk.
     void stop();
@@ -53,6 +55,7 @@ private:
     Log& log_;
     ServerOptions options_;
     std::unique_ptr<Running> running_;
+    std::unique_ptr<Relay> relay_;
 };
 
 }  // namespace cs::server

@@ -16,7 +16,9 @@ bool NetObject::hasStateAuthority() const {
 }
 
 void NetObject::assignInputAuthority(PlayerRef player) {
+    if (inputAuthority_ == player) return;
     inputAuthority_ = player;
+    if (NetRunner* own = runner()) own->sendInputAuthority(*this);
 }
 
 NetRunner* NetObject::runner() const {
@@ -64,6 +66,10 @@ void NetObject::detach() {
     networked_ = false;
 }
 
-void NetObject::onDestroy() {}
+void NetObject::onDestroy() {
+    if (!networked_) return;
+    if (NetRunner* own = runner()) own->forget(*this);
+    detach();
+}
 
 }  // namespace cs::net

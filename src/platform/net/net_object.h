@@ -7,11 +7,10 @@
 
 #include "platform/net/net_behaviour.h"
 #include "platform/net/player_ref.h"
+#include "platform/net/runner.h"
 #include "platform/net/session.h"
 
 namespace cs::net {
-
-class NetRunner;
 
 /// The root of a networked object. The runner adds it when it spawns a template, on every peer.
 class NetObject final : public Component {
@@ -41,6 +40,7 @@ public:
 
 private:
     friend class NetRunner;
+    friend struct NetRunner::Session;
 
     void onDestroy() override;
     /// Takes the behaviours of the tree and marks them networked.
@@ -56,8 +56,10 @@ private:
     std::vector<NetBehaviour*> behaviours_;
     bool networked_ = false;
     PlayerRef playerObjectOf_;
-    std::vector<std::byte> lastSent_;
-    double lastSentAt_ = -1;
+    std::vector<std::byte> lastSent_;  ///< Empty until it is announced.
+    int lastSentTick_ = 0;
+    bool settled_ = true;  ///< Its last state has gone out reliably.
+    int lastArrivedTick_ = 0;
 };
 
 }  // namespace cs::net

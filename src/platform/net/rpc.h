@@ -29,7 +29,6 @@ struct RpcHeader {
     std::uint16_t componentIndex = 0;  ///< The behaviour's place among its object's behaviours.
     std::uint16_t callIndex = 0;       ///< From 1, in the order in which the behaviour declares its calls.
 };
-constexpr std::size_t rpcHeaderSize = 8;
 
 /// A remote call of a behaviour, numbered by its place among the behaviour's calls.
 class RpcBase {

@@ -14,12 +14,14 @@
 #include "platform/net/cancel.h"
 #include "platform/net/player_ref.h"
 #include "platform/net/session.h"
+#include "platform/net/wire.h"
 #include "platform/scene/component.h"
 
 namespace cs::net {
 
 class Network;
 class NetObject;
+class RpcBase;
 
 /// A networked scene load; `done` once this peer has loaded it.
 class SceneLoadOperation {
@@ -113,6 +115,7 @@ public:
 private:
     friend class Network;
     friend class NetObject;
+    friend class RpcBase;
     struct Session;
 
     void onCreate() override;
@@ -125,6 +128,15 @@ private:
     void poll();
     void flush();
 
+    // For the kit's objects and calls.
+    /// An object that is destroyed here: its despawn, if it is ours.
+    void forget(NetObject& object);
+    void sendInputAuthority(NetObject& object);
+    void sendCall(RpcTargets targets, std::vector<std::byte> payload);
+    /// False once the runner is gone: what its tasks look at when they resume.
+    std::shared_ptr<const bool> aliveFlag() const { return alive_; }
+
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::unique_ptr<Session> session_;
 };
 

@@ -35,7 +35,8 @@ enum class MessageKind : std::uint8_t {
     Rpc = 8,
     LoadScene = 9,
     SetPlayerObject = 10,
-    Ping = 11,
+    SetInputAuthority = 11,
+    Ping = 12,
 
     // Relay to kit.
     Welcome = 64,
@@ -55,6 +56,9 @@ enum class MessageKind : std::uint8_t {
     PlayerObject = 78,
     Pong = 79,
 };
+
+/// Bytes of a remote call's header: object id (u32), component index (u16), call index (u16).
+constexpr std::size_t rpcHeaderSize = 8;
 
 /// Where a remote call goes.
 enum class RpcTargets : std::uint8_t { All = 0, StateAuthority = 1 };

@@ -1,0 +1,145 @@
+#include "server/relay.h"
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <unordered_map>
+
+#include <enet/enet.h>
+
+#include "platform/net/enet_library.h"
+
+namespace cs::server {
+
+namespace {
+
+/// Milliseconds that the relay's thread waits for a datagram before it sees to what is due.
+constexpr enet_uint32 serviceWait = 2;
+/// Milliseconds: a client that falls silent for this long is let go.
+constexpr enet_uint32 silenceAtLeast = 3000;
+constexpr enet_uint32 silenceAtMost = 8000;
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string addressOf(const ENetAddress& address) {
+    char text[64] = {};
+    if (enet_address_get_host_ip(&address, text, sizeof text) != 0) return "?";
+    return text;
+}
+
+}  // namespace
+
+struct Relay::Running final : RelayOutput {
+    Running(const RelayOptions& options, ENetHost* host) : host(host), core(*this, options.limits) {}
+    ~Running() override {
+        if (host) enet_host_destroy(host);
+    }
+
+    void send(PeerId id, net::Channel channel, std::vector<std::byte> datagram) override {
+        const auto found = peers.find(id);
+        if (found == peers.end()) return;
+        const enet_uint32 flags = channel == net::Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
+        ENetPacket* packet = enet_packet_create(datagram.data(), datagram.size(), flags);
+        if (packet && enet_peer_send(found->second, enet_uint8(channel), packet) != 0)
+            enet_packet_destroy(packet);
+    }
+
+    void disconnect(PeerId id) override {
+        const auto found = peers.find(id);
+        if (found == peers.end()) return;
+        found->second->data = nullptr;
+        enet_peer_disconnect_later(found->second, 0);
+        peers.erase(found);
+    }
+
+    void serve() {
+        PeerId nextId = 1;
+        while (!stopping) {
+            ENetEvent event;
+            int served = enet_host_service(host, &event, serviceWait);
+            while (served > 0) {
+                const double now = secondsNow();
+                switch (event.type) {
+                    case ENET_EVENT_TYPE_CONNECT: {
+                        const PeerId id = nextId++;
+                        event.peer->data = reinterpret_cast<void*>(std::uintptr_t(id));
+                        enet_peer_timeout(event.peer, 0, silenceAtLeast, silenceAtMost);
+                        peers[id] = event.peer;
+                        core.connected(id, addressOf(event.peer->address), now);
+                        break;
+                    }
+                    case ENET_EVENT_TYPE_RECEIVE:
+                        if (event.peer->data) {
+                            const auto* data = reinterpret_cast<const std::byte*>(event.packet->data);
+                            core.received(
+                                PeerId(std::uintptr_t(event.peer->data)),
+                                event.channelID == 0 ? net::Channel::Reliable : net::Channel::Unreliable,
+                                {data, event.packet->dataLength}, now);
+                        }
+                        enet_packet_destroy(event.packet);
+                        break;
+                    case ENET_EVENT_TYPE_DISCONNECT:
+                        if (event.peer->data) {
+                            const PeerId id = PeerId(std::uintptr_t(event.peer->data));
+                            peers.erase(id);
+                            core.disconnected(id, now);
+                        }
+                        event.peer->data = nullptr;
+                        break;
+                    case ENET_EVENT_TYPE_NONE: break;
+                }
+                served = enet_host_check_events(host, &event);
+            }
+            core.advance(secondsNow());
+            enet_host_flush(host);
+        }
+        for (const auto& [id, peer] : peers) enet_peer_disconnect_now(peer, 0);
+    }
+
+    net::EnetLibrary library;
+    ENetHost* host;
+    RelayCore core;
+    std::unordered_map<PeerId, ENetPeer*> peers;
+    std::atomic<bool> stopping = false;
+    std::thread thread;
+};
+
+Relay::Relay(Log& log, RelayOptions options) : log_(log), options_(std::move(options)) {}
+
+Relay::~Relay() {
+    stop();
+}
+
+int Relay::start() {
+    net::EnetLibrary library;
+    ENetAddress address{};
+    if (enet_address_set_host_ip(&address, options_.address.c_str()) != 0) {
+        throw std::runtime_error("the relay cannot listen at " + options_.address);
+    }
+    address.port = enet_uint16(options_.port);
+    ENetHost* host = enet_host_create(&address, std::size_t(options_.peers), net::channelCount, 0, 0);
+    if (!host) throw std::runtime_error(fmt::format("UDP port {} is taken", options_.port));
+    running_ = std::make_unique<Running>(options_, host);
+    port_ = host->address.port;
+    if (port_ == 0) {
+        // ENet keeps the port that it was asked for; the one that the system chose is read back.
+        ENetAddress bound{};
+        if (enet_socket_get_address(host->socket, &bound) == 0) port_ = bound.port;
+    }
+    running_->thread = std::thread([running = running_.get()] { running->serve(); });
+    log_.info("Relaying rooms on UDP port {}", port_);
+    return port_;
+}
+
+void Relay::stop() {
+    if (!running_) return;
+    running_->stopping = true;
+    running_->thread.join();
+    enet_host_flush(running_->host);
+    running_.reset();
+}
+
+}  // namespace cs::server

@@ -1,0 +1,205 @@
+#include "server/relay_core.h"
+
+#include <cstring>
+#include <limits>
+#include <map>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "platform/net/messages.h"
+
+namespace cs::server {
+namespace {
+
+namespace msg = net::message;
+using net::Channel;
+
+/// What the relay sent to each peer.
+struct Recorder : RelayOutput {
+    std::map<PeerId, std::vector<std::vector<std::byte>>> sent;
+    std::vector<PeerId> hungUp;
+
+    void send(PeerId peer, Channel, std::vector<std::byte> datagram) override {
+        sent[peer].push_back(std::move(datagram));
+    }
+    void disconnect(PeerId peer) override { hungUp.push_back(peer); }
+
+    /// The kinds of message that a peer has been sent, and forgets them.
+    std::vector<net::MessageKind> take(PeerId peer) {
+        std::vector<net::MessageKind> kinds;
+        for (const auto& datagram : std::exchange(sent[peer], {})) {
+            net::forEachMessage(datagram, [&](net::MessageKind kind, auto) { kinds.push_back(kind); });
+        }
+        return kinds;
+    }
+};
+
+std::vector<std::byte> bytes(std::initializer_list<int> values) {
+    std::vector<std::byte> out;
+    for (const int value : values) out.push_back(std::byte(value));
+    return out;
+}
+
+/// A relay with players 1 and 2 in room "A", and player 3 alone in room "B".
+struct Relaying : testing::Test {
+    Recorder output;
+    RelayCore relay{output, RelayLimits{}};
+    double now = 100;
+
+    void SetUp() override {
+        for (PeerId peer : {1, 2, 3}) {
+            relay.connected(peer, peer == 3 ? "10.0.0.3" : "10.0.0.1", now);
+            say(peer, msg::Hello{.appId = "countersteer", .appVersion = "1.3.6", .region = "eu"});
+        }
+        say(1, msg::StartGame{.session = "A"});
+        say(2, msg::StartGame{.session = "A"});
+        say(3, msg::StartGame{.session = "B"});
+        for (PeerId peer : {1, 2, 3}) output.take(peer);
+    }
+
+    template <class Message>
+    void say(PeerId peer, const Message& message, Channel channel = Channel::Reliable) {
+        relay.received(peer, channel, net::packet(message), now);
+    }
+
+    std::uint32_t spawnFor(PeerId peer, std::uint32_t count = 1) {
+        const std::uint32_t id = std::uint32_t(peer) << 20 | count;
+        say(peer, msg::Spawn{.id = id, .templateName = "car", .state = {std::vector<std::byte>(40)}});
+        return id;
+    }
+};
+
+TEST_F(Relaying, MalformedDatagramsAreDroppedWholeAndDisturbNobody) {
+    const std::uint32_t car = spawnFor(1);
+    output.take(2);
+
+    net::WireWriter nan(64);
+    nan.u32(1 << 20 | 2).name("car").f32(std::numeric_limits<float>::quiet_NaN()).f32(0).f32(0);
+    net::WireWriter badUtf8(64);
+    badUtf8.u32(1).name("\xC0\xAF").name("1").name("eu");
+    net::WireWriter longRpc(600);
+    longRpc.u8(0).u32(car).u16(0).u16(1).bytes(std::vector<std::byte>(510));
+
+    const struct {
+        const char* what;
+        std::vector<std::byte> datagram;
+    } cases[] = {
+        {"empty", {}},
+        {"half a frame", bytes({5, 10})},
+        {"a length past the end", bytes({6, 200, 0, 1, 2, 3, 4})},
+        {"a body with bytes left over", bytes({6, 5, 0, 1, 0, 0, 0, 9})},
+        {"a body cut short", bytes({6, 3, 0, 1, 0, 0})},
+        {"an unknown kind", bytes({99, 0, 0})},
+        {"a kind of the relay's own", bytes({64, 4, 0, 1, 0, 0, 0})},
+        {"too large", std::vector<std::byte>(1300, std::byte(1))},
+        {"a position that is not a number",
+         [&] {
+             net::WireWriter out(128);
+             net::frame(out, net::MessageKind::Spawn, [&](net::WireWriter& body) { body.bytes(nan.data()); });
+             return out.take();
+         }()},
+        {"a name that is not UTF-8",
+         [&] {
+             net::WireWriter out(128);
+             net::frame(out, net::MessageKind::Hello,
+                        [&](net::WireWriter& body) { body.bytes(badUtf8.data()); });
+             return out.take();
+         }()},
+        {"a call over 512 bytes",
+         [&] {
+             net::WireWriter out(1024);
+             net::frame(out, net::MessageKind::Rpc,
+                        [&](net::WireWriter& body) { body.bytes(longRpc.data()); });
+             return out.take();
+         }()},
+        {"a call too short for its header", net::packet(msg::Rpc{0, {bytes({1, 0, 16, 0})}})},
+    };
+    for (const auto& [what, datagram] : cases) {
+        const auto dropped = relay.counters().dropped;
+        relay.received(2, Channel::Reliable, datagram, now);
+        EXPECT_GT(relay.counters().dropped, dropped) << what;
+        EXPECT_TRUE(output.take(1).empty()) << what;
+        EXPECT_TRUE(output.take(3).empty()) << what;
+    }
+    // And the room goes on.
+    say(1, msg::State{car, 5, {std::vector<std::byte>(40, std::byte(7))}}, Channel::Unreliable);
+    relay.advance(now + 1);
+    EXPECT_EQ(output.take(2), std::vector{net::MessageKind::StateUpdate});
+}
+
+TEST_F(Relaying, OnlyAnObjectsStateAuthorityMayChangeIt) {
+    const std::uint32_t car = spawnFor(1);
+    output.take(2);
+    say(2, msg::Spawn{.id = 1 << 20 | 9, .templateName = "car"});  // Another's number.
+    say(2, msg::Spawn{.id = car, .templateName = "car"});          // Taken.
+    say(2, msg::State{car, 9, {std::vector<std::byte>(40)}}, Channel::Unreliable);
+    say(2, msg::Despawn{car});
+    say(2, msg::SetInputAuthority{car, 2});
+    say(2, msg::SetPlayerObject{2, car});
+    say(2, msg::LoadScene{3});                                                      // Not the master.
+    say(1, msg::State{car, 3, {std::vector<std::byte>(12)}}, Channel::Unreliable);  // Another size.
+    relay.advance(now + 1);
+    EXPECT_TRUE(output.take(1).empty());
+    EXPECT_TRUE(output.take(2).empty());
+
+    say(1, msg::Despawn{car});
+    EXPECT_EQ(output.take(2), std::vector{net::MessageKind::Despawned});
+}
+
+TEST_F(Relaying, CallsAreStampedWithTheirSenderAndGoOnlyWhereTheyAreAimed) {
+    const std::uint32_t car = spawnFor(1);
+    output.take(2);
+    net::WireWriter header(8);
+    header.u32(car).u16(0).u16(1);
+    say(2, msg::Rpc{std::uint8_t(net::RpcTargets::StateAuthority), {header.take()}});
+    ASSERT_EQ(output.sent[1].size(), 1u);
+    msg::RpcFrom call;
+    ASSERT_TRUE(net::forEachMessage(output.sent[1][0], [&](net::MessageKind kind, auto body) {
+        EXPECT_EQ(kind, net::MessageKind::RpcFrom);
+        EXPECT_TRUE(net::read(body, call));
+    }));
+    EXPECT_EQ(call.sender, 2);
+    EXPECT_TRUE(output.take(3).empty());
+    output.take(1);
+    say(2, msg::Rpc{0, {bytes({0x77, 0, 0, 0, 0, 0, 1, 0})}});  // No such object.
+    EXPECT_TRUE(output.take(1).empty());
+}
+
+TEST_F(Relaying, AFloodingPeerIsHungUpOnWhileOtherRoomsGoOn) {
+    const std::uint32_t lone = spawnFor(3);
+    std::mt19937 random(7);
+    for (int i = 0; i < 3000; ++i) {
+        std::vector<std::byte> noise(random() % 64);
+        for (auto& byte : noise) byte = std::byte(random());
+        relay.received(1, Channel::Reliable, noise, now);
+        say(1, msg::Ping{std::uint32_t(i)});
+    }
+    EXPECT_EQ(output.hungUp, std::vector<PeerId>{1});
+    EXPECT_EQ(output.take(2).back(), net::MessageKind::PlayerLeft);
+    output.take(3);
+    say(3, msg::Ping{1});
+    EXPECT_EQ(output.take(3), std::vector{net::MessageKind::Pong});
+    (void)lone;
+}
+
+TEST_F(Relaying, APeerHasAtMostSixtyFourObjects) {
+    for (std::uint32_t count = 1; count <= 70; ++count) spawnFor(2, count);
+    const auto spawned = output.take(1);
+    EXPECT_EQ(std::ranges::count(spawned, net::MessageKind::Spawned), 64);
+}
+
+TEST_F(Relaying, OneAddressMakesOnlySoManySessions) {
+    int refused = 0;
+    for (PeerId peer = 10; peer < 40; ++peer) {
+        relay.connected(peer, "10.0.0.9", now);
+        say(peer, msg::Hello{.appId = "countersteer", .appVersion = "1.3.6", .region = "eu"});
+        say(peer, msg::StartGame{.session = "room " + std::to_string(peer)});
+        const auto answer = output.take(peer);
+        refused += std::ranges::count(answer, net::MessageKind::Refused);
+    }
+    EXPECT_EQ(refused, 30 - 16);
+}
+
+}  // namespace
+}  // namespace cs::server
