@@ -9,7 +9,7 @@ namespace cs {
 class NameTagPlacement : public Component {
 public:
     Ref<Object> target;
-    float height = 1.6f;   ///< Metres above the target's origin.
+    float height = 1.2f;   ///< Metres above the target's origin.
     float farthest = 150;  ///< Metres from the camera beyond which it is not shown.
 
 private:

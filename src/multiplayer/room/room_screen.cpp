@@ -40,14 +40,14 @@ void CustomMultiplayerUI::onStart() {
     returnRoomButton->onClick.bind(*this, &CustomMultiplayerUI::ReturnToTheRooms);
     joinRoomButton->onClick.bind(*this, &CustomMultiplayerUI::JoinRoom);
     leaveButton->onClick.bind(*this, &CustomMultiplayerUI::Leave);
-    if (runner) runner->addCallbacks(*this);
     launch(RefreshRegionDropdown());
 }
 
 Routine CustomMultiplayerUI::RefreshRegionDropdown() {
     _tokenSource = {};
-    const std::vector<net::RegionInfo> regions =
-        co_await net::NetRunner::availableRegions(engine().network(), "", _tokenSource.token());
+    Task<std::vector<net::RegionInfo>> asking =
+        net::NetRunner::availableRegions(engine().network(), "", _tokenSource.token());
+    const std::vector<net::RegionInfo> regions = co_await std::move(asking);
     _Dropdown->options.clear();
     for (const net::RegionInfo& found : regions)
         _Dropdown->options.push_back(fmt::format("{} - {}", found.code, found.pingMs));
@@ -79,11 +79,13 @@ Routine CustomMultiplayerUI::start(Ref<Object> overlay) {
     multiplayerCanvas->setActive(false);
     overlay->setActive(true);
 
-    const net::StartResult result =
-        co_await runner->startGame({.mode = net::GameMode::Shared,
-                                    .sessionName = name,
-                                    .playerCount = 8,
-                                    .customAppSettings = BuildCustomAppSetting(region, "", roomVersion)});
+    // Named, and not a temporary of the await, whose parts the compiler would free twice.
+    net::StartArgs args{.mode = net::GameMode::Shared,
+                        .sessionName = name,
+                        .playerCount = 8,
+                        .customAppSettings = BuildCustomAppSetting(region, "", roomVersion)};
+    Task<net::StartResult> starting = runner->startGame(std::move(args));
+    const net::StartResult result = co_await std::move(starting);
     overlay->setActive(false);
     if (!result.ok) co_return showError(result.reason);
     inRoom_ = true;
@@ -97,12 +99,6 @@ void CustomMultiplayerUI::showError(net::ShutdownReason reason) {
     }
     if (errorReason) errorReason->setText(phrase(engine().resources(), words).in(languageOf(store())));
     errorCanvas->setActive(true);
-}
-
-void CustomMultiplayerUI::onDisconnectedFromServer(net::NetRunner&, net::ShutdownReason reason) {
-    if (!inRoom_) return;
-    inRoom_ = false;
-    showError(reason == net::ShutdownReason::Ok ? net::ShutdownReason::ConnectionLost : reason);
 }
 
 void CustomMultiplayerUI::onUpdate() {

@@ -12,7 +12,7 @@ namespace cs {
 
 /// The room screen of a map: type a room's name and create or join it, see the regions and their pings, go
 /// back to the rooms or to the menu. Both buttons join the room of that name, or create it.
-class CustomMultiplayerUI : public Component, public net::RunnerCallbacks {
+class CustomMultiplayerUI : public Component {
 public:
     Ref<net::NetRunner> runner;
     Ref<InputField> roomNameInput;
@@ -48,8 +48,6 @@ public:
 
     /// Whether the player is in a room now.
     bool inRoom() const { return inRoom_; }
-
-    void onDisconnectedFromServer(net::NetRunner&, net::ShutdownReason reason) override;
 
 private:
     void onStart() override;

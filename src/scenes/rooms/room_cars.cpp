@@ -113,7 +113,7 @@ List<std::string> registerRoomTemplates(Engine& engine, const RoomSurfaces& surf
     for (const CarVariant& variant : catalogue(engine)->variants) {
         Template recipe = carTemplate(variant, surfaces);
         cars.push_back(recipe.name);
-        templates.add(recipe.name, std::move(recipe));
+        templates.add(cars.back(), std::move(recipe));
     }
     templates.add(std::string(roomChatTemplate), chatTemplate(engine, surfaces));
     return cars;
