@@ -8,6 +8,8 @@
 #include "platform/net/net_object.h"
 #include "platform/net/network.h"
 #include "platform/net/runner.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/ui/ui.h"
 #include "playtest/player.h"
 #include "scenes/scene_list.h"
 #include "support/test_game.h"
@@ -21,7 +23,10 @@ public:
     /// region.
     RoomGame(const std::string& server, const std::string& nickname, int car,
              std::optional<net::RelayAddress> relay = {})
-        : TestGame({.scenes = gameScenes(), .online = {.server = server}}), hands_(engine()) {
+        : TestGame({.scenes = gameScenes(),
+                    .settingOverrides = {{"net.fixed_region", "eu"}},
+                    .online = {.server = server}}),
+          hands_(engine()) {
         if (relay) engine().network().setRelay(*relay);
         store().setString("tovik", nickname);
         store().setInt("multiplayer_selected_car", car);
@@ -85,17 +90,30 @@ private:
     playtest::Player hands_;
 };
 
+/// Plays the games a frame at a time, keeping to the wall clock as a window's frames would.
+class Pacer {
+public:
+    explicit Pacer(std::vector<RoomGame*> games) : games_(std::move(games)) {}
+
+    void playFrame() {
+        for (RoomGame* game : games_) game->playFrames(1);
+        next_ += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next_);
+    }
+
+private:
+    std::vector<RoomGame*> games_;
+    std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
+};
+
 /// Plays a frame of each game, keeping to the wall clock, until `done` or `realSeconds` have passed.
 inline bool playUntil(const std::vector<RoomGame*>& games, const std::function<bool()>& done,
                       double realSeconds = 20) {
-    using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::duration<double>(realSeconds);
-    auto next = Clock::now();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    Pacer pacer(games);
     while (!done()) {
-        if (Clock::now() > end) return false;
-        for (RoomGame* game : games) game->playFrames(1);
-        next += std::chrono::microseconds(16667);
-        std::this_thread::sleep_until(next);
+        if (std::chrono::steady_clock::now() > end) return false;
+        pacer.playFrame();
     }
     return true;
 }
