@@ -21,6 +21,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 #include "playtest/script.h"
+#include "rooms.h"
 #include "scenes/cars/rival_car.h"
 #include "scenes/maps/map_scene.h"
 #include "scenes/world/world_scene.h"
@@ -278,6 +279,8 @@ void addFigures() {
     add("frameRate/lowest/free-roam", 1, roamingFrameRate, lowestQuality);
     add("frameRate/highest/free-roam", 1, roamingFrameRate, highestQuality);
     add("backupsAtOnce", 5, backupsAtOnce);
+    add("fullRoomTraffic", 1, fullRoomTraffic);
+    add("hundredFullRooms", 1, hundredFullRooms);
 }
 
 /// Leaves out the statistics other than the median.

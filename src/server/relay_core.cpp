@@ -1,6 +1,7 @@
 #include "server/relay_core.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <utility>
 
@@ -59,6 +60,7 @@ struct RelayCore::Peer {
     double messageTokens = 0, byteTokens = 0, refilledAt = 0;
     std::deque<double> strikes;
     std::vector<std::uint32_t> pendingStates;
+    double statesSentAt = 0;
 
     LobbyKey lobbyKey() const { return {appId, appVersion, region, lobby}; }
 };
@@ -82,6 +84,7 @@ void RelayCore::connected(PeerId id, std::string address, double now) {
     peer->messageTokens = 2 * limits_.messagesPerSecond;
     peer->byteTokens = 2 * limits_.bytesPerSecond;
     peer->refilledAt = now;
+    peer->statesSentAt = now;
     peers_[id] = std::move(peer);
 }
 
@@ -447,11 +450,14 @@ void RelayCore::sendStates(Peer& peer) {
 }
 
 void RelayCore::advance(double now, bool force) {
-    if (force || now - lastStates_ >= limits_.stateInterval) {
-        lastStates_ = now;
-        for (const auto& [id, peer] : peers_) {
-            if (!peer->pendingStates.empty()) sendStates(*peer);
-        }
+    // Each peer has its own moment in the interval, from when it connected, so that the relay's datagrams
+    // go out spread over it rather than all at once.
+    for (const auto& [id, peer] : peers_) {
+        if (peer->pendingStates.empty() || (!force && now - peer->statesSentAt < limits_.stateInterval))
+            continue;
+        peer->statesSentAt += limits_.stateInterval *
+                              std::max(1.0, std::floor((now - peer->statesSentAt) / limits_.stateInterval));
+        sendStates(*peer);
     }
     if (force || now - lastLists_ >= limits_.listInterval) {
         lastLists_ = now;

@@ -103,7 +103,6 @@ private:
     std::map<SessionKey, std::unique_ptr<Session>> sessions_;
     std::map<LobbyKey, bool> dirtyLobbies_;
     std::map<std::string, int> sessionsByAddress_;
-    double lastStates_ = 0;
     double lastLists_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/net/net_object.h"
 #include "server/server.h"
 #include "support/link_conditioner.h"
+#include "support/loopback_relay.h"
 #include "support/net_game.h"
 #include "support/temp_folder.h"
 
@@ -40,9 +41,8 @@ TEST(Relay, GamesMeetOverUdpThroughTheirServersOwnRelay) {
 }
 
 TEST(Relay, EveryReliableCallArrivesInOrderOverABadLine) {
-    Log quiet(LogLevel::Silent);
-    server::Relay relay(quiet, {});
-    const net::RelayAddress direct{"127.0.0.1", relay.start()};
+    LoopbackRelay relay;
+    const net::RelayAddress direct = relay.address;
     LinkConditioner line(direct, {.delay = 0.1, .jitter = 0.03, .loss = 0.05, .seed = 7});
     NetGame sender(direct), receiver(line.address());
     ASSERT_TRUE(startBoth(sender, receiver, "Bad line").value_or(net::StartResult{}).ok);
@@ -65,12 +65,7 @@ TEST(Relay, EveryReliableCallArrivesInOrderOverABadLine) {
 }
 
 TEST(Relay, AStartFailsInAFewSecondsWhenNoRelayAnswers) {
-    int deadPort = 0;
-    {
-        Log quiet(LogLevel::Silent);
-        server::Relay gone(quiet, {});
-        deadPort = gone.start();
-    }
+    const int deadPort = LoopbackRelay().address.port;
     NetGame game(net::RelayAddress{"127.0.0.1", deadPort});
     game.engine().network().connectTimeout = 1;
     const auto begun = std::chrono::steady_clock::now();
