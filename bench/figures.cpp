@@ -21,6 +21,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 #include "playtest/script.h"
+#include "room_games.h"
 #include "rooms.h"
 #include "scenes/cars/rival_car.h"
 #include "scenes/maps/map_scene.h"
@@ -281,6 +282,7 @@ void addFigures() {
     add("backupsAtOnce", 5, backupsAtOnce);
     add("fullRoomTraffic", 1, fullRoomTraffic);
     add("hundredFullRooms", 1, hundredFullRooms);
+    add("roomOfGamesTraffic", 1, roomOfGamesTraffic);
 }
 
 /// Leaves out the statistics other than the median.

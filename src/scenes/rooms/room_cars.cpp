@@ -35,12 +35,14 @@ Ref<Collider> hullOf(Object& car) {
     return hull;
 }
 
-Text& addNameTag(Object& tags, Object& car) {
+/// Returns the tag, whose label is the first below it.
+Widget addNameTag(Object& tags, Object& car) {
     const Widget tag = Widget(tags).child("name-tag", Placement::at(anchor::topLeft));
     tag.rect().pivot = anchor::bottom;
     tag.add<NameTagPlacement>().target = car;
     const Widget pill = kit::row(tag).on(theme::glass).padded({theme::tightGap, 2});
-    return kit::value(pill, "nickname", theme::strong).centred().text();
+    kit::value(pill, "nickname", theme::strong).centred();
+    return tag;
 }
 
 void addMotion(Object& object, const PlayerCar& car) {
@@ -60,12 +62,15 @@ Template carTemplate(const CarVariant& variant, const RoomSurfaces& surfaces) {
                 auto& controller = makePlayerDriven<controllthecarInMultiplayer>(object, {});
                 const PlayerCar car = fitRoomCar(object, controller, variant);
                 car.inside->name = "Car-Interior-Standart";
-                object.add<RoomCar>(car);
+                auto& parts = object.add<RoomCar>(car);
 
                 object.add<NetworkedDriving>().controller = controller;
                 addMotion(object, car);
                 auto& tag = object.add<NicknameForMultiplayer>();
-                if (surfaces.tags) tag.nicknameText = addNameTag(*surfaces.tags, object);
+                if (surfaces.tags) {
+                    parts.nameTag = addNameTag(*surfaces.tags, object);
+                    tag.nicknameText = Widget(*parts.nameTag).text();
+                }
                 object.add<DisableOtherUIandCC>().objectNamesToDestroy = localOnlyParts;
                 if (surfaces.minimap) surfaces.minimap->markers.push_back({object, otherCar});
             }};

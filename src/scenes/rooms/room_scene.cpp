@@ -118,7 +118,10 @@ Ref<Object> holdButton(Widget button) {
 /// Gives the player's own car, as it spawns, the cameras, the HUD and the controls.
 void driveOwnCar(net::NetObject& spawned, const Hud& hud, const std::optional<TouchControls>& touch,
                  Ref<Minimap> minimap) {
-    const PlayerCar& car = spawned.object().get<RoomCar>()->car;
+    const RoomCar& parts = *spawned.object().get<RoomCar>();
+    const PlayerCar& car = parts.car;
+    // The tag is for the others: over one's own car it would only stand in the way.
+    if (parts.nameTag) parts.nameTag->setActive(false);
     Scene& scene = spawned.object().scene();
     const CarCameras cameras = addCarCameras(scene, car);
     PlayerController& controller = *car.controller;
