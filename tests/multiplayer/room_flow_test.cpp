@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "multiplayer/room/car_motion.h"
 #include "platform/ui/ui.h"
 #include "server/server.h"
 #include "support/room_game.h"
@@ -70,6 +71,12 @@ TEST(RoomFlow, EightPlayersMeetDriveAndChatAndTheNinthIsTurnedAway) {
     for (const Ref<NicknameForMultiplayer>& tag : first.scene().findAll<NicknameForMultiplayer>())
         EXPECT_EQ(tag->nicknameText->text(), tag->Nickname.get().str());
 
+    // Every car spawned in one place: the copies pass through each other until they have parted.
+    const auto solid = [](RoomGame& game, int i) {
+        return game.cars().at(driver(i))->get<CarMotionForMultiplayer>()->solid();
+    };
+    EXPECT_FALSE(solid(*games[0], 1));
+
     // The second player drives off; the others see his car go.
     RoomGame& second = *games[1];
     const Vec3 before = first.cars().at(driver(1))->position();
@@ -81,6 +88,8 @@ TEST(RoomFlow, EightPlayersMeetDriveAndChatAndTheNinthIsTurnedAway) {
     const Vec3 seen = first.cars().at(driver(1))->position();
     EXPECT_GT(glm::distance(seen, before), 5) << "the car was not seen to move";
     EXPECT_LT(glm::distance(seen, own), 3) << "it is not where its owner has it";
+    EXPECT_TRUE(solid(*games[0], 1)) << "the car that has parted from the others can be hit";
+    EXPECT_FALSE(solid(*games[0], 2));
 
     // A line reaches everybody, under its sender's name.
     games[2]->say("Follow me to the lighthouse!");
