@@ -72,13 +72,17 @@ void addChat(Widget parent, RoomSurfaces& surfaces, bool touch) {
                        [button = Ref(send.button())](const std::string&) { button->onClick(); });
 }
 
-void addPlayerList(Widget parent, RoomSurfaces& surfaces) {
-    const Widget list = board(parent, "player-list").width(listWidth).gap(theme::hairGap);
+/// On the right; on a touch screen, whose sides the controls take, at the top in two columns.
+void addPlayerList(Widget hud, RoomSurfaces& surfaces, bool touch) {
+    const Widget list =
+        board(hud, "player-list").width(touch ? 2 * listWidth : listWidth).gap(theme::hairGap);
+    list.at(touch ? anchor::top : anchor::right, theme::hudMargin);
     const Widget header = kit::row(list);
     kit::label(header, "rooms.players", theme::caption).grow();
     surfaces.roomName = kit::value(header, "room-title", theme::strong).text();
+    const Widget rows = touch ? kit::grid(list, 2, theme::tightGap) : kit::column(list).gap(theme::hairGap);
     for (int i = 0; i < roomSize; ++i) {
-        const Widget row = kit::row(list.child(fmt::format("player-{}", i))).gap(theme::tightGap);
+        const Widget row = kit::row(rows.child(fmt::format("player-{}", i))).gap(theme::tightGap);
         const Widget avatar = row.child("avatar", Placement::sized(Vec2(avatarSize)));
         surfaces.rows.push_back({.avatar = avatar.add<Image>(ImageStyle{.keepAspect = true}),
                                  .name = kit::value(row, "name", theme::strong).grow().text(),
@@ -170,7 +174,7 @@ void buildRoom(Scene& scene, const MapData& map) {
     const Widget minimap = addMinimapFrame(hud);
     surfaces.minimap = minimap.add<CourseMinimap>(map.centreLine, map.start.position, map.finish.position);
     addChat(hud.root, surfaces, touch);
-    addPlayerList(kit::column(hud.root).at(anchor::right, theme::hudMargin), surfaces);
+    addPlayerList(hud.root, surfaces, touch);
     std::optional<TouchControls> controls;
     if (touch) controls = addTouchControls(hud.root);
 
