@@ -1,5 +1,6 @@
 #include "multiplayer/room/car_motion.h"
 
+#include "driving/vehicle/car_recovery.h"
 #include "platform/core/clock.h"
 #include "platform/net/runner.h"
 
@@ -21,8 +22,9 @@ void CarMotionForMultiplayer::spawned() {
     remote_ = !hasStateAuthority();
     if (!remote_) return;
 
-    // Its owner's physics moves it; here it only follows.
+    // Its owner's physics moves it, and puts it back on the road; here it only follows.
     object().get<RigidBody>()->kinematic = true;
+    if (const Ref<CarRecovery> recovery = object().get<CarRecovery>()) recovery->setEnabled(false);
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         if (!wheels[i]) continue;
         const float drop =
