@@ -152,7 +152,7 @@ TEST(ChatLabel, ShowsTheNewestLinesHoweverLongTheLogGrows) {
     EXPECT_THAT(chat.chatLog(), HasSubstr("The player Player 0 joined the room."));
     const std::string shown = chat.chatText->text();
     EXPECT_EQ(std::ranges::count(shown, '\n'), ChatManager::shownLines - 1);
-    EXPECT_TRUE(shown.starts_with("The player Player 493 joined"));
+    EXPECT_TRUE(shown.starts_with("The player Player 495 joined"));
     EXPECT_TRUE(shown.ends_with("The player Player 499 joined the room."));
 }
 

@@ -12,7 +12,7 @@ namespace cs {
 class ChatManager : public net::NetBehaviour {
 public:
     /// The lines that the log label shows: the newest. The log itself keeps every line.
-    static constexpr int shownLines = 7;
+    static constexpr int shownLines = 5;
     static constexpr float messageCooldown = 1.0f;  ///< Seconds between two sends.
 
     Ref<InputField> chatInputField;
