@@ -178,7 +178,7 @@ void buildRoom(Scene& scene, const MapData& map) {
     std::optional<TouchControls> controls;
     if (touch) controls = addTouchControls(hud.root);
 
-    CustomMultiplayerUI& ui = addRoomScreen(screen, mapTitle(map));
+    CustomMultiplayerUI& ui = addRoomScreen(screen, mapTitle(map), mapPicture(scene.engine(), map));
     auto& goodbye = screen.add<LeaveLine>();
     addPause(hud, screen, ui, goodbye);
     const kit::Overlay unavailable = kit::modal(screen, "no-runner");

@@ -34,7 +34,7 @@ Ref<Object> addError(Widget screen, CustomMultiplayerUI& ui) {
 
 }  // namespace
 
-CustomMultiplayerUI& addRoomScreen(Widget screen, const kit::Words& title) {
+CustomMultiplayerUI& addRoomScreen(Widget screen, const kit::Words& title, const Asset<Texture>& picture) {
     auto& ui = screen.add<CustomMultiplayerUI>();
     const Widget form = kit::panel(screen)
                             .named("room-name-screen")
@@ -68,8 +68,14 @@ CustomMultiplayerUI& addRoomScreen(Widget screen, const kit::Words& title) {
     ui.creatingCanvas = addWait(screen, "creating-room", "rooms.creating");
     ui.loadingCanvas = addWait(screen, "joining-room", "rooms.joining");
     ui.errorCanvas = addError(screen, ui);
-    ui.ReloadLevel = kit::loadingScreen(screen.object().scene(), "reloading-room").root;
-    ui.LoadMainMenu = kit::loadingScreen(screen.object().scene(), "leaving-room").root;
+    const auto addLeaving = [&](std::string name, const kit::Words& words,
+                                const Asset<Texture>& shown) -> Ref<Object> {
+        const kit::Overlay leaving = kit::loadingScreen(screen.object().scene(), std::move(name), shown);
+        kit::label(leaving.content, words, theme::title).centred();
+        return leaving.root;
+    };
+    ui.ReloadLevel = addLeaving("reloading-room", "rooms.reloading", picture);
+    ui.LoadMainMenu = addLeaving("leaving-room", "rooms.leaving", {});
     return ui;
 }
 
