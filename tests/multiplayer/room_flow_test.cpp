@@ -64,6 +64,14 @@ TEST(RoomFlow, EightPlayersMeetDriveAndChatAndTheNinthIsTurnedAway) {
     }
     playFor(all, 2.5);
     RoomGame& first = *games[0];
+    const auto hasCockpit = [&](int i) {
+        bool found = false;
+        first.cars().at(driver(i))->forEachInTree(
+            [&](Object& part) { found |= part.name == "Car-Interior-Standart"; });
+        return found;
+    };
+    EXPECT_TRUE(hasCockpit(0)) << "the player's own car keeps its cockpit";
+    EXPECT_FALSE(hasCockpit(3)) << "the others' cars have none";
     const std::string list = first.textOf("player-list");
     for (int i = 0; i < roomSize; ++i) EXPECT_THAT(list, HasSubstr(driver(i))) << "in the player list";
     EXPECT_THAT(list, HasSubstr(" ms"));

@@ -22,10 +22,9 @@ namespace {
 /// The others' cars on the minimap.
 constexpr Color otherCar = Color::hex(0x4cc3ff);
 
-/// What a remote copy of a car drops: the cockpit, which nobody else sees, and anything of a driver's own
-/// that the scene has given the car by the same names.
-const List<std::string> localOnlyParts{"Car-Interior-Standart", "CameraInterior", "Main Camera",
-                                       "CanvasINPUT"};
+/// What a remote copy of a car drops: the cockpit and the driver's eye, which only its driver sees through.
+/// Its cameras and controls are the scene's, which gives them to the player's own car alone.
+const List<std::string> localOnlyParts{"Car-Interior-Standart", "eye"};
 
 Ref<Collider> hullOf(Object& car) {
     Ref<Collider> hull;
