@@ -61,24 +61,28 @@ Bitmap avatarPicture(int number, int size) {
     const float r = size / 2.0f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            // In units of the radius, from the centre, +y down.
+            // In units of the radius, from the centre, +y down. The helmet faces right.
             const float u = (x + 0.5f - r) / r;
             const float v = (y + 0.5f - r) / r;
-            Color pixel = colors::clear;
-            pixel = over(pixel, livery.disc, cover((std::hypot(u, v) - 1) * r));
+            Color pixel = over(colors::clear, livery.disc, cover((std::hypot(u, v) - 1) * r));
 
-            // The shell: a dome over the lower jaw, leaning forward to the right.
-            const float shell = std::hypot((u + 0.02f) / 0.68f, (v + 0.05f) / 0.72f) - 1;
-            const float jaw = v - 0.62f;
-            pixel = over(pixel, livery.shell, cover(std::max(shell, jaw) * r * 0.7f));
-            // A stripe over the crown, front to back.
-            if (std::abs(u - 0.05f + v * 0.15f) < 0.12f && shell < 0 && v < 0.1f)
-                pixel = over(pixel, livery.stripe, 0.95f);
-            // The visor, and a glint on it.
-            const float band = std::max(std::abs(v - 0.08f) - 0.17f, u - 0.62f);
-            if (shell < 0) pixel = over(pixel, visor, cover(std::max(band, -0.1f - u) * r));
-            if (shell < 0 && std::abs(v - 0.0f) < 0.04f && u > 0.1f && u < 0.45f)
-                pixel = over(pixel, glint, 0.6f);
+            // The shell: a dome over a flat rim, with the chin guard coming forward under the visor.
+            const float dome = std::hypot((u + 0.06f) / 0.66f, (v + 0.04f) / 0.62f) - 1;
+            const float rim = v - (u > 0.05f ? 0.62f : 0.46f);
+            const float shell = std::max(dome, rim);
+            pixel = over(pixel, livery.shell, cover(shell * r * 0.66f));
+            if (shell < 0) {
+                // A stripe from the nape over the crown.
+                const float arc = std::abs(std::hypot(u + 0.2f, v - 0.3f) - 0.62f) - 0.07f;
+                if (u < 0.2f) pixel = over(pixel, livery.stripe, cover(arc * r));
+                // The visor, with a glint along it.
+                const float visorBand = std::max({std::abs(v - 0.06f) - 0.15f, 0.02f - u});
+                pixel = over(pixel, visor, cover(std::max(visorBand, shell + 0.06f) * r));
+                const float shine = std::max({std::abs(v + 0.02f) - 0.025f, 0.18f - u, u - 0.5f});
+                pixel = over(pixel, glint, 0.7f * cover(std::max(shine, shell + 0.1f) * r));
+                // The shadow of the rim.
+                if (v > 0.36f && u < 0.05f) pixel = over(pixel, Color::hex(0x000000), 0.25f);
+            }
             picture.at(x, y) = pixel;
         }
     }
