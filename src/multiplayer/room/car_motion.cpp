@@ -108,7 +108,7 @@ void CarMotionForMultiplayer::onTriggerExit(Collider& other) {
 }
 
 void CarMotionForMultiplayer::solidifyIfClear() {
-    if (carsInside_ == 0 && pending("Parted") == false && hull) hull->isTrigger = false;
+    if (carsInside_ == 0 && !pending("Parted") && hull) hull->isTrigger = false;
 }
 
 }  // namespace cs

@@ -19,6 +19,7 @@
 #include "scenes/maps/map_scene.h"
 #include "scenes/menu/map_card.h"
 #include "scenes/race/cameras.h"
+#include "scenes/race/cue.h"
 #include "scenes/race/hud.h"
 #include "scenes/race/out_of_bounds.h"
 #include "scenes/race/race_theme.h"
@@ -45,11 +46,11 @@ Object& addStartCamera(Scene& scene, const Pose& start) {
     return camera;
 }
 
+/// What a room shows once the player is in it, all of it off until his car spawns.
 struct RoomHud {
     Hud hud;
     Widget minimap;
-    Widget chat;
-    Widget players;
+    std::optional<TouchControls> controls;
 };
 
 void addChat(Widget parent, RoomSurfaces& surfaces, bool touch) {
@@ -89,6 +90,18 @@ void addPlayerList(Widget hud, RoomSurfaces& surfaces, bool touch) {
                                  .ping = kit::value(row, "ping", theme::small).text()});
         surfaces.rows.back().name->setText("-");
     }
+}
+
+RoomHud addRoomHud(Widget screen, const MapData& map, RoomSurfaces& surfaces) {
+    const bool touch = screen.engine().input().touchScreen();
+    const Hud hud = addHud(screen, touch);
+    hud.root.hidden();
+    hud.scoreBoard.hidden();
+    const Widget minimap = addMinimapFrame(hud);
+    surfaces.minimap = minimap.add<CourseMinimap>(map.centreLine, map.start.position, map.finish.position);
+    addChat(hud.root, surfaces, touch);
+    addPlayerList(hud.root, surfaces, touch);
+    return {hud, minimap, touch ? std::optional(addTouchControls(hud.root)) : std::nullopt};
 }
 
 /// The pause menu of a room: time goes on, because the others' cars do.
@@ -157,32 +170,14 @@ void addResetVolume(Scene& scene, const MapData& map, const Pose& origin) {
     pit.add<MultplayerAutoRepair>()._point = scene.create("Reset point", origin);
 }
 
-}  // namespace
-
-void buildRoom(Scene& scene, const MapData& map) {
-    addMap(scene, map);
-    const Pose origin = standingAt(map.start, playerChassis);
-    Object& startCamera = addStartCamera(scene, map.start);
-    const bool touch = scene.engine().input().touchScreen();
-
-    RoomSurfaces surfaces;
-    surfaces.tags = addCanvas(scene, "name-tags", tagsBehindTheHud);
-    const Widget screen = kit::screen(scene, "room-screen");
-    const Hud hud = addHud(screen, touch);
-    hud.root.hidden();
-    hud.scoreBoard.hidden();
-    const Widget minimap = addMinimapFrame(hud);
-    surfaces.minimap = minimap.add<CourseMinimap>(map.centreLine, map.start.position, map.finish.position);
-    addChat(hud.root, surfaces, touch);
-    addPlayerList(hud.root, surfaces, touch);
-    std::optional<TouchControls> controls;
-    if (touch) controls = addTouchControls(hud.root);
-
-    CustomMultiplayerUI& ui = addRoomScreen(screen, mapTitle(map), mapPicture(scene.engine(), map));
-    auto& goodbye = screen.add<LeaveLine>();
-    addPause(hud, screen, ui, goodbye);
+/// The runner, with the room's callbacks and its car spawner. A panel says so if it has gone missing.
+CarSpawn& addRunner(Scene& scene, Widget screen, CustomMultiplayerUI& ui) {
     const kit::Overlay unavailable = kit::modal(screen, "no-runner");
     kit::label(unavailable.content, "rooms.no_runner", theme::heading).centred();
+    auto& timeout = unavailable.root.add<CannotJoinRoom>();
+    timeout._our_Panel = unavailable.root;
+    timeout._error_msg = kit::infoMessage("rooms.failed", Icon::CloudOff);
+    unavailable.root.add<WhenEnabled>().event.bind(timeout, &CannotJoinRoom::OnEnabled);
 
     Object& runner = scene.create("Runner");
     ui.runner = runner.add<net::NetRunner>();
@@ -192,19 +187,33 @@ void buildRoom(Scene& scene, const MapData& map) {
     callbacks.runner = ui.runner;
     callbacks._panelDisconnected = unavailable.root;
     callbacks._spawner = spawner;
-    auto& timeout = unavailable.root.add<CannotJoinRoom>();
-    timeout._our_Panel = unavailable.root;
-    timeout._error_msg = kit::infoMessage("rooms.failed", Icon::CloudOff);
+    return spawner;
+}
 
+}  // namespace
+
+void buildRoom(Scene& scene, const MapData& map) {
+    addMap(scene, map);
+    const Pose origin = standingAt(map.start, playerChassis);
+    Object& startCamera = addStartCamera(scene, map.start);
+
+    RoomSurfaces surfaces;
+    surfaces.tags = addCanvas(scene, "name-tags", tagsBehindTheHud);
+    const Widget screen = kit::screen(scene, "room-screen");
+    const RoomHud room = addRoomHud(screen, map, surfaces);
+    CustomMultiplayerUI& ui = addRoomScreen(screen, mapTitle(map), mapPicture(scene.engine(), map));
+    addPause(room.hud, screen, ui, screen.add<LeaveLine>());
+
+    CarSpawn& spawner = addRunner(scene, screen, ui);
     spawner._cars = registerRoomTemplates(scene.engine(), surfaces);
     spawner.chatPrefab = roomChatTemplate;
     spawner.startCamera = startCamera.get<Camera>();
     spawner.listener = startCamera.get<AudioListener>();
-    spawner.Minimap = minimap;
-    spawner.Pause = hud.root;
+    spawner.Minimap = room.minimap;
+    spawner.Pause = room.hud.root;
     spawner.origin = origin;
-    spawner.ownCarSpawning = [hud, controls, minimap = surfaces.minimap](net::NetObject& car) {
-        driveOwnCar(car, hud, controls, minimap);
+    spawner.ownCarSpawning = [room, minimap = surfaces.minimap](net::NetObject& car) {
+        driveOwnCar(car, room.hud, room.controls, minimap);
     };
     addResetVolume(scene, map, origin);
 }
