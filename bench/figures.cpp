@@ -280,8 +280,8 @@ void addFigures() {
     add("frameRate/lowest/free-roam", 1, roamingFrameRate, lowestQuality);
     add("frameRate/highest/free-roam", 1, roamingFrameRate, highestQuality);
     add("backupsAtOnce", 5, backupsAtOnce);
-    add("fullRoomTraffic", 1, fullRoomTraffic);
-    add("hundredFullRooms", 1, hundredFullRooms);
+    add("fullRoomTraffic", 3, fullRoomTraffic);
+    add("hundredFullRooms", 3, hundredFullRooms);
     add("roomOfGamesTraffic", 1, roomOfGamesTraffic);
 }
 
