@@ -21,6 +21,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 #include "playtest/script.h"
+#include "room_games.h"
 #include "rooms.h"
 #include "scenes/cars/rival_car.h"
 #include "scenes/maps/map_scene.h"
@@ -279,8 +280,9 @@ void addFigures() {
     add("frameRate/lowest/free-roam", 1, roamingFrameRate, lowestQuality);
     add("frameRate/highest/free-roam", 1, roamingFrameRate, highestQuality);
     add("backupsAtOnce", 1, backupsAtOnce);
-    add("fullRoomTraffic", 1, fullRoomTraffic);
-    add("hundredFullRooms", 1, hundredFullRooms);
+    add("fullRoomTraffic", 3, fullRoomTraffic);
+    add("hundredFullRooms", 3, hundredFullRooms);
+    add("roomOfGamesTraffic", 1, roomOfGamesTraffic);
 }
 
 /// Leaves out the statistics other than the median.

@@ -16,6 +16,7 @@ inline constexpr StoreKey<int> gripUpgrade{"boost_grip_losing"};
 inline constexpr StoreKey<std::string_view> nickname{"tovik"};
 inline constexpr StoreKey<int> roomCar{"selected_car"};
 inline constexpr StoreKey<int> garageCar{"multiplayer_selected_car"};
+inline constexpr StoreKey<int> avatar{"AvatarKA"};  ///< From 0 to 7.
 
 // Fuel.
 inline constexpr StoreKey<int> fuel{"fuel_count"};

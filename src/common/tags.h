@@ -31,6 +31,9 @@ inline constexpr std::string_view policeCar = "PoliceCar";  ///< Both the car's 
 inline constexpr std::string_view playerChasing = "PlayerChasing";  ///< The collider that wakes spawners.
 inline constexpr std::string_view chaseHealth = "ChaseHealth";
 
+/// A room's shared object, with its chat and player list.
+inline constexpr std::string_view multiplayerTab = "MultiplayerTab";
+
 }  // namespace cs::tags
 
 namespace cs::layers {

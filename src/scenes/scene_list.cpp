@@ -7,6 +7,7 @@
 #include "scenes/maps/map_scene.h"
 #include "scenes/menu/menu.h"
 #include "scenes/race/modes.h"
+#include "scenes/rooms/room_scene.h"
 #include "scenes/shared_objects.h"
 #include "scenes/tutorials/tutorial_scenes.h"
 #include "scenes/world/free_roam.h"
@@ -38,6 +39,11 @@ List<SceneEntry> gameScenes() {
     std::ranges::move(tutorialScenes(), std::back_inserter(scenes));
     scenes.push_back({"free-roam", buildFreeRoam});
     scenes.push_back({"police", buildPoliceChase});
+    scenes.push_back({"room-maps", buildRoomMaps});
+    for (const char* map : raceMaps) {
+        scenes.push_back({fmt::format("room-{}", map),
+                          [map](Scene& scene) { buildRoom(scene, *loadMap(scene.engine(), map)); }});
+    }
     for (const SceneEntry& lobby : {SceneEntry{"lobby-start", buildLobbyStart},
                                     {"lobby-sessions", buildLobbySessions},
                                     {"lobby-room", buildLobbyRoom},

@@ -1,12 +1,16 @@
 #include "server/relay.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include <enet/enet.h>
+#include <poll.h>
 
 #include "platform/net/enet_library.h"
 
@@ -14,8 +18,8 @@ namespace cs::server {
 
 namespace {
 
-/// Milliseconds that the relay's thread waits for a datagram before it sees to what is due.
-constexpr enet_uint32 serviceWait = 2;
+/// Seconds that the relay's thread waits at most for a datagram before it sees to ENet's own timers.
+constexpr double longestWait = 0.002;
 /// Milliseconds: a client that falls silent for this long is let go.
 constexpr enet_uint32 silenceAtLeast = 3000;
 constexpr enet_uint32 silenceAtMost = 8000;
@@ -45,6 +49,7 @@ struct Relay::Running final : RelayOutput {
         ENetPacket* packet = enet_packet_create(datagram.data(), datagram.size(), flags);
         if (packet && enet_peer_send(found->second, enet_uint8(channel), packet) != 0)
             enet_packet_destroy(packet);
+        unflushed = true;
     }
 
     void disconnect(PeerId id) override {
@@ -55,11 +60,21 @@ struct Relay::Running final : RelayOutput {
         peers.erase(found);
     }
 
+    /// Waits for a datagram, but no longer than `seconds`: to the microsecond, since ENet's own waits keep
+    /// to whole milliseconds and a batch is due at its moment.
+    void waitForDatagram(double seconds) const {
+        pollfd socket{.fd = host->socket, .events = POLLIN, .revents = 0};
+        const auto nanoseconds = long(std::clamp(seconds, 0.0, longestWait) * 1e9);
+        const timespec timeout{.tv_sec = 0, .tv_nsec = nanoseconds};
+        ppoll(&socket, 1, &timeout, nullptr);
+    }
+
     void serve() {
         PeerId nextId = 1;
         while (!stopping) {
+            waitForDatagram(core.nextDue() - secondsNow());
             ENetEvent event;
-            int served = enet_host_service(host, &event, serviceWait);
+            int served = enet_host_service(host, &event, 0);
             while (served > 0) {
                 const double now = secondsNow();
                 switch (event.type) {
@@ -91,10 +106,13 @@ struct Relay::Running final : RelayOutput {
                         break;
                     case ENET_EVENT_TYPE_NONE: break;
                 }
+                // A long run of arrivals does not keep the gathered state from going out on time.
+                if (now >= core.nextDue()) core.advance(now);
                 served = enet_host_check_events(host, &event);
             }
             core.advance(secondsNow());
-            enet_host_flush(host);
+            // ENet's service has sent what was queued before it; this sends what the relay has said since.
+            if (std::exchange(unflushed, false)) enet_host_flush(host);
         }
         for (const auto& [id, peer] : peers) enet_peer_disconnect_now(peer, 0);
     }
@@ -103,6 +121,7 @@ struct Relay::Running final : RelayOutput {
     ENetHost* host;
     RelayCore core;
     std::unordered_map<PeerId, ENetPeer*> peers;
+    bool unflushed = false;
     std::atomic<bool> stopping = false;
     std::thread thread;
 };

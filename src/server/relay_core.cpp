@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <utility>
 
 namespace cs::server {
@@ -13,9 +14,7 @@ using net::MessageKind;
 
 namespace {
 
-/// An object's id holds its spawner's player number above this many bits, and the spawner's count below.
-constexpr int playerShift = 20;
-constexpr std::int32_t highestPlayerNumber = (1 << (32 - playerShift)) - 1;
+constexpr std::int32_t highestPlayerNumber = (1 << (32 - net::objectIdShift)) - 1;
 constexpr int highestSceneIndex = 10'000;
 constexpr double secondsPerTick = 0.02;
 
@@ -27,8 +26,14 @@ std::vector<std::byte> datagram(const Message& message) {
 }  // namespace
 
 struct RelayCore::Object {
-    msg::Spawned spawned;  ///< As late joiners learn of it: its latest state and authorities.
-    std::int32_t tick = 0;
+    msg::Spawned spawned;  ///< As late joiners learn of it, but for its state.
+    net::StampedState state;
+
+    msg::Spawned withState() const {
+        msg::Spawned whole = spawned;
+        whole.state.bytes = state.bytes();
+        return whole;
+    }
 };
 
 struct RelayCore::Session {
@@ -42,6 +47,7 @@ struct RelayCore::Session {
     std::vector<std::pair<std::int32_t, PeerId>> players;  ///< In the order in which they joined.
     std::map<std::uint32_t, Object> objects;
     std::int32_t scene = -1;
+    double nextFlush = 0;  ///< When the state gathered for its players goes out.
 
     const std::string& name() const { return std::get<3>(key); }
     LobbyKey lobbyKey() const { return {std::get<0>(key), std::get<1>(key), std::get<2>(key), lobby}; }
@@ -59,8 +65,17 @@ struct RelayCore::Peer {
     std::int32_t player = 0;
     double messageTokens = 0, byteTokens = 0, refilledAt = 0;
     std::deque<double> strikes;
-    std::vector<std::uint32_t> pendingStates;
-    double statesSentAt = 0;
+
+    /// The words of an object's state that are to go to this peer.
+    struct Pending {
+        std::uint32_t id = 0;
+        net::WordMask unreliable, reliable;
+    };
+    std::vector<Pending> pending;
+    double pendingSince = 0;
+    /// Its own latest state: its tick, and how early it came before the session's flush.
+    std::int32_t reportTick = 0;
+    double reportEarly = 0;
 
     LobbyKey lobbyKey() const { return {appId, appVersion, region, lobby}; }
 };
@@ -84,7 +99,6 @@ void RelayCore::connected(PeerId id, std::string address, double now) {
     peer->messageTokens = 2 * limits_.messagesPerSecond;
     peer->byteTokens = 2 * limits_.bytesPerSecond;
     peer->refilledAt = now;
-    peer->statesSentAt = now;
     peers_[id] = std::move(peer);
 }
 
@@ -145,7 +159,8 @@ void RelayCore::handle(Peer& peer, Channel channel, MessageKind kind, std::span<
         case MessageKind::Leave: return as(msg::Leave{}, [&](auto) { leave(peer); });
         case MessageKind::Spawn: return as(msg::Spawn{}, [&](auto m) { spawn(peer, std::move(m)); });
         case MessageKind::Despawn: return as(msg::Despawn{}, [&](auto m) { despawn(peer, m.id); });
-        case MessageKind::State: return as(msg::State{}, [&](auto m) { state(peer, channel, std::move(m)); });
+        case MessageKind::State:
+            return as(msg::State{}, [&](auto m) { state(peer, channel, std::move(m), now); });
         case MessageKind::Rpc: return as(msg::Rpc{}, [&](auto m) { rpc(peer, m); });
         case MessageKind::LoadScene: return as(msg::LoadScene{}, [&](auto m) { loadScene(peer, m); });
         case MessageKind::SetPlayerObject:
@@ -204,6 +219,8 @@ void RelayCore::startGame(Peer& peer, const msg::StartGame& start, double now) {
         session->visible = start.visible;
         session->open = start.open;
         session->createdAt = now;
+        session->nextFlush = now + limits_.stateInterval;
+        earliestFlush_ = std::min(earliestFlush_, session->nextFlush);
         found = sessions_.emplace(key, std::move(session)).first;
     }
     Session& session = *found->second;
@@ -226,7 +243,7 @@ void RelayCore::startGame(Peer& peer, const msg::StartGame& start, double now) {
                        .scene = session.scene};
     for (const auto& [player, id] : session.players) joined.players.push_back(player);
     send(peer, datagram(joined));
-    for (const auto& [id, object] : session.objects) send(peer, datagram(object.spawned));
+    for (const auto& [id, object] : session.objects) send(peer, datagram(object.withState()));
     toSession(session, datagram(msg::PlayerJoined{peer.player}), &peer);
     listChanged(session);
 }
@@ -236,7 +253,8 @@ void RelayCore::leave(Peer& peer) {
     Session* session = peer.session;
     if (!session) return;
     peer.session = nullptr;
-    peer.pendingStates.clear();
+    peer.pending.clear();
+    peer.reportTick = 0;
     const std::int32_t leaving = std::exchange(peer.player, 0);
     const bool wasMaster = session->master() == leaving;
     std::erase_if(session->players, [&](const auto& entry) { return entry.first == leaving; });
@@ -259,6 +277,7 @@ void RelayCore::leave(Peer& peer) {
             ++it;
         } else if (has(net::SpawnFlags(object.flags), net::SpawnFlags::MasterObject)) {
             object.stateAuthority = master;
+            it->second.state.restamp();  // The new authority counts its ticks its own way.
             toSession(*session, datagram(msg::AuthorityChanged{object.id, master, object.inputAuthority}));
             ++it;
         } else {
@@ -285,11 +304,12 @@ void RelayCore::spawn(Peer& peer, msg::Spawn spawn) {
         return player == 0 ||
                std::ranges::any_of(session->players, [&](auto& p) { return p.first == player; });
     };
-    const bool valid = session && std::int32_t(spawn.id >> playerShift) == peer.player &&
-                       (spawn.id & ((1u << playerShift) - 1)) != 0 && !session->objects.contains(spawn.id) &&
-                       !spawn.templateName.empty() && spawn.state.bytes.size() <= net::limits::largestState &&
-                       (spawn.flags & ~std::int32_t(net::SpawnFlags::MasterObject)) == 0 &&
-                       inSession(spawn.playerObjectOf);
+    const bool valid =
+        session && std::int32_t(spawn.id >> net::objectIdShift) == peer.player &&
+        (spawn.id & ((1u << net::objectIdShift) - 1)) != 0 && !session->objects.contains(spawn.id) &&
+        !spawn.templateName.empty() && spawn.state.bytes.size() <= net::limits::largestState &&
+        spawn.state.bytes.size() % net::stateWordSize == 0 &&
+        (spawn.flags & ~std::int32_t(net::SpawnFlags::MasterObject)) == 0 && inSession(spawn.playerObjectOf);
     if (!valid) return ++counters_.dropped, void();
     const auto owned = std::ranges::count_if(session->objects, [&](const auto& entry) {
         return entry.second.spawned.stateAuthority == peer.player;
@@ -305,8 +325,9 @@ void RelayCore::spawn(Peer& peer, msg::Spawn spawn) {
                                   .inputAuthority = spawn.inputAuthority,
                                   .flags = spawn.flags,
                                   .playerObjectOf = spawn.playerObjectOf,
-                                  .state = std::move(spawn.state)};
-    toSession(*session, datagram(object.spawned), &peer);
+                                  .state = {}};
+    object.state = net::StampedState(std::move(spawn.state.bytes));
+    toSession(*session, datagram(object.withState()), &peer);
 }
 
 void RelayCore::despawn(Peer& peer, std::uint32_t id) {
@@ -315,22 +336,29 @@ void RelayCore::despawn(Peer& peer, std::uint32_t id) {
     toSession(*peer.session, datagram(msg::Despawned{id}), &peer);
 }
 
-void RelayCore::state(Peer& peer, Channel channel, msg::State update) {
+void RelayCore::state(Peer& peer, Channel channel, msg::State update, double now) {
     Object* object = ownObject(peer, update.id);
     if (!object) return;
-    // A state keeps the size that its template gave it; an old one is stale.
-    if (update.state.bytes.size() != object->spawned.state.bytes.size()) return ++counters_.dropped, void();
-    if (update.tick <= object->tick) return;
-    object->tick = update.tick;
-    object->spawned.state = std::move(update.state);
-    if (channel == Channel::Reliable) {
-        const msg::StateUpdate resend{update.id, update.tick, object->spawned.state};
-        return toSession(*peer.session, datagram(resend), &peer);
+    // A state keeps the size that its template gave it.
+    if (!net::fits(update.changes, object->state.size())) return ++counters_.dropped, void();
+    Session& session = *peer.session;
+    if (channel == Channel::Unreliable) {
+        peer.reportTick = update.tick;
+        peer.reportEarly = std::clamp(session.nextFlush - now, 0.0, limits_.stateInterval);
     }
-    for (const auto& [player, id] : peer.session->players) {
+    // Words older than those that it has are stale; the rest go on to everybody else.
+    const net::WordMask words = object->state.merge(update.changes, update.tick);
+    if (words.none()) return;
+    for (const auto& [player, id] : session.players) {
         if (id == peer.id) continue;
-        auto& pending = peers_.at(id)->pendingStates;
-        if (std::ranges::find(pending, update.id) == pending.end()) pending.push_back(update.id);
+        Peer& other = *peers_.at(id);
+        if (other.pending.empty()) {
+            other.pendingSince = now;
+            holds_.emplace_back(now + limits_.longestHold, id);
+        }
+        auto found = std::ranges::find(other.pending, update.id, &Peer::Pending::id);
+        if (found == other.pending.end()) found = other.pending.insert(found, {.id = update.id});
+        (channel == Channel::Reliable ? found->reliable : found->unreliable) |= words;
     }
 }
 
@@ -432,37 +460,99 @@ void RelayCore::sendList(const LobbyKey& lobby) {
 }
 
 void RelayCore::sendStates(Peer& peer) {
-    if (!peer.session) return peer.pendingStates.clear();
-    net::WireWriter out(net::limits::largestPacket);
-    for (const std::uint32_t id : std::exchange(peer.pendingStates, {})) {
-        const auto found = peer.session->objects.find(id);
-        if (found == peer.session->objects.end()) continue;
-        const Object& object = found->second;
-        net::WireWriter one(net::limits::largestPacket);
-        net::append(one, msg::StateUpdate{id, object.tick, object.spawned.state});
-        if (out.size() + one.size() > net::limits::largestPacket) {
-            send(peer, out.take(), Channel::Unreliable);
-            out = net::WireWriter(net::limits::largestPacket);
+    if (!peer.session) return peer.pending.clear();
+    // Each object's words go as one record for each tick that they are of: nearly always one.
+    std::vector<net::StateRecord> reliable, unreliable;
+    const auto records = [](std::uint32_t id, const net::StampedState& state, const net::WordMask& words,
+                            std::vector<net::StateRecord>& into) {
+        std::vector<std::pair<std::int32_t, std::size_t>> byTick;
+        words.forEach([&](std::size_t word) { byTick.emplace_back(state.tick(word), word); });
+        // The newest first, and each tick's words in their order.
+        std::ranges::sort(byTick, [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        for (std::size_t from = 0; from < byTick.size();) {
+            net::WordMask ofTick;
+            std::size_t to = from;
+            for (; to < byTick.size() && byTick[to].first == byTick[from].first; ++to)
+                ofTick.set(byTick[to].second);
+            into.push_back(
+                {.id = id, .tick = byTick[from].first, .changes = net::gather(state.bytes(), ofTick)});
+            from = to;
         }
-        out.bytes(one.data());
+    };
+    for (const Peer::Pending& pending : std::exchange(peer.pending, {})) {
+        const auto found = peer.session->objects.find(pending.id);
+        if (found == peer.session->objects.end()) continue;
+        const net::StampedState& state = found->second.state;
+        records(pending.id, state, pending.reliable, reliable);
+        records(pending.id, state, pending.unreliable & ~pending.reliable, unreliable);
     }
-    if (out.size() > 0) send(peer, out.take(), Channel::Unreliable);
+    sendRecords(peer, Channel::Reliable, std::move(reliable));
+    sendRecords(peer, Channel::Unreliable, std::move(unreliable));
+}
+
+void RelayCore::sendRecords(Peer& peer, Channel channel, std::vector<net::StateRecord> records) {
+    // A peer hears once how early its own latest state came, in whichever datagram goes first.
+    constexpr std::size_t header = 3 + 4 + 4 + 2;
+    msg::StateUpdates updates;
+    std::size_t size = header;
+    const auto flush = [&] {
+        if (updates.records.empty()) return;
+        if (peer.reportTick != 0) {
+            updates.yourTick = std::exchange(peer.reportTick, 0);
+            updates.earlyBy = std::uint16_t(std::min(peer.reportEarly * 1e6, 65535.0));
+        }
+        send(peer, datagram(updates), channel);
+        updates = {};
+        size = header;
+    };
+    for (net::StateRecord& record : records) {
+        const std::size_t more = net::largestEncoding(record);
+        if (size + more > net::limits::largestPacket) flush();
+        size += more;
+        updates.records.push_back(std::move(record));
+    }
+    flush();
+}
+
+void RelayCore::flushIfDue(Session& session, double now, bool force) {
+    if (force || now >= session.nextFlush) {
+        while (session.nextFlush <= now) session.nextFlush += limits_.stateInterval;
+        for (const auto& [player, id] : session.players) {
+            if (Peer& peer = *peers_.at(id); !peer.pending.empty()) sendStates(peer);
+        }
+    }
+    earliestFlush_ = std::min(earliestFlush_, session.nextFlush);
 }
 
 void RelayCore::advance(double now, bool force) {
-    // Each peer has its own moment in the interval, from when it connected, so that the relay's datagrams
-    // go out spread over it rather than all at once.
-    for (const auto& [id, peer] : peers_) {
-        if (peer->pendingStates.empty() || (!force && now - peer->statesSentAt < limits_.stateInterval))
-            continue;
-        peer->statesSentAt += limits_.stateInterval *
-                              std::max(1.0, std::floor((now - peer->statesSentAt) / limits_.stateInterval));
-        sendStates(*peer);
+    // Each session flushes what it has gathered for its players at its own moments, which the sessions'
+    // births spread over the interval; a state that comes early waits no longer than `longestHold`.
+    if (force || now >= earliestFlush_) {
+        earliestFlush_ = std::numeric_limits<double>::infinity();
+        for (const auto& [key, session] : sessions_) flushIfDue(*session, now, force);
+    }
+    // A peer's hold is queued when its first state comes, so the queue runs in the order of the deadlines.
+    // One whose states have gone out since finds nothing due.
+    while (!holds_.empty() && holds_.front().first <= now) {
+        const auto found = peers_.find(holds_.front().second);
+        holds_.pop_front();
+        if (found == peers_.end()) continue;
+        Peer& peer = *found->second;
+        if (!peer.pending.empty() && peer.pendingSince + limits_.longestHold <= now) sendStates(peer);
     }
     if (force || now - lastLists_ >= limits_.listInterval) {
         lastLists_ = now;
         for (const auto& [lobby, dirty] : std::exchange(dirtyLobbies_, {})) sendList(lobby);
     }
+}
+
+double RelayCore::nextDue() const {
+    double due =
+        dirtyLobbies_.empty() ? std::numeric_limits<double>::infinity() : lastLists_ + limits_.listInterval;
+    if (!holds_.empty()) due = std::min(due, holds_.front().first);
+    return std::min(due, earliestFlush_);
 }
 
 void RelayCore::drop(PeerId id) {

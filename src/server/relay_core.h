@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <span>
@@ -24,7 +26,8 @@ struct RelayLimits {
     int sessionsPerAddress = 16;   ///< Sessions that peers of one address may have made and still live.
     int strikesToDisconnect = 64;  ///< Malformed or unruly messages within `strikeWindow`.
     double strikeWindow = 10;      ///< Seconds.
-    double stateInterval = 0.05;   ///< Seconds between the state datagrams to each peer.
+    double stateInterval = 0.05;   ///< Seconds between the flushes of a session's gathered state.
+    double longestHold = 0.008;    ///< Seconds that a state may wait for its session's flush.
     double listInterval = 0.25;    ///< Seconds between the session lists to a lobby.
 };
 
@@ -59,6 +62,8 @@ public:
     void received(PeerId peer, net::Channel channel, std::span<const std::byte> datagram, double now);
     /// Sends the state and the session lists that are due. `force` sends them whether due or not.
     void advance(double now, bool force = false);
+    /// When `advance` next has something to send; +inf if it has nothing waiting.
+    double nextDue() const;
 
     const RelayCounters& counters() const { return counters_; }
     std::size_t sessionCount() const;
@@ -79,7 +84,7 @@ private:
     void leave(Peer& peer);
     void spawn(Peer& peer, net::message::Spawn spawn);
     void despawn(Peer& peer, std::uint32_t id);
-    void state(Peer& peer, net::Channel channel, net::message::State state);
+    void state(Peer& peer, net::Channel channel, net::message::State state, double now);
     void rpc(Peer& peer, const net::message::Rpc& call);
     void loadScene(Peer& peer, const net::message::LoadScene& load);
     void setPlayerObject(Peer& peer, const net::message::SetPlayerObject& set);
@@ -93,7 +98,11 @@ private:
     void send(const Peer& peer, std::vector<std::byte> datagram, net::Channel = net::Channel::Reliable);
     void listChanged(const Session& session);
     void sendList(const LobbyKey& lobby);
+    /// Sends a peer what has gathered for it.
     void sendStates(Peer& peer);
+    /// Flushes a session's gathered state if its moment has come.
+    void flushIfDue(Session& session, double now, bool force);
+    void sendRecords(Peer& peer, net::Channel channel, std::vector<net::StateRecord> records);
     void drop(PeerId peer);
 
     RelayOutput& output_;
@@ -104,6 +113,9 @@ private:
     std::map<LobbyKey, bool> dirtyLobbies_;
     std::map<std::string, int> sessionsByAddress_;
     double lastLists_ = 0;
+    double earliestFlush_ = std::numeric_limits<double>::infinity();  ///< Of all the sessions.
+    std::deque<std::pair<double, PeerId>>
+        holds_;  ///< When each peer's gathered state has waited its longest.
 };
 
 }  // namespace cs::server

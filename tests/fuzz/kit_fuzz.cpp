@@ -1,5 +1,5 @@
-// The kit's reading of what a relay sends: every message that it takes, and the arguments of remote calls
-// and the networked state that travel inside them.
+// The kit's reading of what a relay sends: every message that it takes, the words of state that it merges,
+// and the arguments of remote calls and the networked state that travel inside them.
 
 #include <cstddef>
 #include <cstdint>
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case MessageKind::Spawned: return readAs<message::Spawned>(body);
             case MessageKind::Despawned: return readAs<message::Despawned>(body);
             case MessageKind::AuthorityChanged: return readAs<message::AuthorityChanged>(body);
-            case MessageKind::StateUpdate: return readAs<message::StateUpdate>(body);
+            case MessageKind::StateUpdates: return readAs<message::StateUpdates>(body);
             case MessageKind::RpcFrom: return readAs<message::RpcFrom>(body);
             case MessageKind::SceneChanged: return readAs<message::SceneChanged>(body);
             case MessageKind::PlayerObject: return readAs<message::PlayerObject>(body);
@@ -60,6 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default: return;
         }
     });
+    // Whatever words come, a state takes only those that fit it.
+    message::StateUpdates updates;
+    if (read(bytes, updates)) {
+        StampedState state(std::vector<std::byte>(40));
+        for (const StateRecord& record : updates.records) {
+            if (fits(record.changes, state.size())) state.merge(record.changes, record.tick);
+        }
+    }
     decodeAll<std::string, std::string>(bytes);
     decodeAll<FixedString<16>, std::int32_t, std::int32_t>(bytes);
     decodeAll<FixedString<32>, bool, float, Vec3, Quat, TickTimer, PlayerRef, NetBytes<8>>(bytes);

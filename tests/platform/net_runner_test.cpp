@@ -281,16 +281,20 @@ TEST_F(Room, WhateverTheRelaySaysAKitNeitherCrashesNorTakesWhatDoesNotFit) {
         for (const std::uint32_t value : values) out.u32(value);
         return out.take();
     };
+    const auto updates = [&](net::WordMask words, std::vector<std::byte> bytes) {
+        return net::packet(net::message::StateUpdates{.records = {{id, 1000, {words, std::move(bytes)}}}});
+    };
     const std::vector<std::byte> garbage[] = {
-        {std::byte(75), std::byte(9)},                                                  // Half a frame.
-        net::packet(net::message::StateUpdate{id, 1000, {std::vector<std::byte>(7)}}),  // Not its size.
-        call(0, 1, words({400})),               // A length past the end.
-        call(0, 1, words({0xFFFFFFF0})),        // A negative length.
-        call(0, 1, words({2, 0x0000AFC0})),     // Not UTF-8.
-        call(0, 1, words({1, 0x0000FF41})),     // Padding that is not zero.
-        call(0, 1, words({1, 0x00000041, 7})),  // Bytes left over.
-        call(0, 9, words({})),                  // No such call.
-        call(5, 1, words({})),                  // No such component.
+        {std::byte(75), std::byte(9)},                                // Half a frame.
+        updates(net::wordRange(0, 40), std::vector<std::byte>(160)),  // Beyond its state.
+        updates(net::wordRange(0, 2), std::vector<std::byte>(7)),     // Words cut short.
+        call(0, 1, words({400})),                                     // A length past the end.
+        call(0, 1, words({0xFFFFFFF0})),                              // A negative length.
+        call(0, 1, words({2, 0x0000AFC0})),                           // Not UTF-8.
+        call(0, 1, words({1, 0x0000FF41})),                           // Padding that is not zero.
+        call(0, 1, words({1, 0x00000041, 7})),                        // Bytes left over.
+        call(0, 9, words({})),                                        // No such call.
+        call(5, 1, words({})),                                        // No such component.
         net::packet(net::message::Spawned{.id = 77, .templateName = "no such template"}),
         net::packet(net::message::Despawned{12345}),
         std::vector<std::byte>(20000, std::byte(0xAB)),
@@ -301,18 +305,82 @@ TEST_F(Room, WhateverTheRelaySaysAKitNeitherCrashesNorTakesWhatDoesNotFit) {
     EXPECT_EQ(copy.Ping.get(), 0);
 
     // A state with a NaN in it is refused whole.
-    object.object().get<TestTag>()->Place = Vec3{1, 2, 3};
+    TestTag& own = *object.object().get<TestTag>();
+    own.Place = Vec3{1, 2, 3};
     std::vector<std::byte> state = object.writeState();
+    own.Place = Vec3{};
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::memcpy(state.data() + state.size() - 12, &nan, 4);
-    relay.deliver(2, net::Channel::Unreliable, net::packet(net::message::StateUpdate{id, 100000, {state}}));
+    relay.deliver(2, net::Channel::Unreliable,
+                  net::packet(net::message::StateUpdates{
+                      .records = {{id, 100000, net::gather(state, net::wordRange(0, state.size() / 4))}}}));
     playAll({&first, &second}, 1);
     EXPECT_EQ(copy.Place.get(), Vec3{});
 
     // And the room goes on.
-    object.object().get<TestTag>()->RPC_Say("still here");
+    own.RPC_Say("still here");
     playAll({&first, &second}, 2);
     EXPECT_EQ(copy.heard, std::vector<std::string>{"still here"});
+}
+
+/// A tag with a second one on a child object: two behaviours of one networked object.
+void addPairTemplate(NetGame& game) {
+    game.engine().network().templates().add("pair", Template{"Pair", [](Object& root) {
+                                                                 root.add<TestTag>();
+                                                                 root.addChild("Second").add<TestTag>();
+                                                             }});
+}
+
+TEST_F(Room, OnlyWhatChangesTravelsAndOnlyTheBehavioursWhoseStateItIsHearOfIt) {
+    for (NetGame* game : {&first, &second}) addPairTemplate(*game);
+    net::NetObject& object = first.runner().spawn("pair", {}, noRotation);
+    playAll({&first, &second}, 3);
+    net::NetObject& copy = *second.runner().findObject(object.id());
+    ASSERT_EQ(copy.behaviours().size(), 2u);
+    auto& own = *static_cast<TestTag*>(object.behaviours()[1]);
+    const auto& near = *static_cast<TestTag*>(copy.behaviours()[0]);
+    const auto& far = *static_cast<TestTag*>(copy.behaviours()[1]);
+
+    own.Ping = 7;
+    playAll({&first, &second}, 6);
+    EXPECT_EQ(far.Ping.get(), 7);
+    EXPECT_GT(far.arrivals, 0);
+    EXPECT_EQ(near.arrivals, 0) << "its state did not change";
+}
+
+TEST(Pacing, AKitSendsItsStatesWhenTheRelaySaysTheyComeInTime) {
+    MemoryRelay relay;
+    NetGame game{relay};
+    auto started = game.start("Alone");
+    game.playFrames(3);
+    ASSERT_TRUE(started->value().ok);
+    net::NetObject& object = game.runner().spawn("tag", {}, noRotation);
+    TestTag& tag = *object.object().get<TestTag>();
+
+    // Frames at which the relay has a state from it, and the ticks that they were of.
+    const auto sends = [&](int frames, bool report) {
+        std::vector<int> at;
+        for (int frame = 0; frame < frames; ++frame) {
+            const auto before = relay.core().counters().datagrams;
+            tag.Place = Vec3{float(frame), 0, 0};
+            game.playFrames(1);
+            if (relay.core().counters().datagrams == before) continue;
+            at.push_back(frame);
+            // Twenty milliseconds early: the next sends wait.
+            if (report) {
+                relay.deliver(1, net::Channel::Unreliable,
+                              net::packet(net::message::StateUpdates{.yourTick = game.runner().tick(),
+                                                                     .earlyBy = 20000}));
+            }
+        }
+        return at;
+    };
+    const std::vector<int> unsteered = sends(30, false);
+    ASSERT_EQ(unsteered.size(), 10u) << "twenty a second";
+    for (std::size_t i = 1; i < unsteered.size(); ++i) EXPECT_EQ(unsteered[i] - unsteered[i - 1], 3);
+    const std::vector<int> steered = sends(30, true);
+    EXPECT_LT(steered.size(), 10u);
+    EXPECT_GE(steered.size(), 7u);
 }
 
 TEST(Lobby, MembersSeeTheSessionsOfTheirLobbyAsTheyChange) {

@@ -18,10 +18,12 @@ using net::Channel;
 /// What the relay sent to each peer.
 struct Recorder : RelayOutput {
     std::map<PeerId, std::vector<std::vector<std::byte>>> sent;
+    std::map<PeerId, std::vector<Channel>> channels;
     std::vector<PeerId> hungUp;
 
-    void send(PeerId peer, Channel, std::vector<std::byte> datagram) override {
+    void send(PeerId peer, Channel channel, std::vector<std::byte> datagram) override {
         sent[peer].push_back(std::move(datagram));
+        channels[peer].push_back(channel);
     }
     void disconnect(PeerId peer) override { hungUp.push_back(peer); }
 
@@ -31,9 +33,28 @@ struct Recorder : RelayOutput {
         for (const auto& datagram : std::exchange(sent[peer], {})) {
             net::forEachMessage(datagram, [&](net::MessageKind kind, auto) { kinds.push_back(kind); });
         }
+        channels[peer].clear();
         return kinds;
     }
+
+    /// The state updates that a peer has been sent, and forgets them.
+    std::vector<msg::StateUpdates> updates(PeerId peer) {
+        std::vector<msg::StateUpdates> found;
+        for (const auto& datagram : std::exchange(sent[peer], {})) {
+            net::forEachMessage(datagram, [&](net::MessageKind kind, auto body) {
+                if (kind == net::MessageKind::StateUpdates && net::read(body, found.emplace_back())) return;
+                if (kind == net::MessageKind::StateUpdates) ADD_FAILURE() << "a malformed batch";
+            });
+        }
+        channels[peer].clear();
+        return found;
+    }
 };
+
+/// All the words of `state`.
+net::StateWords whole(std::vector<std::byte> state) {
+    return net::gather(state, net::wordRange(0, net::wordsIn(state.size())));
+}
 
 std::vector<std::byte> bytes(std::initializer_list<int> values) {
     std::vector<std::byte> out;
@@ -123,9 +144,9 @@ TEST_F(Relaying, MalformedDatagramsAreDroppedWholeAndDisturbNobody) {
         EXPECT_TRUE(output.take(3).empty()) << what;
     }
     // And the room goes on.
-    say(1, msg::State{car, 5, {std::vector<std::byte>(40, std::byte(7))}}, Channel::Unreliable);
+    say(1, msg::State{car, 5, whole(std::vector<std::byte>(40, std::byte(7)))}, Channel::Unreliable);
     relay.advance(now + 1);
-    EXPECT_EQ(output.take(2), std::vector{net::MessageKind::StateUpdate});
+    EXPECT_EQ(output.take(2), std::vector{net::MessageKind::StateUpdates});
 }
 
 TEST_F(Relaying, OnlyAnObjectsStateAuthorityMayChangeIt) {
@@ -133,12 +154,12 @@ TEST_F(Relaying, OnlyAnObjectsStateAuthorityMayChangeIt) {
     output.take(2);
     say(2, msg::Spawn{.id = 1 << 20 | 9, .templateName = "car"});  // Another's number.
     say(2, msg::Spawn{.id = car, .templateName = "car"});          // Taken.
-    say(2, msg::State{car, 9, {std::vector<std::byte>(40)}}, Channel::Unreliable);
+    say(2, msg::State{car, 9, whole(std::vector<std::byte>(40))}, Channel::Unreliable);
     say(2, msg::Despawn{car});
     say(2, msg::SetInputAuthority{car, 2});
     say(2, msg::SetPlayerObject{2, car});
-    say(2, msg::LoadScene{3});                                                      // Not the master.
-    say(1, msg::State{car, 3, {std::vector<std::byte>(12)}}, Channel::Unreliable);  // Another size.
+    say(2, msg::LoadScene{3});                                                           // Not the master.
+    say(1, msg::State{car, 3, whole(std::vector<std::byte>(48))}, Channel::Unreliable);  // Beyond its state.
     relay.advance(now + 1);
     EXPECT_TRUE(output.take(1).empty());
     EXPECT_TRUE(output.take(2).empty());
@@ -199,6 +220,133 @@ TEST_F(Relaying, OneAddressMakesOnlySoManySessions) {
         refused += std::ranges::count(answer, net::MessageKind::Refused);
     }
     EXPECT_EQ(refused, 30 - 16);
+}
+
+/// A state of `words` words, each of whose bytes is `value`.
+std::vector<std::byte> filled(std::size_t words, int value) {
+    return std::vector<std::byte>(words * net::stateWordSize, std::byte(value));
+}
+
+/// Lets `peer` into room "A", and gives the spawn of the object there that it hears of.
+msg::Spawned joinLate(Relaying& test, PeerId peer) {
+    test.relay.connected(peer, "10.0.0.20", test.now);
+    test.say(peer, msg::Hello{.appId = "countersteer", .appVersion = "1.3.6", .region = "eu"});
+    test.say(peer, msg::StartGame{.session = "A"});
+    msg::Spawned spawned;
+    for (const auto& datagram : test.output.sent[peer]) {
+        net::forEachMessage(datagram, [&](net::MessageKind kind, auto body) {
+            if (kind == net::MessageKind::Spawned) {
+                EXPECT_TRUE(net::read(body, spawned));
+            }
+        });
+    }
+    return spawned;
+}
+
+/// Plays the relay on in tenths of a millisecond until it sends `peer` something, at most `longest`.
+double waitForSend(Relaying& test, PeerId peer, double longest = 0.1) {
+    const double from = test.now;
+    while (test.output.sent[peer].empty() && test.now < from + longest) {
+        test.now += 0.0001;
+        test.relay.advance(test.now);
+    }
+    return test.now - from;
+}
+
+TEST_F(Relaying, AStateWaitsForItsRoomsFlushButNeverLongerThanItsHold) {
+    const std::uint32_t car = spawnFor(1);
+    output.take(2);
+    const double hold = RelayLimits{}.longestHold;
+    const struct {
+        double early, held;  ///< Seconds before the room's flush that it comes, and that it waits.
+    } cases[] = {{0.0005, 0.0005}, {0.004, 0.004}, {0.0075, 0.0075}, {0.012, hold}, {0.049, hold}};
+    double flush = 100.05;  // The room was made at 100.
+    std::int32_t tick = 0;
+    for (const auto& [early, held] : cases) {
+        flush += 0.05;
+        now = flush - early;
+        relay.advance(now);
+        say(1, msg::State{car, ++tick, whole(filled(10, tick))}, Channel::Unreliable);
+        EXPECT_NEAR(waitForSend(*this, 2), held, 0.0002) << early;
+        EXPECT_EQ(output.take(2), std::vector{net::MessageKind::StateUpdates});
+    }
+}
+
+TEST_F(Relaying, ARoomsStatesGoOnTogetherCompactlyAndEachPeerHearsHowEarlyItsOwnCame) {
+    std::vector<PeerId> room{1, 2};
+    for (PeerId peer = 4; peer < 10; ++peer) {
+        relay.connected(peer, "10.0.0.4", now);
+        say(peer, msg::Hello{.appId = "countersteer", .appVersion = "1.3.6", .region = "eu"});
+        say(peer, msg::StartGame{.session = "A"});
+        room.push_back(peer);
+    }
+    // Each a car as the rooms have it: 8 words of motion, then 19 of its driver's tag. The players are
+    // numbered in the order they joined: 1, 2, then 3 to 8.
+    std::map<PeerId, std::uint32_t> carOf;
+    std::int32_t player = 0;
+    for (const PeerId peer : room) {
+        carOf[peer] = std::uint32_t(++player) << 20 | 1;
+        say(peer, msg::Spawn{.id = carOf[peer], .templateName = "car", .state = {filled(27, 0)}});
+    }
+    now = 100.2 - 0.0075;  // The room flushes at 100.2.
+    relay.advance(now);
+    for (const PeerId peer : room) output.take(peer);
+    for (const PeerId peer : room) {
+        say(peer,
+            msg::State{carOf[peer], 300 + int(peer),
+                       net::gather(filled(27, int(peer)), net::wordRange(0, 8))},
+            Channel::Unreliable);
+        now += 0.0008;
+    }
+    waitForSend(*this, 1);
+    ASSERT_EQ(output.sent[1].size(), 1u);
+    const std::size_t size = output.sent[1][0].size();
+    const auto updates = output.updates(1);
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].records.size(), 7u);
+    EXPECT_LE(size, 13 + 7 * 40u) << "a car's motion of 32 bytes costs at most 40";
+    EXPECT_EQ(updates[0].yourTick, 301);
+    EXPECT_NEAR(updates[0].earlyBy, 7500, 20);
+}
+
+TEST_F(Relaying, WordsMergeNewestFirstAndTravelWithTheTicksTheyAreOf) {
+    const std::uint32_t car = spawnFor(1);
+    output.take(2);
+    say(1, msg::State{car, 10, net::gather(filled(10, 1), net::wordRange(0, 2))}, Channel::Unreliable);
+    say(1, msg::State{car, 8, net::gather(filled(10, 2), net::wordRange(1, 2))}, Channel::Unreliable);
+    relay.advance(now + 1);
+    const auto updates = output.updates(2);
+    ASSERT_EQ(updates.size(), 1u);
+    ASSERT_EQ(updates[0].records.size(), 2u);
+    EXPECT_EQ(updates[0].records[0].tick, 10);
+    EXPECT_EQ(updates[0].records[0].changes, net::gather(filled(10, 1), net::wordRange(0, 2)));
+    EXPECT_EQ(updates[0].records[1].tick, 8);
+    EXPECT_EQ(updates[0].records[1].changes, net::gather(filled(10, 2), net::wordRange(2, 1)));
+
+    // What settles goes safely, with the next flush.
+    say(1, msg::State{car, 12, net::gather(filled(10, 3), net::wordRange(9, 1))});
+    relay.advance(now + 2);
+    ASSERT_EQ(output.channels[2], std::vector{Channel::Reliable});
+    output.take(2);
+
+    // A late joiner gets the whole of it.
+    const msg::Spawned spawned = joinLate(*this, 20);
+    std::vector<std::byte> expected = filled(10, 0);
+    std::fill_n(expected.begin(), 8, std::byte(1));
+    std::fill_n(expected.begin() + 8, 4, std::byte(2));
+    std::fill_n(expected.begin() + 36, 4, std::byte(3));
+    EXPECT_EQ(spawned.state.bytes, expected);
+}
+
+TEST_F(Relaying, TheNextMasterMayChangeAMasterObjectWhateverItsOwnTicks) {
+    const std::uint32_t chat = 1 << 20 | 1;
+    say(1, msg::Spawn{.id = chat, .templateName = "chat", .flags = 1, .state = {filled(2, 0)}});
+    say(1, msg::State{chat, 100000, whole(filled(2, 1))}, Channel::Unreliable);
+    relay.disconnected(1, now);
+    say(2, msg::State{chat, 5, whole(filled(2, 2))}, Channel::Unreliable);
+    const msg::Spawned spawned = joinLate(*this, 20);
+    EXPECT_EQ(spawned.stateAuthority, 2);
+    EXPECT_EQ(spawned.state.bytes, filled(2, 2));
 }
 
 }  // namespace

@@ -1,8 +1,22 @@
 #include "playtest/driver.h"
 
+#include "platform/net/net_object.h"
 #include "platform/scene/scene.h"
 
 namespace cs::playtest {
+
+namespace {
+
+/// The car that this game's keys drive: in a room, not another player's.
+Ref<PlayerController> ownCar(const Scene& scene) {
+    for (const Ref<PlayerController>& car : scene.findAll<PlayerController>()) {
+        const Ref<net::NetObject> networked = car->object().get<net::NetObject>();
+        if (!networked || networked->hasInputAuthority()) return car;
+    }
+    return {};
+}
+
+}  // namespace
 
 void Driver::setStyle(std::optional<Autopilot::Style> style) {
     style_ = style;
@@ -19,7 +33,7 @@ void Driver::drive() {
 
 CarControls Driver::decide() {
     if (!car_ || !route_) {
-        car_ = engine_.scene().find<PlayerController>();
+        car_ = ownCar(engine_.scene());
         route_ = engine_.scene().find<Route>();
         autopilot_ = Autopilot(*style_);
     }

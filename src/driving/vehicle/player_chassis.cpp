@@ -6,7 +6,7 @@
 
 namespace cs {
 
-controllthecar& makePlayerDriven(Object& car, const std::array<Ref<Object>, 4>& wheelObjects) {
+Chassis addPlayerChassis(Object& car) {
     const Chassis chassis = addChassis(car, playerChassis);
     car.tag = tags::playerCar;
     chassis.hull->object().tag = tags::player;
@@ -14,14 +14,16 @@ controllthecar& makePlayerDriven(Object& car, const std::array<Ref<Object>, 4>& 
 
     car.add<WallPivot>(chassis.wheels[0]);
     car.add<WallScrape>();
+    return chassis;
+}
 
-    auto& controller = car.add<controllthecar>();
+void takeWheels(PlayerController& controller, const Chassis& chassis,
+                const std::array<Ref<Object>, 4>& wheelObjects) {
     controller.frontLeftCollider = chassis.wheels[0];
     controller.frontRightCollider = chassis.wheels[1];
     controller.rearLeftCollider = chassis.wheels[2];
     controller.rearRightCollider = chassis.wheels[3];
     controller.setWheelMeshes(wheelObjects);
-    return controller;
 }
 
 }  // namespace cs

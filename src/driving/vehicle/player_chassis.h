@@ -24,7 +24,19 @@ inline constexpr ChassisData playerChassis{
     .driftAssist = {.slideDamping = 2.5f, .dragRelief = 0.75f, .widestSlide = 44},
 };
 
+/// Gives `car` the player's chassis and tags.
+Chassis addPlayerChassis(Object& car);
+/// Gives `controller` the wheels that it drives, and the objects that it moves with them.
+void takeWheels(PlayerController& controller, const Chassis& chassis,
+                const std::array<Ref<Object>, 4>& wheelObjects);
+
 /// Gives `car` the player's chassis and tags, and a controller that drives it and moves `wheelObjects`.
-controllthecar& makePlayerDriven(Object& car, const std::array<Ref<Object>, 4>& wheelObjects);
+template <std::derived_from<PlayerController> Controller = controllthecar>
+Controller& makePlayerDriven(Object& car, const std::array<Ref<Object>, 4>& wheelObjects) {
+    const Chassis chassis = addPlayerChassis(car);
+    Controller& controller = car.add<Controller>();
+    takeWheels(controller, chassis, wheelObjects);
+    return controller;
+}
 
 }  // namespace cs

@@ -1,15 +1,23 @@
 #include "platform/net/messages.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace cs::net {
 
 namespace {
 
 constexpr std::size_t frameHeader = 3;  ///< Kind and length.
+constexpr std::size_t longestVarint = 5;
+constexpr std::uint32_t objectCountMask = (1u << objectIdShift) - 1;
 
 }  // namespace
 
 void put(WireWriter& out, std::uint8_t value) {
     out.u8(value);
+}
+void put(WireWriter& out, std::uint16_t value) {
+    out.u16(value);
 }
 void put(WireWriter& out, std::uint32_t value) {
     out.u32(value);
@@ -55,6 +63,9 @@ void put(WireWriter& out, const SessionList& value) {
 
 void take(WireReader& in, std::uint8_t& value) {
     value = in.u8();
+}
+void take(WireReader& in, std::uint16_t& value) {
+    value = in.u16();
 }
 void take(WireReader& in, std::uint32_t& value) {
     value = in.u32();
@@ -104,6 +115,39 @@ void take(WireReader& in, SessionList& value) {
         value.push_back(std::move(session));
     }
     if (!in.ok()) value.clear();
+}
+
+void put(WireWriter& out, const StateRecords& value) {
+    std::int32_t newest = value.empty() ? 0 : value.front().tick;
+    for (const StateRecord& record : value) newest = std::max(newest, record.tick);
+    out.i32(newest);
+    for (const StateRecord& record : value) {
+        out.varint(record.id >> objectIdShift).varint(record.id & objectCountMask);
+        out.varint(std::uint32_t(std::int64_t(newest) - record.tick));
+        put(out, record.changes);
+    }
+}
+
+void take(WireReader& in, StateRecords& value) {
+    value.clear();
+    const std::int32_t newest = in.i32();
+    while (in.ok() && !in.atEnd()) {
+        const std::uint32_t player = in.varint(), count = in.varint();
+        const std::int64_t tick = std::int64_t(newest) - in.varint();
+        if (player >= 1u << (32 - objectIdShift) || count > objectCountMask || tick < INT32_MIN) in.fail();
+        StateRecord record{.id = player << objectIdShift | count, .tick = std::int32_t(tick), .changes = {}};
+        take(in, record.changes);
+        if (in.ok()) value.push_back(std::move(record));
+    }
+    // The newest is one of them, as `put` writes it: no two bodies say the same.
+    const bool newestIsAmongThem =
+        std::ranges::any_of(value, [&](const auto& record) { return record.tick == newest; });
+    if (value.empty() ? newest != 0 : !newestIsAmongThem) in.fail();
+    if (!in.ok()) value.clear();
+}
+
+std::size_t largestEncoding(const StateRecord& record) {
+    return 3 * longestVarint + encodedSize(record.changes);
 }
 
 void frame(WireWriter& out, MessageKind kind, const std::function<void(WireWriter&)>& writeBody) {

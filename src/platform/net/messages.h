@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/net/session.h"
+#include "platform/net/state_words.h"
 #include "platform/net/wire.h"
 
 namespace cs::net {
@@ -24,6 +25,17 @@ struct Rest {
 
 using PlayerList = std::vector<std::int32_t>;
 using SessionList = std::vector<SessionInfo>;
+
+/// Words of one object's state, as of one tick of its state authority.
+struct StateRecord {
+    std::uint32_t id = 0;
+    std::int32_t tick = 0;
+    StateWords changes;
+    friend bool operator==(const StateRecord&, const StateRecord&) = default;
+};
+/// Written as the newest tick among them, then each record to the end of the body: the object id's player
+/// and count as varints, how many ticks it is older than the newest as a varint, then its words.
+using StateRecords = std::vector<StateRecord>;
 
 #define CS_NET_FIELDS(...)            \
     auto fields() {                   \
@@ -78,8 +90,8 @@ struct State {
     static constexpr MessageKind kind = MessageKind::State;
     std::uint32_t id = 0;
     std::int32_t tick = 0;
-    Rest state;
-    CS_NET_FIELDS(id, tick, state)
+    StateWords changes;  ///< The words that changed.
+    CS_NET_FIELDS(id, tick, changes)
 };
 struct Rpc {
     static constexpr MessageKind kind = MessageKind::Rpc;
@@ -179,12 +191,13 @@ struct AuthorityChanged {
     std::int32_t stateAuthority = 0, inputAuthority = 0;
     CS_NET_FIELDS(id, stateAuthority, inputAuthority)
 };
-struct StateUpdate {
-    static constexpr MessageKind kind = MessageKind::StateUpdate;
-    std::uint32_t id = 0;
-    std::int32_t tick = 0;
-    Rest state;
-    CS_NET_FIELDS(id, tick, state)
+/// The states that the relay has gathered for one peer since its last.
+struct StateUpdates {
+    static constexpr MessageKind kind = MessageKind::StateUpdates;
+    std::int32_t yourTick = 0;  ///< The tick of this peer's own latest state that the relay has had; 0: none.
+    std::uint16_t earlyBy = 0;  ///< Microseconds by which that state came before its room's flush.
+    StateRecords records;
+    CS_NET_FIELDS(yourTick, earlyBy, records)
 };
 struct RpcFrom {
     static constexpr MessageKind kind = MessageKind::RpcFrom;
@@ -215,6 +228,7 @@ struct Pong {
 
 // How the fields of control messages are written.
 void put(WireWriter& out, std::uint8_t value);
+void put(WireWriter& out, std::uint16_t value);
 void put(WireWriter& out, std::uint32_t value);
 void put(WireWriter& out, std::int32_t value);
 void put(WireWriter& out, bool value);
@@ -224,7 +238,9 @@ void put(WireWriter& out, Quat value);
 void put(WireWriter& out, const Rest& value);
 void put(WireWriter& out, const PlayerList& value);
 void put(WireWriter& out, const SessionList& value);
+void put(WireWriter& out, const StateRecords& value);
 void take(WireReader& in, std::uint8_t& value);
+void take(WireReader& in, std::uint16_t& value);
 void take(WireReader& in, std::uint32_t& value);
 void take(WireReader& in, std::int32_t& value);
 void take(WireReader& in, bool& value);
@@ -234,6 +250,9 @@ void take(WireReader& in, Quat& value);
 void take(WireReader& in, Rest& value);
 void take(WireReader& in, PlayerList& value);
 void take(WireReader& in, SessionList& value);
+void take(WireReader& in, StateRecords& value);
+/// The most bytes that `record` adds to a `StateUpdates`.
+std::size_t largestEncoding(const StateRecord& record);
 
 /// Frames the bytes of a body that `writeBody` writes. Kind, length, body.
 void frame(WireWriter& out, MessageKind kind, const std::function<void(WireWriter&)>& writeBody);

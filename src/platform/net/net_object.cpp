@@ -45,6 +45,19 @@ bool NetObject::readState(std::span<const std::byte> state) {
     return true;
 }
 
+bool NetObject::takeState(const StateWords& changes, std::int32_t tick) {
+    if (!fits(changes, received_.size())) return false;
+    auto [state, words] = received_.merged(changes, tick);
+    if (words.none()) return true;
+    if (!readState(state)) return false;
+    received_.keep(std::move(state), words, tick);
+    for (std::size_t b = 0; b < behaviours_.size(); ++b) {
+        NetBehaviour* behaviour = behaviours_[b];
+        if ((behaviourWords_[b] & words).any()) behaviour->guarded([&] { behaviour->stateArrived(tick); });
+    }
+    return true;
+}
+
 void NetObject::attach(NetRunner& runner, std::uint32_t id, std::string templateName, SpawnFlags flags) {
     runner_ = runner;
     id_ = id;
@@ -59,6 +72,23 @@ void NetObject::attach(NetRunner& runner, std::uint32_t id, std::string template
             }
         }
     });
+    // The layout of the state: every property is whole words.
+    std::vector<StateSender::Property> properties;
+    behaviourWords_.clear();
+    std::size_t word = 0;
+    for (const NetBehaviour* behaviour : behaviours_) {
+        WordMask words;
+        for (const PropertyBase* property : behaviour->properties()) {
+            WireWriter out(limits::largestState);
+            property->write(out);
+            properties.push_back({.firstWord = word, .words = wordsIn(out.size())});
+            words |= wordRange(word, properties.back().words);
+            word += properties.back().words;
+        }
+        behaviourWords_.push_back(words);
+    }
+    sender_ = StateSender(std::move(properties));
+    received_ = StampedState(writeState());
     networked_ = true;
 }
 

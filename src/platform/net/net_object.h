@@ -9,6 +9,8 @@
 #include "platform/net/player_ref.h"
 #include "platform/net/runner.h"
 #include "platform/net/session.h"
+#include "platform/net/state_sender.h"
+#include "platform/net/state_words.h"
 
 namespace cs::net {
 
@@ -37,6 +39,10 @@ public:
     /// Applies a state that `writeState` of the same template made; false, and nothing changed, if it is
     /// malformed or of another size.
     bool readState(std::span<const std::byte> state);
+    /// Takes the words of `changes` that are newer than its own, as its state authority sent them at
+    /// `tick`, and then tells each behaviour whose state they changed. False, and nothing changed, if they
+    /// do not fit its state or do not read.
+    bool takeState(const StateWords& changes, std::int32_t tick);
 
 private:
     friend class NetRunner;
@@ -56,10 +62,9 @@ private:
     std::vector<NetBehaviour*> behaviours_;
     bool networked_ = false;
     PlayerRef playerObjectOf_;
-    std::vector<std::byte> lastSent_;  ///< Empty until it is announced.
-    int lastSentTick_ = 0;
-    bool settled_ = true;  ///< Its last state has gone out reliably.
-    int lastArrivedTick_ = 0;
+    std::vector<WordMask> behaviourWords_;  ///< Where each behaviour's properties lie in the state.
+    StateSender sender_;                    ///< On its state authority.
+    StampedState received_;                 ///< Elsewhere: its state as it has come, word by word.
 };
 
 }  // namespace cs::net

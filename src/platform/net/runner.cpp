@@ -5,10 +5,12 @@
 #include <limits>
 #include <map>
 
+#include "platform/core/clock.h"
 #include "platform/engine.h"
 #include "platform/net/messages.h"
 #include "platform/net/net_object.h"
 #include "platform/net/network.h"
+#include "platform/net/state_pacer.h"
 #include "platform/scene/scene.h"
 
 namespace cs::net {
@@ -17,10 +19,7 @@ namespace msg = message;
 
 namespace {
 
-constexpr int playerShift = 20;  ///< An object's id: its spawner's number, then the spawner's count.
-constexpr std::uint32_t mostObjectsOfOnePlayer = (1u << playerShift) - 1;
-constexpr int ticksPerStateUpdate = 3;       ///< About 17 updates a second.
-constexpr int ticksBeforeReliableCopy = 13;  ///< A state that has stopped changing is sent once reliably.
+constexpr std::uint32_t mostObjectsOfOnePlayer = (1u << objectIdShift) - 1;
 /// Bytes of a datagram from the relay: a full session list is the largest.
 constexpr std::size_t largestArrival = 16 * 1024;
 
@@ -95,6 +94,7 @@ struct NetRunner::Session {
     int scene = -1;
     std::shared_ptr<bool> sceneLoaded;
     bool loadingScene = false;
+    StatePacer pacer;
 
     std::vector<Listener> listeners;
 
@@ -254,7 +254,7 @@ struct NetRunner::Session {
             case MessageKind::Despawned: return as(msg::Despawned{}, [&](auto m) { despawned(m.id); });
             case MessageKind::AuthorityChanged:
                 return as(msg::AuthorityChanged{}, [&](auto m) { authorityChanged(m); });
-            case MessageKind::StateUpdate: return as(msg::StateUpdate{}, [&](auto m) { stateArrived(m); });
+            case MessageKind::StateUpdates: return as(msg::StateUpdates{}, [&](auto m) { statesArrived(m); });
             case MessageKind::RpcFrom: return as(msg::RpcFrom{}, [&](auto m) { called(m); });
             case MessageKind::SceneChanged:
                 return as(msg::SceneChanged{}, [&](auto m) {
@@ -360,8 +360,13 @@ struct NetRunner::Session {
         object->inputAuthority_ = PlayerRef::fromNumber(message.inputAuthority);
         object->playerObjectOf_ = PlayerRef::fromNumber(message.playerObjectOf);
         if (!object->playerObjectOf_.isNone()) playerObjects[object->playerObjectOf_] = message.id;
-        if (!message.state.bytes.empty() && !object->readState(message.state.bytes)) {
-            log().warning("The state of {} {} does not fit its template", message.templateName, message.id);
+        if (!message.state.bytes.empty()) {
+            if (object->readState(message.state.bytes)) {
+                object->received_ = StampedState(std::move(message.state.bytes));
+            } else {
+                log().warning("The state of {} {} does not fit its template", message.templateName,
+                              message.id);
+            }
         }
         for (NetBehaviour* behaviour : object->behaviours()) runner.guarded([&] { behaviour->spawned(); });
     }
@@ -383,21 +388,25 @@ struct NetRunner::Session {
     void authorityChanged(const msg::AuthorityChanged& change) {
         NetObject* object = find(change.id);
         if (!object) return;
-        object->stateAuthority_ = PlayerRef::fromNumber(change.stateAuthority);
+        const PlayerRef authority = PlayerRef::fromNumber(change.stateAuthority);
+        if (authority != object->stateAuthority_) {
+            // The new authority counts its ticks its own way; should that be this peer, all goes again.
+            object->received_.restamp();
+            if (authority == local) object->sender_.takeOver(object->writeState());
+        }
+        object->stateAuthority_ = authority;
         object->inputAuthority_ = PlayerRef::fromNumber(change.inputAuthority);
-        object->lastSent_.clear();
     }
 
-    void stateArrived(const msg::StateUpdate& update) {
-        NetObject* object = find(update.id);
-        if (!object || object->hasStateAuthority() || update.tick <= object->lastArrivedTick_) return;
-        if (!object->readState(update.state.bytes)) {
-            return log().warning("Dropped a state of {} {} that does not fit its template",
-                                 object->templateName(), update.id);
-        }
-        object->lastArrivedTick_ = update.tick;
-        for (NetBehaviour* behaviour : object->behaviours()) {
-            runner.guarded([&] { behaviour->stateArrived(update.tick); });
+    void statesArrived(const msg::StateUpdates& updates) {
+        if (updates.yourTick != 0) pacer.heard(updates.yourTick, updates.earlyBy * 1e-6);
+        for (const StateRecord& record : updates.records) {
+            NetObject* object = find(record.id);
+            if (!object || object->hasStateAuthority()) continue;
+            if (!object->takeState(record.changes, record.tick)) {
+                log().warning("Dropped a state of {} {} that does not fit its template",
+                              object->templateName(), record.id);
+            }
         }
     }
 
@@ -469,25 +478,20 @@ struct NetRunner::Session {
                 if (behaviour->live()) behaviour->guarded([&] { behaviour->fixedUpdateNetwork(); });
             }
         }
-        if (tick % ticksPerStateUpdate == 0) sendStates();
     }
 
-    void sendStates() {
+    /// Sends what has changed of its objects, if this frame is the one to.
+    void sendStatesIfDue() {
+        if (!running || linkState != LinkState::Welcomed) return;
+        const Clock& clock = runner.clock();
+        if (!pacer.due(clock.unscaledNow(), clock.unscaledDelta())) return;
+        pacer.sent(clock.unscaledNow(), tick);
         for (const auto& [id, net] : objects) {
             NetObject* object = net.get();
-            if (!object || !object->hasStateAuthority() || object->behaviours().empty()) continue;
-            std::vector<std::byte> state = object->writeState();
-            if (state.empty()) continue;
-            if (state != object->lastSent_) {
-                send(msg::State{id, tick, {state}}, Channel::Unreliable);
-                object->lastSent_ = std::move(state);
-                object->lastSentTick_ = tick;
-                object->settled_ = false;
-            } else if (!object->settled_ && tick - object->lastSentTick_ >= ticksBeforeReliableCopy) {
-                // The last unreliable update may have been lost: the one that the others keep travels safely.
-                send(msg::State{id, tick, {state}});
-                object->settled_ = true;
-            }
+            if (!object || !object->hasStateAuthority() || !object->sender_.isAnnounced()) continue;
+            const StateSender::Sends sends = object->sender_.next(object->writeState());
+            if (!sends.unreliable.empty()) send(msg::State{id, tick, sends.unreliable}, Channel::Unreliable);
+            if (!sends.reliable.empty()) send(msg::State{id, tick, sends.reliable});
         }
     }
 
@@ -559,6 +563,7 @@ void NetRunner::poll() {
 }
 
 void NetRunner::flush() {
+    session_->sendStatesIfDue();
     if (session_->link) session_->link->flush();
 }
 
@@ -723,15 +728,13 @@ NetObject& NetRunner::spawn(std::string_view templateName, Vec3 position, Quat r
     }
     if (s.spawnedCount >= mostObjectsOfOnePlayer)
         throw SceneError("this peer has spawned all the objects it may");
-    const std::uint32_t id = std::uint32_t(s.local.number()) << playerShift | ++s.spawnedCount;
+    const std::uint32_t id = std::uint32_t(s.local.number()) << objectIdShift | ++s.spawnedCount;
     NetObject* object = s.build(id, std::string(templateName), position, rotation, flags);
     if (!object) throw SceneError(fmt::format("there is no networked template called {}", templateName));
     object->stateAuthority_ = s.local;
     object->inputAuthority_ = inputAuthority;
     if (beforeSpawned) beforeSpawned(*this, *object);
-    object->lastSent_ = object->writeState();
-    object->lastSentTick_ = s.tick;
-    object->settled_ = true;
+    std::vector<std::byte> state = object->writeState();
     s.send(msg::Spawn{.id = id,
                       .templateName = std::string(templateName),
                       .position = position,
@@ -739,7 +742,8 @@ NetObject& NetRunner::spawn(std::string_view templateName, Vec3 position, Quat r
                       .inputAuthority = object->inputAuthority_.number(),
                       .flags = std::int32_t(flags),
                       .playerObjectOf = object->playerObjectOf_.number(),
-                      .state = {object->lastSent_}});
+                      .state = {state}});
+    object->sender_.announced(std::move(state));
     for (NetBehaviour* behaviour : object->behaviours()) guarded([&] { behaviour->spawned(); });
     return *object;
 }
@@ -764,7 +768,7 @@ void NetRunner::setPlayerObject(PlayerRef player, NetObject& object) {
     s.playerObjects[player] = object.id();
     object.playerObjectOf_ = player;
     // In a spawn's before-spawned call the spawn itself carries it.
-    if (s.objects.contains(object.id()) && object.hasStateAuthority() && !object.lastSent_.empty()) {
+    if (s.objects.contains(object.id()) && object.hasStateAuthority() && object.sender_.isAnnounced()) {
         s.send(msg::SetPlayerObject{player.number(), object.id()});
     }
 }
@@ -782,7 +786,7 @@ void NetRunner::forget(NetObject& object) {
 }
 
 void NetRunner::sendInputAuthority(NetObject& object) {
-    if (!object.lastSent_.empty() && object.hasStateAuthority()) {
+    if (object.sender_.isAnnounced() && object.hasStateAuthority()) {
         session_->send(msg::SetInputAuthority{object.id(), object.inputAuthority().number()});
     }
 }

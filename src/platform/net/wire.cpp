@@ -85,6 +85,14 @@ WireWriter& WireWriter::blob(std::span<const std::byte> data) {
     return u16(std::uint16_t(data.size())).bytes(data);
 }
 
+WireWriter& WireWriter::varint(std::uint32_t value) {
+    while (value >= 0x80) {
+        u8(std::uint8_t(value & 0x7F) | 0x80);
+        value >>= 7;
+    }
+    return u8(std::uint8_t(value));
+}
+
 bool WireReader::need(std::size_t count) {
     if (failed_ || data_.size() - at_ < count) {
         failed_ = true;
@@ -176,6 +184,21 @@ std::span<const std::byte> WireReader::blob(std::size_t longest) {
     const std::uint16_t count = u16();
     if (count > longest) failed_ = true;
     return failed_ ? std::span<const std::byte>() : bytes(count);
+}
+
+std::uint32_t WireReader::varint() {
+    constexpr int longest = 5;
+    std::uint32_t value = 0;
+    for (int at = 0; at < longest; ++at) {
+        const std::uint8_t byte = u8();
+        const std::uint32_t bits = byte & 0x7F;
+        // The fifth byte holds only the top 4 bits; a last byte of 0 would be a longer form than needed.
+        if (failed_ || (at == longest - 1 && bits > 0x0F) || (at > 0 && byte == 0)) break;
+        value |= bits << (7 * at);
+        if ((byte & 0x80) == 0) return value;
+    }
+    failed_ = true;
+    return 0;
 }
 
 bool isValidUtf8(std::string_view text) {

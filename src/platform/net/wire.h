@@ -13,7 +13,7 @@ namespace cs::net {
 
 // The messages between the kit and the relay, little-endian throughout. `docs/protocol.md` lays them out.
 
-constexpr std::uint32_t protocolVersion = 1;
+constexpr std::uint32_t protocolVersion = 2;
 
 /// ENet channels.
 enum class Channel : std::uint8_t {
@@ -50,7 +50,7 @@ enum class MessageKind : std::uint8_t {
     Spawned = 72,
     Despawned = 73,
     AuthorityChanged = 74,
-    StateUpdate = 75,
+    StateUpdates = 75,
     RpcFrom = 76,
     SceneChanged = 77,
     PlayerObject = 78,
@@ -59,6 +59,9 @@ enum class MessageKind : std::uint8_t {
 
 /// Bytes of a remote call's header: object id (u32), component index (u16), call index (u16).
 constexpr std::size_t rpcHeaderSize = 8;
+
+/// An object's id holds its spawner's player number above this many bits, and the spawner's count below.
+constexpr int objectIdShift = 20;
 
 /// Where a remote call goes.
 enum class RpcTargets : std::uint8_t { All = 0, StateAuthority = 1 };
@@ -95,6 +98,8 @@ public:
     WireWriter& name(std::string_view utf8);
     /// A u16 count of bytes and the bytes.
     WireWriter& blob(std::span<const std::byte> data);
+    /// 7 bits to a byte, the lowest first, the top bit set on every byte but the last: 1 to 5 bytes.
+    WireWriter& varint(std::uint32_t value);
     WireWriter& kind(MessageKind kind) { return u8(std::uint8_t(kind)); }
 
     bool overflowed() const { return overflowed_; }
@@ -132,6 +137,8 @@ public:
     std::string string(std::size_t longest = limits::largestRpcPayload);
     std::string name(std::size_t longest = limits::longestName);
     std::span<const std::byte> blob(std::size_t longest);
+    /// Fails on more than 32 bits, and on a longer form than the value needs.
+    std::uint32_t varint();
     MessageKind kind() { return MessageKind(u8()); }
 
     bool ok() const { return !failed_; }

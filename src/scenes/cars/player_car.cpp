@@ -53,7 +53,7 @@ ParticleSystem& addTyreEffects(Object& car, WheelCollider& wheel) {
     return patch.add<ParticleSystem>(ParticleSettings::tyreSmoke());
 }
 
-void fitWheels(Object& variant, const CarLooks& looks) {
+void fitSelectedWheels(Object& variant, const CarLooks& looks) {
     auto& fitter = variant.add<gamewheelselect>();
     for (const WheelSet& set : catalogue(variant.scene().engine())->wheels) {
         auto& wheels = fitter.sets.emplace_back(gamewheelselect::Set{set.selectionKey}).wheels;
@@ -61,9 +61,11 @@ void fitWheels(Object& variant, const CarLooks& looks) {
     }
 }
 
-void fitBody(Object& variant, const CarModel& model, const PlayerCar& car) {
-    const CarLooks looks = addCarLooksWithoutWheels(variant, model);
-    fitWheels(variant, looks);
+/// With the selected wheel set, or else the stock one.
+void fitBody(Object& variant, const CarModel& model, const PlayerCar& car, bool selectedWheels) {
+    const CarLooks looks =
+        selectedWheels ? addCarLooksWithoutWheels(variant, model) : addCarLooks(variant, model);
+    if (selectedWheels) fitSelectedWheels(variant, looks);
     car.controller->setWheelMeshes(looks.wheels);
     car.controller->_effect_exhaust = looks.exhaustFlash;
     variant.add<BrakeLights>(car.controller->rearLeftCollider, looks.brakeLights);
@@ -95,7 +97,7 @@ Template variantTemplate(const CarVariant& variant, const PlayerCar& car) {
     return {fmt::format("car-{}-{}", variant.model, variant.level), [=](Object& object) {
                 const Asset<CarModel> model = loadCar(object.scene().engine(), variant.model, variant.level);
                 car.controller->_car_settings = variant.settings;
-                fitBody(object, *model, car);
+                fitBody(object, *model, car, true);
                 fitCockpit(object, *model, car);
             }};
 }
@@ -125,11 +127,8 @@ Object& addRelay(Object& car, std::string name, bool on) {
     return relay;
 }
 
-}  // namespace
-
-PlayerCar addPlayerCar(Scene& scene, const Pose& onGround) {
-    Object& object = scene.create("player car", standingAt(onGround, playerChassis));
-    controllthecar& controller = makePlayerDriven(object, {});
+/// What every player's car has besides its looks.
+PlayerCar equip(Object& object, PlayerController& controller) {
     controller.useEffects = true;
     controller.RLWParticleSystem = addTyreEffects(object, *controller.rearLeftCollider);
     controller.RRWParticleSystem = addTyreEffects(object, *controller.rearRightCollider);
@@ -145,7 +144,25 @@ PlayerCar addPlayerCar(Scene& scene, const Pose& onGround) {
                         .inside = inside,
                         .eye = object.addChild("eye"),
                         .cockpit = inside.add<CameraInteriorSmoothLooking>()};
+    return car;
+}
+
+}  // namespace
+
+PlayerCar addPlayerCar(Scene& scene, const Pose& onGround) {
+    Object& object = scene.create("player car", standingAt(onGround, playerChassis));
+    const PlayerCar car = equip(object, makePlayerDriven(object, {}));
     addVariants(car);
+    return car;
+}
+
+PlayerCar fitRoomCar(Object& object, PlayerController& controller, const CarVariant& variant) {
+    const PlayerCar car = equip(object, controller);
+    const Asset<CarModel> model = loadCar(object.scene().engine(), variant.model, variant.level);
+    controller._car_settings = variant.settings;
+    Object& looks = object.addChild(fmt::format("car-{}-{}", variant.model, variant.level));
+    fitBody(looks, *model, car, false);
+    fitCockpit(looks, *model, car);
     return car;
 }
 

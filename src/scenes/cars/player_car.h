@@ -3,6 +3,7 @@
 #include "driving/cameras/cockpit.h"
 #include "driving/vehicle/car_recovery.h"
 #include "driving/vehicle/player_controller.h"
+#include "garage/catalogue/catalogue.h"
 #include "scenes/cars/car_looks.h"
 
 namespace cs {
@@ -11,7 +12,7 @@ struct PlayerCar {
     Ref<Object> object;
     Ref<RigidBody> body;
     /// The scene still has to give it its labels (with `useUI`), its `_finish` and any touch buttons.
-    Ref<controllthecar> controller;
+    Ref<PlayerController> controller;
     Ref<CarRecovery> recovery;
     /// Switches for the bodywork and for the cockpit, which starts off.
     Ref<Object> outside, inside;
@@ -23,5 +24,9 @@ struct PlayerCar {
 /// The car that the player has selected, ready to drive, with its wheels, sounds and effects. Its looks and
 /// its settings arrive when the scene has been built, before anything starts.
 PlayerCar addPlayerCar(Scene& scene, const Pose& onGround);
+
+/// Makes `object`, which `controller` drives, that variant on the stock wheels, with its sounds and effects,
+/// all at once: a car of a room, which every player's game builds alike.
+PlayerCar fitRoomCar(Object& object, PlayerController& controller, const CarVariant& variant);
 
 }  // namespace cs

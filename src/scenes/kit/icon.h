@@ -61,6 +61,7 @@ enum class Icon : char32_t {
     News = 0xe031,
     Palette = 0xe40a,
     Pause = 0xe034,
+    People = 0xe7ef,
     Person = 0xe7fd,
     Play = 0xe037,
     Plus = 0xe145,

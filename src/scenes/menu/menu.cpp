@@ -11,6 +11,7 @@
 #include "scenes/menu/career_panel.h"
 #include "scenes/menu/championship_panel.h"
 #include "scenes/menu/main_page.h"
+#include "scenes/menu/multiplayer_panel.h"
 #include "scenes/menu/notices.h"
 #include "scenes/menu/pages.h"
 #include "scenes/menu/profile_panel.h"
@@ -81,6 +82,10 @@ void buildMenu(Scene& scene) {
     const Widget tutorials = main.addMode("tutorials", "tutorials.title", Icon::School);
     fillTutorialsPanel(pages.addPanel(MenuPanel::Tutorials, "tutorials-panel", "tutorials.title", tutorials),
                        tutorials);
+
+    const Widget multiplayer = main.addMode("multiplayer", "rooms.title", Icon::People);
+    fillMultiplayerPanel(
+        pages.addPanel(MenuPanel::Multiplayer, "multiplayer-panel", "rooms.title", multiplayer));
 
     leadTo("garage", main.addPlace("garage", "garage.title", Icon::Garage));
 

@@ -6,7 +6,18 @@
 namespace cs {
 
 /// The menu's panels, by their indexes in the panel switcher.
-enum class MenuPanel { Race, Settings, Ranked, Career, Profile, Tutorials, Championship = 8, Account, count };
+enum class MenuPanel {
+    Race,
+    Settings,
+    Ranked,
+    Career,
+    Profile,
+    Tutorials,
+    Championship = 8,
+    Account,
+    Multiplayer,
+    count
+};
 
 /// Lays out the main page and the panels that slide in over it, and wires them to one panel switcher.
 class MenuPages {

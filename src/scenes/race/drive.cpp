@@ -18,7 +18,7 @@ namespace cs {
 namespace {
 
 void wireHud(Drive& drive) {
-    controllthecar& car = *drive.car.controller;
+    PlayerController& car = *drive.car.controller;
     car.useUI = true;
     car.carSpeedText = drive.cameras.cockpit->_speedText = drive.hud.speed;
     car._drift_Text = drive.hud.score;
@@ -37,7 +37,7 @@ Ref<Object> holdButton(Widget button) {
 
 void addTouchDriving(const Drive& drive) {
     const TouchControls buttons = addTouchControls(drive.hud.root);
-    controllthecar& car = *drive.car.controller;
+    PlayerController& car = *drive.car.controller;
     car.useTouchControls = true;
     car.throttleButton = holdButton(buttons.throttle);
     car.reverseButton = holdButton(buttons.reverse);

@@ -30,21 +30,25 @@ private:
     Ref<Object> garage_;
 };
 
-Object& addPit(const Race& race) {
+}  // namespace
+
+Object& addPit(Scene& scene, const MapData& map) {
     // Metres.
     constexpr float drop = 4;
     constexpr float depth = 200;
     constexpr float margin = 500;
 
     Bounds road;
-    for (const Vec3 point : race.map.centreLine) road.include(point);
-    Object& pit = race.scene.create("Out of bounds",
-                                    {{road.centre().x, road.min.y - drop - depth / 2, road.centre().z}});
+    for (const Vec3 point : map.centreLine) road.include(point);
+    Object& pit =
+        scene.create("Out of bounds", {{road.centre().x, road.min.y - drop - depth / 2, road.centre().z}});
     auto& trigger =
         pit.add<Collider>(Collider::Box{{road.size().x + 2 * margin, depth, road.size().z + 2 * margin}});
     trigger.isTrigger = trigger.fixed = true;
     return pit;
 }
+
+namespace {
 
 Widget addEliminationPanel(const Race& race) {
     const auto [panel, content] = kit::modal(race.screen, "off-track");
@@ -66,7 +70,7 @@ Widget addEliminationPanel(const Race& race) {
 }  // namespace
 
 Object& addOutOfBounds(const Race& race) {
-    Object& pit = addPit(race);
+    Object& pit = addPit(race.scene, race.map);
     auto& trigger = pit.add<teleporttorace>();
     trigger._Elimination = addEliminationPanel(race);
 

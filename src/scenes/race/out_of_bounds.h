@@ -8,4 +8,7 @@ namespace cs {
 /// and offered a way back, in case the car's own recovery has not been quicker.
 Object& addOutOfBounds(const Race& race);
 
+/// A trigger under the whole of the map's road, wider than it on every side.
+Object& addPit(Scene& scene, const MapData& map);
+
 }  // namespace cs

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "common/tags.h"
+#include "multiplayer/room/car_spawn.h"
+#include "multiplayer/room/map_picker.h"
+#include "multiplayer/room/remote_car.h"
+#include "multiplayer/room/room_controller.h"
+#include "multiplayer/room/room_screen.h"
+#include "platform/net/network.h"
+#include "platform/physics/collider.h"
+#include "support/net_game.h"
+#include "support/test_car.h"
+
+namespace cs {
+namespace {
+
+TEST(RoomMapPicker, LetsTheProceedButtonGoOnlyOnceAMapIsChosenAndKeepsTheLast) {
+    TestGame game;
+    Ref<SceneMultiplayerManagement> picker;
+    game.build([&](Scene& scene) {
+        Object& object = scene.create("picker");
+        picker = object.add<SceneMultiplayerManagement>();
+        picker->_create = object.add<Button>();
+    });
+    game.playFrames();
+    EXPECT_FALSE(picker->_create->interactable);
+    picker->SelectThis(4);
+    picker->SelectThis(7);
+    EXPECT_TRUE(picker->_create->interactable);
+    EXPECT_EQ(picker->selectedSceneIndex, 7);
+}
+
+TEST(RoomRegionPicker, ShowsTheGlobalRegionAndSetsItForEveryLaterStart) {
+    const struct {
+        std::string global;
+        int shown;
+        const char* after;
+    } cases[] = {{"", 0, ""}, {"eu", 1, "eu"}, {"asia", 2, "asia"}, {"EU", 0, "EU"}, {"mars", 0, "mars"}};
+    for (const auto& [global, shown, after] : cases) {
+        TestGame game;
+        game.engine().network().settings().fixedRegion = global;
+        Ref<Dropdown> dropdown;
+        game.build([&](Scene& scene) {
+            Object& object = scene.create("region");
+            dropdown = object.add<Dropdown>();
+            object.add<ChangeSelectedRegion>();
+        });
+        game.playFrames();
+        EXPECT_EQ(dropdown->options, (List<std::string>{"us", "eu", "asia"}));
+        EXPECT_EQ(dropdown->value(), shown) << global;
+        EXPECT_EQ(game.engine().network().settings().fixedRegion, after) << global;
+        dropdown->setValue(2);
+        EXPECT_EQ(game.engine().network().settings().fixedRegion, "asia");
+    }
+}
+
+TEST(RoomScreen, StartsWithACopyOfTheGlobalSettingsInItsOwnVersionAndRegion) {
+    TestGame game;
+    net::AppSettings& global = game.engine().network().settings();
+    global.fixedRegion = "asia";
+    global.useNameServer = false;
+    Ref<CustomMultiplayerUI> ui;
+    game.build([&](Scene& scene) { ui = scene.create("ui").add<CustomMultiplayerUI>(); });
+
+    const net::AppSettings own = ui->BuildCustomAppSetting("", "", "1.3.6");
+    EXPECT_EQ(own.fixedRegion, "asia");
+    EXPECT_EQ(own.appVersion, "1.3.6");
+    EXPECT_TRUE(own.useNameServer);
+    EXPECT_EQ(own.appId, global.appId);
+    EXPECT_EQ(ui->BuildCustomAppSetting("EU", "other", "2").fixedRegion, "eu");
+    EXPECT_EQ(ui->BuildCustomAppSetting("EU", "other", "2").appId, "other");
+    EXPECT_FALSE(global.useNameServer) << "the global settings stay as they were";
+}
+
+TEST(RoomCarSpawner, SpawnsTheFirstCarForAnIdOutsideTheList) {
+    const struct {
+        std::optional<int> stored;
+        int spawned;
+    } cases[] = {{std::nullopt, 0}, {2, 2}, {-1, 0}, {3, 0}, {99, 0}};
+    for (const auto& [stored, spawned] : cases) {
+        TestGame game;
+        if (stored) game.store().setInt("multiplayer_selected_car", *stored);
+        Ref<CarSpawn> spawner;
+        game.build([&](Scene& scene) {
+            Object& runner = scene.create("runner");
+            runner.add<CarSelectForMultiplayer>();
+            spawner = runner.add<CarSpawn>();
+            spawner->_cars = {"a", "b", "c"};
+        });
+        game.playFrames();
+        EXPECT_EQ(spawner->selectedCarId, spawned) << stored.value_or(-100);
+    }
+}
+
+TEST(RoomResetVolume, PutsBackOnlyTheCarsOfPlayers) {
+    TestGame game;
+    Ref<MultplayerAutoRepair> volume;
+    Ref<Object> car, crate;
+    game.build([&](Scene& scene) {
+        Object& point = scene.create("point", {{10, 2, 30}, euler(0, 90, 0)});
+        volume = scene.create("volume").add<MultplayerAutoRepair>();
+        volume->_point = point;
+        car = scene.create("car", {{0, -40, 0}});
+        car->tag = tags::playerCar;
+        car->add<RigidBody>().velocity = {0, -20, 0};
+        Object& hull = car->addChild("hull");
+        hull.tag = tags::player;
+        hull.add<Collider>(Collider::Box{{2, 1, 4}});
+        crate = scene.create("crate", {{5, -40, 0}});
+        crate->add<Collider>(Collider::Box{{1, 1, 1}});
+    });
+    game.playFrames();
+    volume->onTriggerEnter(*car->getInChildren<Collider>());
+    volume->onTriggerEnter(*crate->get<Collider>());
+    EXPECT_EQ(car->position(), (Vec3{10, 2, 30}));
+    EXPECT_LT(glm::length(glm::conjugate(car->rotation()) * euler(0, 90, 0) - noRotation), 1e-4f);
+    EXPECT_EQ(car->getInChildren<Collider>()->object().localPosition(), Vec3{})
+        << "the hull stays on the car";
+    EXPECT_EQ(car->get<RigidBody>()->velocity, (Vec3{0, -20, 0}));
+    EXPECT_EQ(crate->position(), (Vec3{5, -40, 0}));
+}
+
+/// The multiplayer controller drives by the single-player rules, rule for rule.
+TEST(RoomController, DrivesExactlyAsTheSinglePlayerCar) {
+    TestCar single;
+    single.drive({.throttle = true, .right = true}, 3);
+    single.drive({.throttle = true, .handbrake = true}, 1);
+
+    MemoryRelay relay;
+    NetGame game(relay);
+    game.engine().network().templates().add(
+        "car", {"Car", [](Object& car) {
+                    std::array<Ref<Object>, 4> wheels;
+                    for (Ref<Object>& wheel : wheels) wheel = car.addChild("wheel");
+                    auto& controller = makePlayerDriven<controllthecarInMultiplayer>(car, wheels);
+                    controller._car_settings =
+                        makeAsset(CarSettingsCreator{._drift_value = 2, ._max_speed = 190});
+                    car.add<NetworkedDriving>().controller = controller;
+                }});
+    game.build([](Scene& scene) { addGround(scene); });
+    auto started = game.start("Solo");
+    playAll({&game}, 10);
+    ASSERT_TRUE(started->has_value() && started->value().ok);
+    RigidBody& body =
+        *game.runner()
+             .spawn("car", standingAt({}, playerChassis).position, noRotation, game.runner().localPlayer())
+             .object()
+             .get<RigidBody>();
+    game.playFrames(1);
+    const auto drive = [&](std::initializer_list<Key> keys, double seconds) {
+        for (const Key key : keys) game.engine().input().push(KeyEvent{key, true});
+        game.play(seconds);
+        for (const Key key : keys) game.engine().input().push(KeyEvent{key, false});
+    };
+    drive({Key::W, Key::D}, 3);
+    drive({Key::W, Key::Space}, 1);
+    ASSERT_GT(single.kmh(), 30);
+    EXPECT_NEAR(body.speed(), single.body->speed(), 0.5f);
+    EXPECT_LT(glm::distance(body.object().position(), single.pose().position), 1.0f);
+}
+
+}  // namespace
+}  // namespace cs
