@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "scenes/kit/kit.h"
+#include "scenes/lobby/lobby_scenes.h"
 #include "scenes/maps/map_scene.h"
 #include "scenes/menu/departures.h"
 #include "scenes/menu/map_card.h"
@@ -22,7 +23,7 @@ struct Way {
 };
 
 constexpr Way ways[] = {{"multiplayer-rooms", "room-maps", Icon::Map, "rooms.rooms", "beach"},
-                        {"multiplayer-lobby", "lobby-start", Icon::People, "rooms.lobby", "sakura"}};
+                        {"multiplayer-lobby", "lobby-start", Icon::People, "rooms.lobby", lobbyMap}};
 
 bool exists(const SceneLoader& scenes, std::string_view name) {
     return std::ranges::any_of(scenes.all(), [&](const SceneEntry& entry) { return entry.name == name; });
