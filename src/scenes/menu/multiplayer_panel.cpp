@@ -3,7 +3,6 @@
 #include "platform/engine.h"
 #include "scenes/kit/kit.h"
 #include "scenes/lobby/lobby_scenes.h"
-#include "scenes/lobby/lobby_scenes.h"
 #include "scenes/maps/map_scene.h"
 #include "scenes/menu/departures.h"
 #include "scenes/menu/map_card.h"
