@@ -134,9 +134,11 @@ std::optional<bool> waitsToContinue(const RequestHead& head) {
 
 std::string forwardedHead(const RequestHead& head, std::size_t bodyBytes,
                           const std::vector<std::pair<std::string, std::string>>& extra) {
-    std::vector<std::string_view> dropped = {"Connection", "Keep-Alive",    "Proxy-Connection",
-                                             "TE",         "Upgrade",       "Transfer-Encoding",
-                                             "Expect",     "Content-Length"};
+    // So do ranges: the server behind would build a copy of the answer for each one asked for, and nothing
+    // here is large enough to be fetched in parts.
+    std::vector<std::string_view> dropped = {
+        "Connection",        "Keep-Alive", "Proxy-Connection", "TE",    "Upgrade",
+        "Transfer-Encoding", "Expect",     "Content-Length",   "Range", "If-Range"};
     for (const std::string_view value : head.valuesOf("Connection"))
         std::ranges::copy(listed(value), std::back_inserter(dropped));
     for (const auto& [name, value] : extra) dropped.push_back(name);

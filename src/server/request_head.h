@@ -43,7 +43,7 @@ std::optional<bool> waitsToContinue(const RequestHead& head);
 
 /// `head` again for the server behind the gate: one request on a connection that closes after it, with the
 /// body's length, and `extra` fields in place of any that the client sent under those names. The fields that
-/// are only about the client's connection are left out.
+/// are only about the client's connection are left out, and so are requests for parts of the answer.
 std::string forwardedHead(const RequestHead& head, std::size_t bodyBytes,
                           const std::vector<std::pair<std::string, std::string>>& extra);
 

@@ -98,6 +98,16 @@ TEST_F(ServerTest, AnnouncesTheVersionAndServesItsPages) {
     EXPECT_EQ(json::parse(missing->body)["error"], "there is no such request");
 }
 
+TEST_F(ServerTest, AnswersWholeWhateverPartsAreAskedFor) {
+    // Each range would be another copy of the answer in memory.
+    const std::string whole = client.http().Get("/terms")->body;
+    for (const char* ranges : {"bytes=0-0", "bytes=0-,0-,0-,0-"}) {
+        const auto answer = client.http().Get("/terms", {{"Range", ranges}, {"If-Range", "\"x\""}});
+        EXPECT_EQ(answer->status, 200) << ranges;
+        EXPECT_TRUE(answer->body == whole) << ranges;
+    }
+}
+
 TEST(Server, RefusesToStartWithoutItsFilesOrPort) {
     Log log{LogLevel::Silent};
     TempFolder folder;
