@@ -33,6 +33,7 @@ constexpr Status malformed{400, "Bad Request", "the request is malformed"};
 constexpr Status late{408, "Request Timeout", "the request took too long to arrive"};
 constexpr Status unmeasured{411, "Length Required", "the request has to say how long its body is"};
 constexpr Status tooLarge{413, "Payload Too Large", "the request is too large"};
+constexpr Status addressTooLong{414, "URI Too Long", "the request's address is too long"};
 constexpr Status unexpected{417, "Expectation Failed", "the request expects what this server does not do"};
 constexpr Status headTooLarge{431, "Request Header Fields Too Large", "the request's head is too large"};
 constexpr Status unavailable{503, "Service Unavailable", "the server cannot answer now"};
@@ -109,8 +110,14 @@ void forwardRequest(Channel& client, const std::string& peer, const GateOptions&
     end += headEnd.size();
     if (end > options.largestHead) return refuse(client, status::headTooLarge);
 
-    const std::optional<RequestHead> head = parseHead(std::string_view(received).substr(0, end));
+    const std::string_view headBytes = std::string_view(received).substr(0, end);
+    const std::optional<RequestHead> head = parseHead(headBytes);
     if (!head) return refuse(client, status::malformed);
+    switch (longLineIn(headBytes, options.longestLine)) {
+        case LongLine::None: break;
+        case LongLine::Request: return refuse(client, status::addressTooLong);
+        case LongLine::Field: return refuse(client, status::headTooLarge);
+    }
     const BodyLength length = bodyLengthOf(*head, options.largestBody);
     switch (length.verdict) {
         case BodyLength::Verdict::Known: break;

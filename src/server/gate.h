@@ -38,6 +38,8 @@ struct GateOptions {
     /// For the server to answer, and for the client to take the answer.
     std::chrono::milliseconds answering{std::chrono::seconds(30)};
     std::size_t largestHead = 16 * 1024;
+    /// Bytes in a line of the head, its CR LF included: no more than the server behind reads.
+    std::size_t longestLine = 8 * 1024;
     std::size_t largestBody = 256 * 1024;
 };
 

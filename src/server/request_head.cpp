@@ -106,6 +106,15 @@ std::optional<RequestHead> parseHead(std::string_view head) {
     return parsed;
 }
 
+LongLine longLineIn(std::string_view head, std::size_t longest) {
+    for (LongLine line = LongLine::Request; !head.empty(); line = LongLine::Field) {
+        const std::size_t end = std::min(head.find(lineEnd), head.size());
+        if (end + lineEnd.size() > longest) return line;
+        head.remove_prefix(std::min(end + lineEnd.size(), head.size()));
+    }
+    return LongLine::None;
+}
+
 BodyLength bodyLengthOf(const RequestHead& head, std::size_t largest) {
     using enum BodyLength::Verdict;
     if (!head.valuesOf("Transfer-Encoding").empty()) return {Unmeasured};

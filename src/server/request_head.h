@@ -25,6 +25,12 @@ struct RequestHead {
 /// no folded lines and no control characters.
 std::optional<RequestHead> parseHead(std::string_view head);
 
+/// Which line of a head is too long, if any.
+enum class LongLine { None, Request, Field };
+
+/// The first line of `head` that has more than `longest` bytes, its CR LF included.
+LongLine longLineIn(std::string_view head, std::size_t longest);
+
 /// How long a request's body is, by its head.
 struct BodyLength {
     enum class Verdict { Known, Malformed, Unmeasured, TooLarge };

@@ -180,6 +180,9 @@ Server::Running::Running(Log& log, const ServerOptions& options)
     http.set_read_timeout(options.deadline);
     http.set_write_timeout(options.deadline);
     http.set_payload_max_length(largestBody);
+    // A request that the library cannot read is answered without its `Connection: close` being seen, and the
+    // library would hold the connection and a thread for the next one. The gate never sends a next one.
+    http.set_keep_alive_max_count(1);
     int listener = -1;
     http.set_socket_options([&listener](int socket) {
         // The library would also let any other program share the port.
