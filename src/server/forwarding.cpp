@@ -18,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view lineEnd = "\r\n";
 constexpr std::string_view headEnd = "\r\n\r\n";
+constexpr std::string_view bareHeadEnd = "\n\n";
 constexpr std::size_t piece = 64 * 1024;  ///< Bytes read at a time.
 /// How long the client may go on sending after its answer, before the connection closes under it.
 constexpr auto lingering = 1s;
@@ -99,7 +100,11 @@ void forwardRequest(Channel& client, const std::string& peer, const GateOptions&
             received.erase(0, blank);
             searched = 0;
         }
-        if ((end = received.find(headEnd, searched)) != std::string::npos) break;
+        end = received.find(headEnd, searched);
+        // A head ended with lone LFs would wait for its CR LF to the deadline; no line of a head has one.
+        if (const std::size_t bare = received.find(bareHeadEnd, searched); bare < end)
+            return refuse(client, status::malformed);
+        if (end != std::string::npos) break;
         if (received.size() >= options.largestHead) return refuse(client, status::headTooLarge);
         searched = received.size() < headEnd.size() ? 0 : received.size() - headEnd.size() + 1;
         const Progress got = client.receive(received, piece, deadline);

@@ -19,6 +19,8 @@ TEST_F(ServerTest, TurnsAwayMalformedAndSlowRequestsAndCarriesOn) {
         {"noise", "\x16\x03\x01 not http at all\r\n\r\n", "HTTP/1.1 400"},
         {"a lone LF, which ends a line for some readers and not for others",
          "GET /version HTTP/1.1\nHost: x\r\n\r\n", "HTTP/1.1 400"},
+        {"lone LFs alone, at once", "GET /version HTTP/1.1\nHost: x\n\n", "HTTP/1.1 400"},
+        {"a head ended by a lone LF", "GET /version HTTP/1.1\r\nHost: x\r\n\n", "HTTP/1.1 400"},
         {"a folded field", "GET /version HTTP/1.1\r\nHost: x\r\n folded\r\n\r\n", "HTTP/1.1 400"},
         {"a space before the colon", "GET /version HTTP/1.1\r\nHost : x\r\n\r\n", "HTTP/1.1 400"},
         {"two lengths that differ",
