@@ -1,10 +1,11 @@
 #include "server/forwarding.h"
 
-#include <arpa/inet.h>
+#include <algorithm>
+
 #include <fmt/format.h>
-#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "server/request_head.h"
@@ -53,10 +54,12 @@ void refuse(Channel& client, const Status& status) {
 }
 
 /// A connection to the server behind the gate, or -1.
-int connectInside(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+int connectInside(const std::filesystem::path& inner) {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string& path = inner.native();
+    if (path.size() >= sizeof address.sun_path) return -1;
+    std::ranges::copy(path, address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket >= 0 && ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
         return socket;
     if (socket >= 0) ::close(socket);
@@ -65,7 +68,7 @@ int connectInside(int port) {
 
 /// Passes the request on, and relays what comes back until the server closes.
 void forward(Channel& client, const std::string& request, const GateOptions& options) {
-    const int socket = connectInside(options.innerPort);
+    const int socket = connectInside(options.inner);
     if (socket < 0) return refuse(client, status::unavailable);
     // The server behind is the gate's own: it is waited for, even while the gate stops.
     Channel server(socket, nullptr, -1);

@@ -23,8 +23,8 @@ inline constexpr std::string_view keyField =
 
 struct GateOptions {
     std::string address;
-    int port = 0;       ///< 0 takes any free port.
-    int innerPort = 0;  ///< Where the server behind the gate listens, on 127.0.0.1.
+    int port = 0;                 ///< 0 takes any free port.
+    std::filesystem::path inner;  ///< The Unix socket where the server behind the gate listens.
     std::string
         key;  ///< Sent in `keyField`, so that the server can tell requests that came through the gate.
     /// A PEM certificate chain and its key, or neither: with them the gate speaks TLS.

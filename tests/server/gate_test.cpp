@@ -3,6 +3,9 @@
 
 #include "server/gate.h"
 
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -50,6 +53,32 @@ private:
 public:
     const int port;
 };
+
+/// The TCP ports that this process listens on.
+std::set<int> portsListenedOn() {
+    std::set<std::string> sockets;  // Their inodes.
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code unreadable;
+        const std::string target = read_symlink(entry.path(), unreadable).string();
+        if (target.starts_with("socket:[")) sockets.insert(target.substr(8, target.size() - 9));
+    }
+    std::set<int> ports;
+    for (const char* table : {"/proc/self/net/tcp", "/proc/self/net/tcp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line);  // The headings.
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues, timer, retransmits, user, timeout, inode;
+            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> user >> timeout >>
+                inode;
+            constexpr std::string_view listening = "0A";
+            if (state == listening && sockets.contains(inode))
+                ports.insert(std::stoi(local.substr(local.find(':') + 1), nullptr, 16));
+        }
+    }
+    return ports;
+}
 
 /// Whether a request from `address` is answered.
 bool served(int port, const char* address) {
@@ -175,12 +204,15 @@ TEST(Gate, TellsTheServerBehindTheRealPeerAndItsKeyInsteadOfTheClientsWords) {
         response.set_content(nlohmann::json{{"fields", fields}, {"body", request.body}}.dump(),
                              "application/json");
     });
-    const int behindPort = behind.bind_to_any_port("127.0.0.1");
+    TempFolder folder;
+    behind.set_address_family(AF_UNIX);
+    ASSERT_TRUE(behind.bind_to_port((folder.path() / "inner").string(), 1));  // A Unix socket has no port.
     std::thread serving([&] { behind.listen_after_bind(); });
     while (!behind.is_running()) std::this_thread::sleep_for(1ms);
 
     Log log{LogLevel::Silent};
-    server::Gate gate(log, {.address = "127.0.0.1", .innerPort = behindPort, .key = "the-gate's-own"});
+    server::Gate gate(log,
+                      {.address = "127.0.0.1", .inner = folder.path() / "inner", .key = "the-gate's-own"});
     RawConnection connection(gate.port(), "127.0.0.7");
     connection.send(
         "POST /echo HTTP/1.1\r\nHost: x\r\nX-Countersteer-Peer: 10.9.8.7\r\nx-countersteer-gate: a-guess\r\n"
@@ -204,6 +236,11 @@ TEST(Gate, TellsTheServerBehindTheRealPeerAndItsKeyInsteadOfTheClientsWords) {
     gate.stop();
     behind.stop();
     serving.join();
+}
+
+TEST_F(ServerTest, TakesConnectionsOnlyAtTheGate) {
+    // The server behind it listens where only this user can reach.
+    EXPECT_EQ(portsListenedOn(), std::set<int>{port});
 }
 
 TEST_F(ServerTest, CountsFailedSignInsUnderTheAddressThatTheGateSaw) {
