@@ -38,6 +38,7 @@ constexpr Status tooLarge{413, "Payload Too Large", "the request is too large"};
 constexpr Status addressTooLong{414, "URI Too Long", "the request's address is too long"};
 constexpr Status unexpected{417, "Expectation Failed", "the request expects what this server does not do"};
 constexpr Status headTooLarge{431, "Request Header Fields Too Large", "the request's head is too large"};
+constexpr Status oversized{502, "Bad Gateway", "the server's answer is larger than any it gives"};
 constexpr Status unavailable{503, "Service Unavailable", "the server cannot answer now"};
 constexpr Status slow{504, "Gateway Timeout", "the server took too long to answer"};
 }  // namespace status
@@ -66,24 +67,26 @@ int connectInside(const std::filesystem::path& inner) {
     return -1;
 }
 
-/// Passes the request on, and relays what comes back until the server closes.
+/// Passes the request on, takes the whole answer, and then gives it to the client as fast as it takes it.
+/// So a client that reads slowly holds only its own connection, never a thread of the server behind.
 void forward(Channel& client, const std::string& request, const GateOptions& options) {
-    const int socket = connectInside(options.inner);
-    if (socket < 0) return refuse(client, status::unavailable);
-    // The server behind is the gate's own: it is waited for, even while the gate stops.
-    Channel server(socket, nullptr, -1);
-    const Deadline by = Clock::now() + options.answering;
-    if (server.send(request, by) != Progress::Done) return refuse(client, status::unavailable);
-
-    bool relayed = false;
-    for (std::string answer;; answer.clear()) {
-        const Progress got = server.receive(answer, piece, by);
-        if (got == Progress::Late && !relayed) return refuse(client, status::slow);
-        if (got != Progress::Done) break;
-        if (client.send(answer, by) != Progress::Done) return;
-        relayed = true;
+    std::string answer;
+    {
+        const int socket = connectInside(options.inner);
+        if (socket < 0) return refuse(client, status::unavailable);
+        // The server behind is the gate's own: it is waited for, even while the gate stops.
+        Channel server(socket, nullptr, -1);
+        const Deadline by = Clock::now() + options.answering;
+        if (server.send(request, by) != Progress::Done) return refuse(client, status::unavailable);
+        for (Progress got; (got = server.receive(answer, piece, by)) != Progress::Ended;) {
+            if (got == Progress::Late) return refuse(client, status::slow);
+            if (answer.size() > options.largestAnswer) return refuse(client, status::oversized);
+        }
     }
-    if (!relayed) return refuse(client, status::unavailable);
+    if (answer.empty()) return refuse(client, status::unavailable);
+    for (std::string_view left = answer; !left.empty(); left.remove_prefix(std::min(piece, left.size()))) {
+        if (client.send(left.substr(0, piece), Clock::now() + options.taking) != Progress::Done) return;
+    }
     client.finish(Clock::now() + lingering);
 }
 

@@ -35,17 +35,22 @@ struct GateOptions {
     int connections = 512;
     /// For the whole request, from the connection to the last byte of the body, TLS handshake included.
     std::chrono::milliseconds deadline{std::chrono::seconds(10)};
-    /// For the server to answer, and for the client to take the answer.
+    /// For the server behind to answer, whole.
     std::chrono::milliseconds answering{std::chrono::seconds(30)};
+    /// For the client to take each 64 KiB of the answer: so a link of 64 kbit/s still gets the largest, and a
+    /// client that takes nothing is let go.
+    std::chrono::milliseconds taking{std::chrono::seconds(10)};
     std::size_t largestHead = 16 * 1024;
     /// Bytes in a line of the head, its CR LF included: no more than the server behind reads.
     std::size_t longestLine = 8 * 1024;
     std::size_t largestBody = 256 * 1024;
+    std::size_t largestAnswer = 16 * 1024 * 1024;
 };
 
 /// Owns the public socket, and passes each request on to the server behind it once the whole request has come
-/// within its deadline, then relays the answer and closes. So a client that sends slowly, or not at all,
-/// holds only a connection of the gate's, and those are limited by address and in all.
+/// within its deadline, then takes the whole answer, gives it to the client as fast as that takes it, and
+/// closes. So a client that sends or reads slowly, or not at all, holds only a connection of the gate's, and
+/// those are limited by address and in all.
 class Gate {
 public:
     /// Listens at once, and throws if it cannot.

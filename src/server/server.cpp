@@ -31,6 +31,9 @@ using Request = httplib::Request;
 using Response = httplib::Response;
 
 constexpr std::size_t largestBody = 256 * 1024;  ///< A full batch, even with every character escaped.
+/// A player's every key, with every character escaped as six, and room for the head.
+constexpr std::size_t largestAnswer =
+    CloudSaves::keysOfPlayer * 6 * (CloudSaves::keyBytes + CloudSaves::valueBytes) + 64 * 1024;
 /// The library queues only 5 connections that it has yet to accept, and the gate may bring it hundreds at
 /// once.
 constexpr int connectionQueue = 1024;
@@ -241,7 +244,9 @@ Server::Running::Running(Log& log, const ServerOptions& options)
                                                        .connectionsPerAddress = options.connectionsPerAddress,
                                                        .connections = options.connections,
                                                        .deadline = options.deadline,
-                                                       .largestBody = largestBody});
+                                                       .taking = options.deadline,
+                                                       .largestBody = largestBody,
+                                                       .largestAnswer = largestAnswer});
     } catch (...) {
         http.stop();
         listening.join();

@@ -54,6 +54,72 @@ public:
     const int port;
 };
 
+/// An httplib server on a Unix socket, as the one behind a gate is.
+class Behind {
+public:
+    explicit Behind(int threads = 8) {
+        http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+        http.set_address_family(AF_UNIX);
+    }
+    Behind(const Behind&) = delete;
+    Behind& operator=(const Behind&) = delete;
+    ~Behind() {
+        http.stop();
+        if (serving_.joinable()) serving_.join();
+    }
+
+    /// Starts serving what has been routed; returns where.
+    std::filesystem::path start() {
+        if (!http.bind_to_port(socket().string(), 1)) throw std::runtime_error("cannot listen");  // No port.
+        serving_ = std::thread([this] { http.listen_after_bind(); });
+        while (!http.is_running()) std::this_thread::sleep_for(1ms);
+        return socket();
+    }
+
+    httplib::Server http;
+
+private:
+    std::filesystem::path socket() const { return folder_.path() / "inner"; }
+
+    TempFolder folder_;
+    std::thread serving_;
+};
+
+/// A client that reads slowly, with a receive buffer too small to take much ahead of it.
+class SlowReader {
+public:
+    explicit SlowReader(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const int small = 4096;
+        setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect");
+    }
+    SlowReader(const SlowReader&) = delete;
+    SlowReader& operator=(const SlowReader&) = delete;
+    ~SlowReader() { ::close(socket_); }
+
+    void send(const std::string& bytes) { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// Everything until the other end closes, taking a pause after each `piece` bytes.
+    std::string readAll(std::size_t piece, std::chrono::milliseconds pause) {
+        std::string received;
+        char buffer[4096];
+        for (std::size_t since = 0;;) {
+            const ssize_t got = ::recv(socket_, buffer, sizeof buffer, 0);
+            if (got <= 0) return received;
+            received.append(buffer, static_cast<std::size_t>(got));
+            if ((since += static_cast<std::size_t>(got)) >= piece) {
+                since = 0;
+                std::this_thread::sleep_for(pause);
+            }
+        }
+    }
+
+private:
+    int socket_;
+};
+
 /// The TCP ports that this process listens on.
 std::set<int> portsListenedOn() {
     std::set<std::string> sockets;  // Their inodes.
@@ -197,22 +263,15 @@ TEST(Gate, CutsARequestThatDoesNotArriveInTime) {
 }
 
 TEST(Gate, TellsTheServerBehindTheRealPeerAndItsKeyInsteadOfTheClientsWords) {
-    httplib::Server behind;
-    behind.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+    Behind behind;
+    behind.http.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
         nlohmann::json fields = nlohmann::json::object();
         for (const auto& [name, value] : request.headers) fields[name].push_back(value);
         response.set_content(nlohmann::json{{"fields", fields}, {"body", request.body}}.dump(),
                              "application/json");
     });
-    TempFolder folder;
-    behind.set_address_family(AF_UNIX);
-    ASSERT_TRUE(behind.bind_to_port((folder.path() / "inner").string(), 1));  // A Unix socket has no port.
-    std::thread serving([&] { behind.listen_after_bind(); });
-    while (!behind.is_running()) std::this_thread::sleep_for(1ms);
-
     Log log{LogLevel::Silent};
-    server::Gate gate(log,
-                      {.address = "127.0.0.1", .inner = folder.path() / "inner", .key = "the-gate's-own"});
+    server::Gate gate(log, {.address = "127.0.0.1", .inner = behind.start(), .key = "the-gate's-own"});
     RawConnection connection(gate.port(), "127.0.0.7");
     connection.send(
         "POST /echo HTTP/1.1\r\nHost: x\r\nX-Countersteer-Peer: 10.9.8.7\r\nx-countersteer-gate: a-guess\r\n"
@@ -232,10 +291,64 @@ TEST(Gate, TellsTheServerBehindTheRealPeerAndItsKeyInsteadOfTheClientsWords) {
     for (const char* gone : {"x-countersteer-gate", "X-Hop", "Keep-Alive"})
         EXPECT_FALSE(fields.contains(gone)) << gone;
     EXPECT_EQ(echoed["body"], "hello") << "what follows the body is not passed on";
+}
 
-    gate.stop();
-    behind.stop();
-    serving.join();
+TEST(Gate, TakesTheWholeAnswerAtOnceAndPassesItOnAtTheClientsPace) {
+    const std::string large(16 << 20, 'x');
+    Behind behind(1);
+    behind.http.Get("/large", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(large, "text/plain");
+    });
+    behind.http.Get("/small", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("small", "text/plain");
+    });
+    const std::filesystem::path inner = behind.start();
+    const std::string askLarge = "GET /large HTTP/1.1\r\nHost: x\r\n\r\n";
+    Log log{LogLevel::Silent};
+
+    {
+        // A client that takes nothing holds none of the threads behind, only its own connection, and that
+        // only for as long as it goes on taking nothing.
+        server::Gate gate(log, {.address = "127.0.0.1",
+                                .inner = inner,
+                                .answering = 5s,
+                                .taking = 1s,
+                                .largestAnswer = 32 << 20});
+        RawConnection stalled(gate.port());
+        stalled.send(askLarge);
+        std::this_thread::sleep_for(200ms);
+        RawConnection other(gate.port(), "127.0.0.3");
+        const auto asked = Clock::now();
+        other.send("GET /small HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_THAT(other.answer(6s), StartsWith("HTTP/1.1 200"));
+        EXPECT_LT(Clock::now() - asked, 500ms);
+        std::this_thread::sleep_for(1500ms);
+        EXPECT_LT(stalled.answer(1s, false).size(), large.size());
+        EXPECT_TRUE(stalled.closed);
+    }
+    {
+        // One that takes it steadily gets all of it, even after the time that the server behind has to
+        // answer.
+        server::Gate gate(log, {.address = "127.0.0.1",
+                                .inner = inner,
+                                .answering = 200ms,
+                                .taking = 1s,
+                                .largestAnswer = 32 << 20});
+        SlowReader reader(gate.port());
+        reader.send(askLarge);
+        const auto asked = Clock::now();
+        const std::string answer = reader.readAll(256 * 1024, 20ms);
+        EXPECT_GT(Clock::now() - asked, 400ms);
+        ASSERT_THAT(answer, StartsWith("HTTP/1.1 200"));
+        EXPECT_TRUE(answer.ends_with("\r\n\r\n" + large));
+    }
+    {
+        // An answer beyond the largest that the server gives is none of its own.
+        server::Gate gate(log, {.address = "127.0.0.1", .inner = inner, .largestAnswer = 1 << 20});
+        RawConnection client(gate.port());
+        client.send(askLarge);
+        EXPECT_THAT(client.answer(), StartsWith("HTTP/1.1 502"));
+    }
 }
 
 TEST_F(ServerTest, TakesConnectionsOnlyAtTheGate) {
