@@ -92,7 +92,8 @@ void forward(Channel& client, const std::string& request, const GateOptions& opt
 
 }  // namespace
 
-void forwardRequest(Channel& client, const std::string& peer, const GateOptions& options) {
+void forwardRequest(Channel& client, const std::string& peer, const GateOptions& options,
+                    const std::function<void()>& arrived) {
     const Deadline deadline = Clock::now() + options.deadline;
     if (client.handshake(deadline) != Progress::Done) return;
 
@@ -150,6 +151,7 @@ void forwardRequest(Channel& client, const std::string& peer, const GateOptions&
         if (got != Progress::Done) return;
     }
     body.resize(length.bytes);  // Whatever came after it is not for this connection, which closes.
+    arrived();
 
     forward(client,
             forwardedHead(*head, body.size(),

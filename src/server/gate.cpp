@@ -1,5 +1,6 @@
 #include "server/gate.h"
 
+#include <algorithm>
 #include <csignal>
 
 #include <fmt/format.h>
@@ -97,12 +98,12 @@ void Gate::stop() {
         log_.error("The gate could not tell its connections to stop");
     accepting_.join();
     ::close(listener_);
-    std::map<std::uint64_t, std::thread> serving;
+    std::map<std::uint64_t, Connection> serving;
     {
         const std::lock_guard lock(mutex_);
         serving.swap(serving_);
     }
-    for (auto& [id, thread] : serving) thread.join();
+    for (auto& [id, connection] : serving) connection.thread.join();
     ::close(stopping_);
 }
 
@@ -125,21 +126,22 @@ void Gate::acceptConnections() {
             continue;
         }
         std::string address = addressOf(peer, length);
+        const std::lock_guard lock(mutex_);
         if (!admit(address)) {
             ::close(socket);
             continue;
         }
-        const std::lock_guard lock(mutex_);
         const std::uint64_t id = nextConnection_++;
         try {
-            serving_.emplace(id, std::thread([this, id, socket, address = std::move(address)] {
-                                 serve(socket, address);
-                                 const std::lock_guard lock(mutex_);
-                                 --open_;
-                                 if (const auto found = perAddress_.find(address); --found->second == 0)
-                                     perAddress_.erase(found);
-                                 closed_.push_back(id);
-                             }));
+            std::thread serving([this, id, socket, address] {
+                serve(id, socket, address);
+                const std::lock_guard lock(mutex_);
+                --open_;
+                if (const auto found = perAddress_.find(address); --found->second == 0)
+                    perAddress_.erase(found);
+                closed_.push_back(id);
+            });
+            serving_.emplace(id, Connection{std::move(serving), socket});
         } catch (const std::system_error& error) {
             log_.warning("A connection is turned away: {}", error.what());
             ::close(socket);
@@ -150,18 +152,26 @@ void Gate::acceptConnections() {
 }
 
 bool Gate::admit(const std::string& peer) {
-    const std::lock_guard lock(mutex_);
     const auto found = perAddress_.find(peer);
-    if (open_ >= options_.connections ||
-        (found != perAddress_.end() && found->second >= options_.connectionsPerAddress)) {
-        return false;
-    }
+    if (found != perAddress_.end() && found->second >= options_.connectionsPerAddress) return false;
+    if (open_ >= options_.connections && !turnOutLongestArriving()) return false;
     ++open_;
     ++perAddress_[peer];
     return true;
 }
 
-void Gate::serve(int socket, const std::string& peer) {
+bool Gate::turnOutLongestArriving() {
+    const auto longest =
+        std::ranges::find_if(serving_, [](const auto& entry) { return entry.second.arriving; });
+    if (longest == serving_.end()) return false;
+    // Its thread wakes to find the connection ended, and closes it. The socket stays its own until the thread
+    // has said that it no longer arrives, and that takes the lock held here.
+    ::shutdown(longest->second.socket, SHUT_RDWR);
+    longest->second.arriving = false;
+    return true;
+}
+
+void Gate::serve(std::uint64_t id, int socket, const std::string& peer) {
     // OpenSSL writes with write(), which raises SIGPIPE when the client has hung up, and that would end the
     // program. Blocked in this thread, the write fails instead, and the signal goes with the thread.
     sigset_t pipe;
@@ -171,10 +181,17 @@ void Gate::serve(int socket, const std::string& peer) {
 
     Channel client(socket, tls_ ? tls_->get() : nullptr, stopping_);
     try {
-        forwardRequest(client, peer, options_);
+        forwardRequest(client, peer, options_, [this, id] { arrived(id); });
     } catch (const std::exception& error) {
         log_.error("A connection failed: {}", error.what());
     }
+    arrived(id);  // Before the channel closes the socket, whose number may then be another's.
+}
+
+void Gate::arrived(std::uint64_t id) {
+    const std::lock_guard lock(mutex_);
+    // A gate that stops has taken its connections away, and turns none out.
+    if (const auto found = serving_.find(id); found != serving_.end()) found->second.arriving = false;
 }
 
 void Gate::reap() {
@@ -183,7 +200,7 @@ void Gate::reap() {
         const std::lock_guard lock(mutex_);
         for (const std::uint64_t id : closed_) {
             const auto found = serving_.find(id);
-            ended.push_back(std::move(found->second));
+            ended.push_back(std::move(found->second.thread));
             serving_.erase(found);
         }
         closed_.clear();

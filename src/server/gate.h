@@ -65,9 +65,23 @@ public:
     void stop();
 
 private:
+    /// A connection, served on a thread of its own.
+    struct Connection {
+        std::thread thread;
+        int socket;
+        /// Until its request has come whole. While every place is taken, the connection that has been
+        /// arriving longest is closed to make room for a newcomer: holding connections open keeps nobody out.
+        bool arriving = true;
+    };
+
     void acceptConnections();
+    /// Whether a connection from `peer` may be served; holds `mutex_`.
     bool admit(const std::string& peer);
-    void serve(int socket, const std::string& peer);
+    /// Closes the connection that has been arriving longest, if there is one; holds `mutex_`.
+    bool turnOutLongestArriving();
+    void serve(std::uint64_t id, int socket, const std::string& peer);
+    /// The connection is no longer arriving, and not to be turned out.
+    void arrived(std::uint64_t id);
     /// Joins the threads of the connections that have closed.
     void reap();
 
@@ -81,8 +95,8 @@ private:
 
     std::mutex mutex_;
     std::uint64_t nextConnection_ = 0;
-    std::map<std::uint64_t, std::thread> serving_;
-    std::vector<std::uint64_t> closed_;  ///< Connections whose threads have yet to be joined.
+    std::map<std::uint64_t, Connection> serving_;  ///< In the order that they came.
+    std::vector<std::uint64_t> closed_;            ///< Connections whose threads have yet to be joined.
     std::map<std::string, int, std::less<>> perAddress_;
     int open_ = 0;
 };

@@ -211,16 +211,18 @@ TEST(Gate, HoldsNoMoreConnectionsThanItsLimits) {
     EXPECT_TRUE(refused("127.0.0.2")) << "one address beyond its limit";
     for (int connection = 0; connection < 2; ++connection)
         held.push_back(std::make_unique<RawConnection>(port, "127.0.0.3"));
-    EXPECT_TRUE(refused("127.0.0.4")) << "all addresses beyond theirs";
 
-    // A connection that is held is served once its request has come, and then makes room for another.
-    held[0]->send("GET /version HTTP/1.1\r\nHost: x\r\n\r\n");
-    EXPECT_THAT(held[0]->answer(), StartsWith("HTTP/1.1 200"));
-    held[0].reset();
-    bool admitted = false;
-    for (const auto end = Clock::now() + 2s; !admitted && Clock::now() < end;)
-        admitted = served(port, "127.0.0.4");
-    EXPECT_TRUE(admitted);
+    // With all places taken, the connection that has been arriving longest makes room for a newcomer, so
+    // that clients who only hold connections open cannot keep everyone else out.
+    EXPECT_TRUE(served(port, "127.0.0.4"));
+    held[0]->answer(1s, false);
+    EXPECT_TRUE(held[0]->closed);
+    held[1]->answer(100ms, false);
+    EXPECT_FALSE(held[1]->closed) << "only one makes room";
+
+    // A connection that is held is served once its request has come.
+    held[2]->send("GET /version HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_THAT(held[2]->answer(), StartsWith("HTTP/1.1 200"));
 }
 
 TEST(Gate, CutsARequestThatDoesNotArriveInTime) {
