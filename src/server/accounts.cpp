@@ -25,6 +25,12 @@ std::size_t lengthOf(std::string_view text) {
     return decodeUtf8(text).size();
 }
 
+bool isTaken(Database& database, const std::string& name) {
+    return !database
+                .run("SELECT 1 FROM players WHERE name = ? COLLATE NOCASE AND password IS NOT NULL", {name})
+                .empty();
+}
+
 /// Holds one of a semaphore's places while it lives.
 class Turn {
 public:
@@ -72,18 +78,18 @@ std::variant<Identity, Mistake> Accounts::signUp(std::string_view name, std::str
     const std::size_t length = lengthOf(password);
     if (length < shortestPassword || password.size() > longestPassword) return Mistake::PasswordLength;
 
+    // A name that is taken costs no hash; it is asked again with the insert, for two sign-ups at once.
+    bool taken = false;
+    storage_.read([&](Database& database) { taken = isTaken(database, chosen); });
+    if (taken) return Mistake::NameTaken;
     std::string hash;
     {
         const Turn turn(hashing_);
         hash = hashPassword(password, work_);
     }
     const Identity made{randomHex(8), chosen, true};
-    bool taken = false;
     storage_.write([&](Database& database) {
-        taken = !database
-                     .run("SELECT 1 FROM players WHERE name = ? COLLATE NOCASE AND password IS NOT NULL",
-                          {made.name})
-                     .empty();
+        taken = isTaken(database, made.name);
         if (!taken) {
             database.run("INSERT INTO players (id, name, password) VALUES (?, ?, ?)",
                          {made.player, made.name, hash});

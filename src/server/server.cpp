@@ -385,12 +385,13 @@ void Server::Running::signIn(const Request& request, Response& response) {
     std::optional<Identity> holder;
     if (asked->signingUp) {
         if (password != request.get_param_value("password_again")) return refuse(Problem::PasswordsDiffer);
-        // Only the accounts that are made count: a name that is taken costs nothing.
+        // The accounts that are made count, and so do tries at names that are taken, or those could go on
+        // for ever; a form filled in wrong costs nothing.
         const std::chrono::seconds wait = signUps.take(peerOf(request), options.now());
         if (wait.count() > 0) return refuse(Problem::TooManyTries, wait);
         auto made = accounts.signUp(name, password);
         if (const Mistake* mistake = std::get_if<Mistake>(&made)) {
-            signUps.giveBack(peerOf(request));
+            if (*mistake != Mistake::NameTaken) signUps.giveBack(peerOf(request));
             return refuse(problemOf(*mistake));
         }
         holder = std::get<Identity>(made);
