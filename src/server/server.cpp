@@ -401,7 +401,7 @@ void Server::Running::signIn(const Request& request, Response& response) {
         if (wait.count() > 0) return refuse(Problem::TooManyTries, wait);
         holder = accounts.signIn(tried, password);
         if (!holder) return refuse(Problem::WrongPassword);
-        throttle.succeeded(tried, peerOf(request));
+        throttle.succeeded(tried, peerOf(request), options.now());
     }
     const std::string code = codes.issue(*holder, asked->challenge, asked->redirect, options.now());
     response.set_redirect(redirectWith(asked->redirect, code, asked->state), status::seeOther);
