@@ -128,7 +128,7 @@ const Document englishPrivacy{
               "gives it. Nothing is sent until you press a backup button.",
               "For every sign-in: a hash of its token, and the time when it expires, 30 days after the "
               "sign-in. "
-              "Expired ones are deleted at the next sign-in of anyone."}},
+              "Expired ones are deleted at the next sign-in of anyone, and a guest goes with its last one."}},
             {"What it keeps for a moment",
              {"While you sign in: a one-time code with which the game finishes the sign-in, for a minute at "
               "most.",
@@ -180,7 +180,7 @@ const Document russianPrivacy{
               "отправляется, пока вы не нажмёте кнопку сохранения.",
               "Для каждого входа — хеш его токена и время, когда он истекает: через 30 дней после входа. "
               "Истёкшие "
-              "удаляются при следующем входе любого игрока."}},
+              "удаляются при следующем входе любого игрока, а гость — вместе с последним своим токеном."}},
             {"Что сервер помнит недолго",
              {"Во время входа — одноразовый код, с которым игра завершает вход, не дольше минуты.",
               "После неудачной попытки входа — имя, которое пробовали, сетевой адрес, с которого пришла "

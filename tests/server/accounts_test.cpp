@@ -1,5 +1,7 @@
 #include "server/accounts.h"
 
+#include <optional>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -253,6 +255,41 @@ TEST(Accounts, FindsANameTakenWithoutHashingThePassword) {
         EXPECT_EQ(std::get<server::Mistake>(refused), server::Mistake::NameTaken);
     }
     EXPECT_LT(std::chrono::steady_clock::now() - again, oneHash);
+}
+
+TEST(Accounts, LetGuestsGoWithTheirLastToken) {
+    server::prepareCrypto();
+    TempFolder folder;
+    std::int64_t now = 1'800'000'000;
+    const server::WallClock clock = [&] { return server::Time(std::chrono::seconds(now)); };
+    std::optional<server::Storage> storage(std::in_place, folder.path() / "server.db");
+    const auto players = [&] {
+        std::set<std::string> ids;
+        storage->read([&](Database& database) {
+            for (const Database::Row& row : database.run("SELECT id FROM players"))
+                ids.insert(std::get<std::string>(row[0]));
+        });
+        return ids;
+    };
+    std::optional<server::Accounts> accounts(std::in_place, *storage, clock, server::PasswordWork::least());
+
+    const server::Grant expired = accounts->addGuest();
+    now += std::chrono::seconds(std::chrono::days(20)).count();
+    const server::Grant kept = accounts->addGuest();
+    const server::Grant signedOut = accounts->addGuest();
+    accounts->revoke(signedOut.token);
+    const server::Identity account = std::get<server::Identity>(accounts->signUp("Keeper", "correct horse"));
+    now += std::chrono::seconds(std::chrono::days(10)).count();
+    accounts->grantTo(account);
+    EXPECT_EQ(players(), (std::set{kept.holder.player, account.player}));
+    EXPECT_EQ(accounts->holderOf(kept.token)->player, kept.holder.player);
+
+    // A guest left behind by an older server goes when the server starts.
+    storage->write([](Database& database) {
+        database.run("INSERT INTO players (id, name) VALUES ('left-behind', 'Guest-0001')");
+    });
+    accounts.emplace(*storage, clock, server::PasswordWork::least());
+    EXPECT_EQ(players(), (std::set{kept.holder.player, account.player}));
 }
 
 TEST(ServerLimits, MakeOnlySoManyGuestsAndAccountsForOneAddressInAnHour) {
