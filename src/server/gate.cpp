@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
@@ -13,6 +14,7 @@
 
 #include "server/channel.h"
 #include "server/forwarding.h"
+#include "server/peer_address.h"
 
 namespace cs::server {
 
@@ -35,8 +37,10 @@ int listenAt(const std::string& address, int port) {
         if (listener < 0) continue;
         // Taking the port over from a server that has just stopped is wanted; sharing it with one that runs,
         // which would split the players between the two, is not.
-        const int yes = 1;
+        const int yes = 1, no = 0;
         setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        // Every IPv6 address takes IPv4 clients too, whatever the system's default.
+        if (option->ai_family == AF_INET6) setsockopt(listener, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no);
         if (::bind(listener, option->ai_addr, option->ai_addrlen) != 0 ||
             ::listen(listener, connectionQueue) != 0) {
             ::close(listener);
@@ -56,17 +60,6 @@ int portOf(int socket) {
     return std::atoi(port);
 }
 
-std::string addressOf(const sockaddr_storage& peer, socklen_t length) {
-    char host[NI_MAXHOST] = "";
-    getnameinfo(reinterpret_cast<const sockaddr*>(&peer), length, host, sizeof host, nullptr, 0,
-                NI_NUMERICHOST);
-    std::string_view address = host;
-    // An IPv4 client of a socket that listens for both is the same client as it would be on IPv4 alone.
-    if (address.starts_with("::ffff:") && address.find('.') != std::string_view::npos)
-        address.remove_prefix(7);
-    return std::string(address);
-}
-
 }  // namespace
 
 Gate::Gate(Log& log, GateOptions options) : log_(log), options_(std::move(options)) {
@@ -76,6 +69,8 @@ Gate::Gate(Log& log, GateOptions options) : log_(log), options_(std::move(option
         tls_ = std::make_unique<TlsContext>(options_.certificate, options_.privateKey);
     }
     listener_ = listenAt(options_.address, options_.port);
+    // A system without IPv6 still has every IPv4 address.
+    if (listener_ < 0 && options_.address == everyAddress) listener_ = listenAt("0.0.0.0", options_.port);
     if (listener_ < 0)
         throw std::runtime_error(fmt::format("cannot listen on {} port {}", options_.address, options_.port));
     port_ = portOf(listener_);
@@ -125,7 +120,7 @@ void Gate::acceptConnections() {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             continue;
         }
-        std::string address = addressOf(peer, length);
+        std::string address = peerAddressOf(peer, length);
         const std::lock_guard lock(mutex_);
         if (!admit(address)) {
             ::close(socket);

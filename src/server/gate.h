@@ -21,8 +21,11 @@ inline constexpr std::string_view peerField = "X-Countersteer-Peer";  ///< The c
 inline constexpr std::string_view keyField =
     "X-Countersteer-Gate";  ///< Known only to the gate and the server.
 
+/// Every address, IPv6 and IPv4.
+inline constexpr std::string_view everyAddress = "::";
+
 struct GateOptions {
-    std::string address;
+    std::string address;          ///< Where it listens: `everyAddress`, or one of this machine's.
     int port = 0;                 ///< 0 takes any free port.
     std::filesystem::path inner;  ///< The Unix socket where the server behind the gate listens.
     std::string

@@ -465,8 +465,10 @@ int Server::start() {
     prepareCrypto();
     if (!running_) running_ = std::make_unique<Running>(log_, options_);
     if (!relay_) {
+        // The relay speaks IPv4 only.
+        const std::string relayAddress = options_.address == everyAddress ? "0.0.0.0" : options_.address;
         relay_ = std::make_unique<Relay>(
-            log_, RelayOptions{.address = options_.address, .port = running_->gate->port()});
+            log_, RelayOptions{.address = relayAddress, .port = running_->gate->port()});
         try {
             relay_->start();
         } catch (const std::exception& error) {

@@ -353,6 +353,21 @@ TEST(Gate, TakesTheWholeAnswerAtOnceAndPassesItOnAtTheClientsPace) {
     }
 }
 
+TEST(Gate, ListensOnIPv4AndIPv6AtOnce) {
+    Behind behind;
+    behind.http.Get("/peer", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.get_header_value(std::string(server::peerField).c_str()), "text/plain");
+    });
+    Log log{LogLevel::Silent};
+    server::Gate gate(log, {.address = "::", .inner = behind.start()});
+    for (const char* host : {"127.0.0.1", "::1"}) {
+        httplib::Client client(host, gate.port());
+        const auto answer = client.Get("/peer");
+        ASSERT_TRUE(answer) << host;
+        EXPECT_EQ(answer->body, std::string_view(host) == "::1" ? "::/64" : host);
+    }
+}
+
 TEST_F(ServerTest, TakesConnectionsOnlyAtTheGate) {
     // The server behind it listens where only this user can reach.
     EXPECT_EQ(portsListenedOn(), std::set<int>{port});
