@@ -67,10 +67,32 @@ int connectInside(const std::filesystem::path& inner) {
     return -1;
 }
 
+/// What one answer takes of the room, for as long as it lives.
+class Held {
+public:
+    explicit Held(AnswerRoom& room) : room_(room) {}
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { room_.giveBack(bytes_); }
+
+    /// Whether the answer may grow to `bytes`.
+    bool growTo(std::size_t bytes) {
+        if (bytes > bytes_ && !room_.take(bytes - bytes_)) return false;
+        bytes_ = std::max(bytes_, bytes);
+        return true;
+    }
+
+private:
+    AnswerRoom& room_;
+    std::size_t bytes_ = 0;
+};
+
 /// Passes the request on, takes the whole answer, and then gives it to the client as fast as it takes it.
-/// So a client that reads slowly holds only its own connection, never a thread of the server behind.
-void forward(Channel& client, const std::string& request, const GateOptions& options) {
+/// So a client that reads slowly holds only its own connection and answer, never a thread of the server
+/// behind.
+void forward(Channel& client, const std::string& request, const GateOptions& options, AnswerRoom& room) {
     std::string answer;
+    Held held(room);
     {
         const int socket = connectInside(options.inner);
         if (socket < 0) return refuse(client, status::unavailable);
@@ -81,6 +103,7 @@ void forward(Channel& client, const std::string& request, const GateOptions& opt
         for (Progress got; (got = server.receive(answer, piece, by)) != Progress::Ended;) {
             if (got == Progress::Late) return refuse(client, status::slow);
             if (answer.size() > options.largestAnswer) return refuse(client, status::oversized);
+            if (!held.growTo(answer.size())) return refuse(client, status::unavailable);
         }
     }
     if (answer.empty()) return refuse(client, status::unavailable);
@@ -92,7 +115,7 @@ void forward(Channel& client, const std::string& request, const GateOptions& opt
 
 }  // namespace
 
-void forwardRequest(Channel& client, const std::string& peer, const GateOptions& options,
+void forwardRequest(Channel& client, const std::string& peer, const GateOptions& options, AnswerRoom& room,
                     const std::function<void()>& arrived) {
     const Deadline deadline = Clock::now() + options.deadline;
     if (client.handshake(deadline) != Progress::Done) return;
@@ -157,7 +180,7 @@ void forwardRequest(Channel& client, const std::string& peer, const GateOptions&
             forwardedHead(*head, body.size(),
                           {{std::string(peerField), peer}, {std::string(keyField), options.key}}) +
                 body,
-            options);
+            options, room);
 }
 
 }  // namespace cs::server

@@ -62,7 +62,8 @@ int portOf(int socket) {
 
 }  // namespace
 
-Gate::Gate(Log& log, GateOptions options) : log_(log), options_(std::move(options)) {
+Gate::Gate(Log& log, GateOptions options)
+    : log_(log), options_(std::move(options)), answerRoom_(options_.answerRoom) {
     if (!options_.certificate.empty() || !options_.privateKey.empty()) {
         if (options_.certificate.empty() || options_.privateKey.empty())
             throw std::runtime_error("TLS needs both a certificate and its key");
@@ -176,7 +177,7 @@ void Gate::serve(std::uint64_t id, int socket, const std::string& peer) {
 
     Channel client(socket, tls_ ? tls_->get() : nullptr, stopping_);
     try {
-        forwardRequest(client, peer, options_, [this, id] { arrived(id); });
+        forwardRequest(client, peer, options_, answerRoom_, [this, id] { arrived(id); });
     } catch (const std::exception& error) {
         log_.error("A connection failed: {}", error.what());
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "server/answer_room.h"
 #include "server/tls_context.h"
 
 namespace cs::server {
@@ -48,6 +49,9 @@ struct GateOptions {
     std::size_t longestLine = 8 * 1024;
     std::size_t largestBody = 256 * 1024;
     std::size_t largestAnswer = 16 * 1024 * 1024;
+    /// Bytes of answers held at once for clients that are still taking them, all together. A request whose
+    /// answer finds no room is told to try again later.
+    std::size_t answerRoom = 256 * 1024 * 1024;
 };
 
 /// Owns the public socket, and passes each request on to the server behind it once the whole request has come
@@ -102,6 +106,7 @@ private:
     std::vector<std::uint64_t> closed_;            ///< Connections whose threads have yet to be joined.
     std::map<std::string, int, std::less<>> perAddress_;
     int open_ = 0;
+    AnswerRoom answerRoom_;
 };
 
 }  // namespace cs::server

@@ -315,7 +315,8 @@ TEST(Gate, TakesTheWholeAnswerAtOnceAndPassesItOnAtTheClientsPace) {
                                 .inner = inner,
                                 .answering = 5s,
                                 .taking = 1s,
-                                .largestAnswer = 32 << 20});
+                                .largestAnswer = 32 << 20,
+                                .answerRoom = 24 << 20});
         RawConnection stalled(gate.port());
         stalled.send(askLarge);
         std::this_thread::sleep_for(200ms);
@@ -324,6 +325,10 @@ TEST(Gate, TakesTheWholeAnswerAtOnceAndPassesItOnAtTheClientsPace) {
         other.send("GET /small HTTP/1.1\r\nHost: x\r\n\r\n");
         EXPECT_THAT(other.answer(6s), StartsWith("HTTP/1.1 200"));
         EXPECT_LT(Clock::now() - asked, 500ms);
+        // The answers held meanwhile have room for only so much, in all.
+        RawConnection another(gate.port(), "127.0.0.4");
+        another.send(askLarge);
+        EXPECT_THAT(another.answer(), StartsWith("HTTP/1.1 503"));
         std::this_thread::sleep_for(1500ms);
         EXPECT_LT(stalled.answer(1s, false).size(), large.size());
         EXPECT_TRUE(stalled.closed);
