@@ -147,6 +147,8 @@ TEST(ServerProgram, ListensOnIPv4AndIPv6) {
     ServerProgram program(folder.path());
     EXPECT_EQ(ServerClient(program.port()).http().Get("/version")->status, 200);
     EXPECT_EQ(versionOverIPv6(program.port()), "HTTP/1.1 200 OK");
+    program.signal(SIGTERM);
+    program.end();
 }
 
 TEST(Server, SpeaksOnlyHttpsWhenGivenACertificate) {
