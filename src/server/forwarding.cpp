@@ -103,7 +103,10 @@ void forward(Channel& client, const std::string& request, const GateOptions& opt
         for (Progress got; (got = server.receive(answer, piece, by)) != Progress::Ended;) {
             if (got == Progress::Late) return refuse(client, status::slow);
             if (answer.size() > options.largestAnswer) return refuse(client, status::oversized);
-            if (!held.growTo(answer.size())) return refuse(client, status::unavailable);
+            // A small answer always fits, holding no more than the connection's own buffers would: so the
+            // answer to a save is never lost for want of room.
+            if (answer.size() > piece && !held.growTo(answer.capacity()))
+                return refuse(client, status::unavailable);
         }
     }
     if (answer.empty()) return refuse(client, status::unavailable);
