@@ -25,6 +25,18 @@ std::size_t lengthOf(std::string_view text) {
     return decodeUtf8(text).size();
 }
 
+/// A guest has only its tokens to be known by: once they are gone, so is the guest. Its parameter is the
+/// time.
+constexpr std::string_view tokenlessGuest =
+    "password IS NULL AND NOT EXISTS (SELECT 1 FROM tokens WHERE tokens.player = players.id AND "
+    "tokens.expires > ?)";
+
+bool isTaken(Database& database, const std::string& name) {
+    return !database
+                .run("SELECT 1 FROM players WHERE name = ? COLLATE NOCASE AND password IS NOT NULL", {name})
+                .empty();
+}
+
 /// Holds one of a semaphore's places while it lives.
 class Turn {
 public:
@@ -47,7 +59,13 @@ std::string_view trimmed(std::string_view text) {
 }
 
 Accounts::Accounts(Storage& storage, WallClock now, PasswordWork work)
-    : storage_(storage), now_(std::move(now)), work_(work) {}
+    : storage_(storage), now_(std::move(now)), work_(work) {
+    // Those that were left when tokens were only ever deleted.
+    storage_.write([&](Database& database) {
+        database.run(fmt::format("DELETE FROM players WHERE {}", tokenlessGuest).c_str(),
+                     {secondsOf(now_())});
+    });
+}
 
 std::optional<Mistake> Accounts::mistakeIn(std::string_view name) {
     const std::u32string codes = decodeUtf8(name);
@@ -72,18 +90,18 @@ std::variant<Identity, Mistake> Accounts::signUp(std::string_view name, std::str
     const std::size_t length = lengthOf(password);
     if (length < shortestPassword || password.size() > longestPassword) return Mistake::PasswordLength;
 
+    // A name that is taken costs no hash; it is asked again with the insert, for two sign-ups at once.
+    bool taken = false;
+    storage_.read([&](Database& database) { taken = isTaken(database, chosen); });
+    if (taken) return Mistake::NameTaken;
     std::string hash;
     {
         const Turn turn(hashing_);
         hash = hashPassword(password, work_);
     }
     const Identity made{randomHex(8), chosen, true};
-    bool taken = false;
     storage_.write([&](Database& database) {
-        taken = !database
-                     .run("SELECT 1 FROM players WHERE name = ? COLLATE NOCASE AND password IS NOT NULL",
-                          {made.name})
-                     .empty();
+        taken = isTaken(database, made.name);
         if (!taken) {
             database.run("INSERT INTO players (id, name, password) VALUES (?, ?, ?)",
                          {made.player, made.name, hash});
@@ -111,6 +129,12 @@ Grant Accounts::grantTo(const Identity& holder) {
     const Time now = now_();
     Grant grant{holder, randomText(32)};
     storage_.write([&](Database& database) {
+        database.run(
+            fmt::format("DELETE FROM players WHERE id IN (SELECT player FROM tokens WHERE expires <= ?) "
+                        "AND {}",
+                        tokenlessGuest)
+                .c_str(),
+            {secondsOf(now), secondsOf(now)});
         database.run("DELETE FROM tokens WHERE expires <= ?", {secondsOf(now)});
         database.run("INSERT INTO tokens (digest, player, expires) VALUES (?, ?, ?)",
                      {digestOf(grant.token), holder.player, secondsOf(now + tokenLifetime)});
@@ -132,8 +156,14 @@ std::optional<Identity> Accounts::holderOf(std::string_view token) {
 }
 
 void Accounts::revoke(std::string_view token) {
-    storage_.write(
-        [&](Database& database) { database.run("DELETE FROM tokens WHERE digest = ?", {digestOf(token)}); });
+    storage_.write([&](Database& database) {
+        const std::vector<Database::Row> holders =
+            database.run("SELECT player FROM tokens WHERE digest = ?", {digestOf(token)});
+        database.run("DELETE FROM tokens WHERE digest = ?", {digestOf(token)});
+        if (holders.empty()) return;
+        database.run(fmt::format("DELETE FROM players WHERE id = ? AND {}", tokenlessGuest).c_str(),
+                     {std::get<std::string>(holders[0][0]), secondsOf(now_())});
+    });
 }
 
 }  // namespace cs::server

@@ -1,9 +1,11 @@
 #include "server/gate.h"
 
+#include <algorithm>
 #include <csignal>
 
 #include <fmt/format.h>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
@@ -12,6 +14,7 @@
 
 #include "server/channel.h"
 #include "server/forwarding.h"
+#include "server/peer_address.h"
 
 namespace cs::server {
 
@@ -34,8 +37,10 @@ int listenAt(const std::string& address, int port) {
         if (listener < 0) continue;
         // Taking the port over from a server that has just stopped is wanted; sharing it with one that runs,
         // which would split the players between the two, is not.
-        const int yes = 1;
+        const int yes = 1, no = 0;
         setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        // Every IPv6 address takes IPv4 clients too, whatever the system's default.
+        if (option->ai_family == AF_INET6) setsockopt(listener, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no);
         if (::bind(listener, option->ai_addr, option->ai_addrlen) != 0 ||
             ::listen(listener, connectionQueue) != 0) {
             ::close(listener);
@@ -55,26 +60,18 @@ int portOf(int socket) {
     return std::atoi(port);
 }
 
-std::string addressOf(const sockaddr_storage& peer, socklen_t length) {
-    char host[NI_MAXHOST] = "";
-    getnameinfo(reinterpret_cast<const sockaddr*>(&peer), length, host, sizeof host, nullptr, 0,
-                NI_NUMERICHOST);
-    std::string_view address = host;
-    // An IPv4 client of a socket that listens for both is the same client as it would be on IPv4 alone.
-    if (address.starts_with("::ffff:") && address.find('.') != std::string_view::npos)
-        address.remove_prefix(7);
-    return std::string(address);
-}
-
 }  // namespace
 
-Gate::Gate(Log& log, GateOptions options) : log_(log), options_(std::move(options)) {
+Gate::Gate(Log& log, GateOptions options)
+    : log_(log), options_(std::move(options)), answerRoom_(options_.answerRoom) {
     if (!options_.certificate.empty() || !options_.privateKey.empty()) {
         if (options_.certificate.empty() || options_.privateKey.empty())
             throw std::runtime_error("TLS needs both a certificate and its key");
         tls_ = std::make_unique<TlsContext>(options_.certificate, options_.privateKey);
     }
     listener_ = listenAt(options_.address, options_.port);
+    // A system without IPv6 still has every IPv4 address.
+    if (listener_ < 0 && options_.address == everyAddress) listener_ = listenAt("0.0.0.0", options_.port);
     if (listener_ < 0)
         throw std::runtime_error(fmt::format("cannot listen on {} port {}", options_.address, options_.port));
     port_ = portOf(listener_);
@@ -97,12 +94,12 @@ void Gate::stop() {
         log_.error("The gate could not tell its connections to stop");
     accepting_.join();
     ::close(listener_);
-    std::map<std::uint64_t, std::thread> serving;
+    std::map<std::uint64_t, Connection> serving;
     {
         const std::lock_guard lock(mutex_);
         serving.swap(serving_);
     }
-    for (auto& [id, thread] : serving) thread.join();
+    for (auto& [id, connection] : serving) connection.thread.join();
     ::close(stopping_);
 }
 
@@ -124,22 +121,23 @@ void Gate::acceptConnections() {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             continue;
         }
-        std::string address = addressOf(peer, length);
+        std::string address = peerAddressOf(peer, length);
+        const std::lock_guard lock(mutex_);
         if (!admit(address)) {
             ::close(socket);
             continue;
         }
-        const std::lock_guard lock(mutex_);
         const std::uint64_t id = nextConnection_++;
         try {
-            serving_.emplace(id, std::thread([this, id, socket, address = std::move(address)] {
-                                 serve(socket, address);
-                                 const std::lock_guard lock(mutex_);
-                                 --open_;
-                                 if (const auto found = perAddress_.find(address); --found->second == 0)
-                                     perAddress_.erase(found);
-                                 closed_.push_back(id);
-                             }));
+            std::thread serving([this, id, socket, address] {
+                serve(id, socket, address);
+                const std::lock_guard lock(mutex_);
+                --open_;
+                if (const auto found = perAddress_.find(address); --found->second == 0)
+                    perAddress_.erase(found);
+                closed_.push_back(id);
+            });
+            serving_.emplace(id, Connection{std::move(serving), socket});
         } catch (const std::system_error& error) {
             log_.warning("A connection is turned away: {}", error.what());
             ::close(socket);
@@ -150,18 +148,26 @@ void Gate::acceptConnections() {
 }
 
 bool Gate::admit(const std::string& peer) {
-    const std::lock_guard lock(mutex_);
     const auto found = perAddress_.find(peer);
-    if (open_ >= options_.connections ||
-        (found != perAddress_.end() && found->second >= options_.connectionsPerAddress)) {
-        return false;
-    }
+    if (found != perAddress_.end() && found->second >= options_.connectionsPerAddress) return false;
+    if (open_ >= options_.connections && !turnOutLongestArriving()) return false;
     ++open_;
     ++perAddress_[peer];
     return true;
 }
 
-void Gate::serve(int socket, const std::string& peer) {
+bool Gate::turnOutLongestArriving() {
+    const auto longest =
+        std::ranges::find_if(serving_, [](const auto& entry) { return entry.second.arriving; });
+    if (longest == serving_.end()) return false;
+    // Its thread wakes to find the connection ended, and closes it. The socket stays its own until the thread
+    // has said that it no longer arrives, and that takes the lock held here.
+    ::shutdown(longest->second.socket, SHUT_RDWR);
+    longest->second.arriving = false;
+    return true;
+}
+
+void Gate::serve(std::uint64_t id, int socket, const std::string& peer) {
     // OpenSSL writes with write(), which raises SIGPIPE when the client has hung up, and that would end the
     // program. Blocked in this thread, the write fails instead, and the signal goes with the thread.
     sigset_t pipe;
@@ -171,10 +177,17 @@ void Gate::serve(int socket, const std::string& peer) {
 
     Channel client(socket, tls_ ? tls_->get() : nullptr, stopping_);
     try {
-        forwardRequest(client, peer, options_);
+        forwardRequest(client, peer, options_, answerRoom_, [this, id] { arrived(id); });
     } catch (const std::exception& error) {
         log_.error("A connection failed: {}", error.what());
     }
+    arrived(id);  // Before the channel closes the socket, whose number may then be another's.
+}
+
+void Gate::arrived(std::uint64_t id) {
+    const std::lock_guard lock(mutex_);
+    // A gate that stops has taken its connections away, and turns none out.
+    if (const auto found = serving_.find(id); found != serving_.end()) found->second.arriving = false;
 }
 
 void Gate::reap() {
@@ -183,7 +196,7 @@ void Gate::reap() {
         const std::lock_guard lock(mutex_);
         for (const std::uint64_t id : closed_) {
             const auto found = serving_.find(id);
-            ended.push_back(std::move(found->second));
+            ended.push_back(std::move(found->second.thread));
             serving_.erase(found);
         }
         closed_.clear();

@@ -3,10 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <pthread.h>
 
+#include "server/gate.h"
 #include "server/server.h"
 
 int main(int argc, char** argv) {
-    cs::server::ServerOptions options{.address = "0.0.0.0", .version = GAME_VERSION};
+    cs::server::ServerOptions options{.address = std::string(cs::server::everyAddress),
+                                      .version = GAME_VERSION};
     CLI::App flags("The Countersteer server: accounts, cloud saves, the version file and the sign-in page.");
     flags.add_option("--data", options.folder, "Folder for server.db and an optional version.txt")
         ->type_name("DIR")

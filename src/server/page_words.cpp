@@ -128,7 +128,7 @@ const Document englishPrivacy{
               "gives it. Nothing is sent until you press a backup button.",
               "For every sign-in: a hash of its token, and the time when it expires, 30 days after the "
               "sign-in. "
-              "Expired ones are deleted at the next sign-in of anyone."}},
+              "Expired ones are deleted at the next sign-in of anyone, and a guest goes with its last one."}},
             {"What it keeps for a moment",
              {"While you sign in: a one-time code with which the game finishes the sign-in, for a minute at "
               "most.",
@@ -136,6 +136,9 @@ const Document englishPrivacy{
               "and "
               "the time, so that guessing can be slowed down. This is kept in memory only, never written to "
               "disk, and stops counting an hour after the last failed try.",
+              "After a sign-in: the name and the network address that it came from, so that guesses at the "
+              "name from elsewhere cannot keep you out of it. This is kept in memory only, never written to "
+              "disk, and forgotten 30 days later.",
               "When a guest or an account is made: the network address that asked, and how many it has made "
               "lately, so that nobody can make them by the thousand. This too is kept in memory only, and is "
               "forgotten about an hour after the last one."}},
@@ -177,12 +180,15 @@ const Document russianPrivacy{
               "отправляется, пока вы не нажмёте кнопку сохранения.",
               "Для каждого входа — хеш его токена и время, когда он истекает: через 30 дней после входа. "
               "Истёкшие "
-              "удаляются при следующем входе любого игрока."}},
+              "удаляются при следующем входе любого игрока, а гость — вместе с последним своим токеном."}},
             {"Что сервер помнит недолго",
              {"Во время входа — одноразовый код, с которым игра завершает вход, не дольше минуты.",
               "После неудачной попытки входа — имя, которое пробовали, сетевой адрес, с которого пришла "
               "попытка, и время, чтобы замедлять подбор пароля. Это хранится только в памяти, никогда не "
               "пишется на диск и перестаёт учитываться через час после последней неудачи.",
+              "После входа — имя и сетевой адрес, с которого вошли, чтобы чужие попытки подобрать пароль к "
+              "этому имени не закрыли вход вам. Это хранится только в памяти, никогда не пишется на диск и "
+              "забывается через 30 дней.",
               "Когда создаётся гость или аккаунт — сетевой адрес, с которого пришла просьба, и сколько их с "
               "него создано за последнее время, чтобы никто не создавал их тысячами. Это тоже хранится "
               "только "

@@ -106,6 +106,15 @@ std::optional<RequestHead> parseHead(std::string_view head) {
     return parsed;
 }
 
+LongLine longLineIn(std::string_view head, std::size_t longest) {
+    for (LongLine line = LongLine::Request; !head.empty(); line = LongLine::Field) {
+        const std::size_t end = std::min(head.find(lineEnd), head.size());
+        if (end + lineEnd.size() > longest) return line;
+        head.remove_prefix(std::min(end + lineEnd.size(), head.size()));
+    }
+    return LongLine::None;
+}
+
 BodyLength bodyLengthOf(const RequestHead& head, std::size_t largest) {
     using enum BodyLength::Verdict;
     if (!head.valuesOf("Transfer-Encoding").empty()) return {Unmeasured};
@@ -134,9 +143,11 @@ std::optional<bool> waitsToContinue(const RequestHead& head) {
 
 std::string forwardedHead(const RequestHead& head, std::size_t bodyBytes,
                           const std::vector<std::pair<std::string, std::string>>& extra) {
-    std::vector<std::string_view> dropped = {"Connection", "Keep-Alive",    "Proxy-Connection",
-                                             "TE",         "Upgrade",       "Transfer-Encoding",
-                                             "Expect",     "Content-Length"};
+    // So do ranges: the server behind would build a copy of the answer for each one asked for, and nothing
+    // here is large enough to be fetched in parts.
+    std::vector<std::string_view> dropped = {
+        "Connection",        "Keep-Alive", "Proxy-Connection", "TE",    "Upgrade",
+        "Transfer-Encoding", "Expect",     "Content-Length",   "Range", "If-Range"};
     for (const std::string_view value : head.valuesOf("Connection"))
         std::ranges::copy(listed(value), std::back_inserter(dropped));
     for (const auto& [name, value] : extra) dropped.push_back(name);

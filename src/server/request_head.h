@@ -25,6 +25,12 @@ struct RequestHead {
 /// no folded lines and no control characters.
 std::optional<RequestHead> parseHead(std::string_view head);
 
+/// Which line of a head is too long, if any.
+enum class LongLine { None, Request, Field };
+
+/// The first line of `head` that has more than `longest` bytes, its CR LF included.
+LongLine longLineIn(std::string_view head, std::size_t longest);
+
 /// How long a request's body is, by its head.
 struct BodyLength {
     enum class Verdict { Known, Malformed, Unmeasured, TooLarge };
@@ -43,7 +49,7 @@ std::optional<bool> waitsToContinue(const RequestHead& head);
 
 /// `head` again for the server behind the gate: one request on a connection that closes after it, with the
 /// body's length, and `extra` fields in place of any that the client sent under those names. The fields that
-/// are only about the client's connection are left out.
+/// are only about the client's connection are left out, and so are requests for parts of the answer.
 std::string forwardedHead(const RequestHead& head, std::size_t bodyBytes,
                           const std::vector<std::pair<std::string, std::string>>& extra);
 

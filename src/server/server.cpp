@@ -1,9 +1,11 @@
 #include "server/server.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include <httplib.h>
@@ -29,11 +31,17 @@ using Request = httplib::Request;
 using Response = httplib::Response;
 
 constexpr std::size_t largestBody = 256 * 1024;  ///< A full batch, even with every character escaped.
+/// A player's every key, with every character escaped as six, and room for the head.
+constexpr std::size_t largestAnswer =
+    CloudSaves::keysOfPlayer * 6 * (CloudSaves::keyBytes + CloudSaves::valueBytes) + 64 * 1024;
 /// The library queues only 5 connections that it has yet to accept, and the gate may bring it hundreds at
 /// once.
 constexpr int connectionQueue = 1024;
 constexpr std::size_t longestToken = 256;
 constexpr std::size_t gateKeyBytes = 32;
+/// What the library takes for the port of a Unix socket, which has none: given 0, it would look for the one
+/// that was taken, and fail.
+constexpr int anyPortButZero = 1;
 
 namespace status {
 constexpr int seeOther = 303;
@@ -46,6 +54,28 @@ constexpr int packed = 415;
 constexpr int tooMany = 429;
 constexpr int failed = 500;
 }  // namespace status
+
+/// A folder of this user's alone, for the server's run.
+class OwnFolder {
+public:
+    OwnFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "countersteer-gate-XXXXXX").string();
+        if (!mkdtemp(name.data()))
+            throw std::system_error(errno, std::generic_category(), "cannot make a folder for the gate");
+        path_ = name;
+    }
+    OwnFolder(const OwnFolder&) = delete;
+    OwnFolder& operator=(const OwnFolder&) = delete;
+    ~OwnFolder() {
+        std::error_code ignored;
+        remove_all(path_, ignored);
+    }
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 /// The pages load nothing but the server's own fonts, and their form leads only here or back to the game.
 constexpr const char* pagePolicy =
@@ -155,6 +185,7 @@ struct Server::Running {
     std::map<std::string, std::string> fonts;
     /// Sent by the gate with every request, and by nobody else.
     const std::string gateKey = randomText(gateKeyBytes);
+    OwnFolder innerFolder;
     httplib::Server http;
     std::atomic<bool> listened{false};
     std::thread listening;
@@ -173,27 +204,28 @@ Server::Running::Running(Log& log, const ServerOptions& options)
             fonts[font] = readFile(options.fonts / font);
     }
 
-    // The gate in front takes each request whole, within its deadline, and passes it on here on loopback,
-    // over a connection of its own that closes after the answer.
+    // The gate in front takes each request whole, within its deadline, and passes it on here over a
+    // connection of its own that closes after the answer, at a socket in a folder that only this user may
+    // enter.
     const int threads = options.threads;
     http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     http.set_read_timeout(options.deadline);
     http.set_write_timeout(options.deadline);
     http.set_payload_max_length(largestBody);
+    // A request that the library cannot read is answered without its `Connection: close` being seen, and the
+    // library would hold the connection and a thread for the next one. The gate never sends a next one.
+    http.set_keep_alive_max_count(1);
     int listener = -1;
-    http.set_socket_options([&listener](int socket) {
-        // The library would also let any other program share the port.
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listener = socket;
-    });
+    http.set_address_family(AF_UNIX);
+    http.set_socket_options([&listener](int socket) { listener = socket; });
     http.set_default_headers({{"X-Content-Type-Options", "nosniff"},
                               {"Cache-Control", "no-store"},
                               {"Referrer-Policy", "no-referrer"}});
     route();
 
-    const int innerPort = http.bind_to_any_port("127.0.0.1");
-    if (innerPort <= 0) throw std::runtime_error("cannot listen on loopback behind the gate");
+    const std::filesystem::path inner = innerFolder.path() / "inner";
+    if (!http.bind_to_port(inner.string(), anyPortButZero))
+        throw std::runtime_error(fmt::format("cannot listen at {} behind the gate", inner.string()));
     ::listen(listener, connectionQueue);
     listening = std::thread([this] {
         http.listen_after_bind();
@@ -205,14 +237,16 @@ Server::Running::Running(Log& log, const ServerOptions& options)
     try {
         gate = std::make_unique<Gate>(log, GateOptions{.address = options.address,
                                                        .port = options.port,
-                                                       .innerPort = innerPort,
+                                                       .inner = inner,
                                                        .key = gateKey,
                                                        .certificate = options.certificate,
                                                        .privateKey = options.privateKey,
                                                        .connectionsPerAddress = options.connectionsPerAddress,
                                                        .connections = options.connections,
                                                        .deadline = options.deadline,
-                                                       .largestBody = largestBody});
+                                                       .taking = options.deadline,
+                                                       .largestBody = largestBody,
+                                                       .largestAnswer = largestAnswer});
     } catch (...) {
         http.stop();
         listening.join();
@@ -351,12 +385,13 @@ void Server::Running::signIn(const Request& request, Response& response) {
     std::optional<Identity> holder;
     if (asked->signingUp) {
         if (password != request.get_param_value("password_again")) return refuse(Problem::PasswordsDiffer);
-        // Only the accounts that are made count: a name that is taken costs nothing.
+        // The accounts that are made count, and so do tries at names that are taken, or those could go on
+        // for ever; a form filled in wrong costs nothing.
         const std::chrono::seconds wait = signUps.take(peerOf(request), options.now());
         if (wait.count() > 0) return refuse(Problem::TooManyTries, wait);
         auto made = accounts.signUp(name, password);
         if (const Mistake* mistake = std::get_if<Mistake>(&made)) {
-            signUps.giveBack(peerOf(request));
+            if (*mistake != Mistake::NameTaken) signUps.giveBack(peerOf(request));
             return refuse(problemOf(*mistake));
         }
         holder = std::get<Identity>(made);
@@ -366,7 +401,7 @@ void Server::Running::signIn(const Request& request, Response& response) {
         if (wait.count() > 0) return refuse(Problem::TooManyTries, wait);
         holder = accounts.signIn(tried, password);
         if (!holder) return refuse(Problem::WrongPassword);
-        throttle.succeeded(tried, peerOf(request));
+        throttle.succeeded(tried, peerOf(request), options.now());
     }
     const std::string code = codes.issue(*holder, asked->challenge, asked->redirect, options.now());
     response.set_redirect(redirectWith(asked->redirect, code, asked->state), status::seeOther);
@@ -430,8 +465,10 @@ int Server::start() {
     prepareCrypto();
     if (!running_) running_ = std::make_unique<Running>(log_, options_);
     if (!relay_) {
+        // The relay speaks IPv4 only.
+        const std::string relayAddress = options_.address == everyAddress ? "0.0.0.0" : options_.address;
         relay_ = std::make_unique<Relay>(
-            log_, RelayOptions{.address = options_.address, .port = running_->gate->port()});
+            log_, RelayOptions{.address = relayAddress, .port = running_->gate->port()});
         try {
             relay_->start();
         } catch (const std::exception& error) {

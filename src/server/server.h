@@ -15,8 +15,8 @@ namespace cs::server {
 struct ServerOptions {
     /// Holds `server.db` and, if the host puts one there, `version.txt`. Made if missing.
     std::filesystem::path folder;
-    std::string address = "127.0.0.1";
-    int port = 0;  ///< 0 takes any free port.
+    std::string address = "127.0.0.1";  ///< Where it listens: `everyAddress` for all, IPv6 and IPv4.
+    int port = 0;                       ///< 0 takes any free port.
     /// A PEM certificate chain and its key, both or neither: with them the server speaks HTTPS only.
     std::filesystem::path certificate;
     std::filesystem::path privateKey;

@@ -24,6 +24,8 @@ constexpr const char* schema[] = {
     "NULL) "
     "WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS token_expiry ON tokens (expires)",
+    // A guest is deleted with its last token.
+    "CREATE INDEX IF NOT EXISTS token_holders ON tokens (player)",
     "CREATE TABLE IF NOT EXISTS cloud (player TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
     "PRIMARY KEY (player, key)) WITHOUT ROWID",
 };

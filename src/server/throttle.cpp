@@ -13,6 +13,7 @@ constexpr int freeTriesPerName = 5;
 constexpr int freeTriesPerAddress = 20;  ///< Several players may share one address.
 constexpr auto longestWait = 15min;
 constexpr auto memory = 1h;
+constexpr auto trust = std::chrono::days(30);
 constexpr std::size_t mostRemembered = 100'000;  ///< Names, and addresses.
 
 std::string folded(const std::string& name) {
@@ -26,18 +27,29 @@ std::string folded(const std::string& name) {
 std::chrono::seconds SignInThrottle::admit(const std::string& name, const std::string& address, Time now) {
     const std::lock_guard lock(mutex_);
     const std::string key = folded(name);
-    const auto wait = std::max(waitFor(names_, key, freeTriesPerName, now),
-                               waitFor(addresses_, address, freeTriesPerAddress, now));
+    const auto nameWait = isKnown(key, address, now) ? 0s : waitFor(names_, key, freeTriesPerName, now);
+    const auto wait = std::max(nameWait, waitFor(addresses_, address, freeTriesPerAddress, now));
     if (wait > 0s) return wait;
     count(names_, key, now);
     count(addresses_, address, now);
     return 0s;
 }
 
-void SignInThrottle::succeeded(const std::string& name, const std::string& address) {
+void SignInThrottle::succeeded(const std::string& name, const std::string& address, Time now) {
     const std::lock_guard lock(mutex_);
-    names_.erase(folded(name));
+    const std::string key = folded(name);
+    names_.erase(key);
     uncount(addresses_, address);
+    if (signedIn_.size() >= mostRemembered) {
+        std::erase_if(signedIn_, [&](const auto& entry) { return now - entry.second > trust; });
+        if (signedIn_.size() >= mostRemembered) signedIn_.clear();  // Memory comes first.
+    }
+    signedIn_[{key, address}] = now;
+}
+
+bool SignInThrottle::isKnown(const std::string& key, const std::string& address, Time now) const {
+    const auto found = signedIn_.find({key, address});
+    return found != signedIn_.end() && now - found->second <= trust;
 }
 
 std::chrono::seconds SignInThrottle::waitFor(const Tally& tally, const std::string& key, int freeTries,

@@ -1,7 +1,12 @@
+#include "server/accounts.h"
+
+#include <optional>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "server/crypto.h"
 #include "server/pages.h"
 #include "server/signin_link.h"
 #include "server_fixture.h"
@@ -233,6 +238,60 @@ TEST_F(ServerTest, GuestsHaveAnIdentityButNoCloud) {
     EXPECT_EQ(client.signIn(guest.name, "").token, "") << "a guest has no password to sign in with";
 }
 
+TEST(Accounts, FindsANameTakenWithoutHashingThePassword) {
+    // Hashes are what a sign-up costs, and only a few run at once.
+    server::prepareCrypto();
+    TempFolder folder;
+    server::Storage storage(folder.path() / "server.db");
+    server::Accounts accounts(storage, std::chrono::system_clock::now, server::PasswordWork::interactive());
+    const auto first = std::chrono::steady_clock::now();
+    ASSERT_TRUE(std::holds_alternative<server::Identity>(accounts.signUp("Taken", "correct horse")));
+    const auto oneHash = std::chrono::steady_clock::now() - first;
+
+    const auto again = std::chrono::steady_clock::now();
+    for (int taken = 0; taken < 10; ++taken) {
+        const auto refused = accounts.signUp("TAKEN", "another horse");
+        ASSERT_TRUE(std::holds_alternative<server::Mistake>(refused));
+        EXPECT_EQ(std::get<server::Mistake>(refused), server::Mistake::NameTaken);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - again, oneHash);
+}
+
+TEST(Accounts, LetGuestsGoWithTheirLastToken) {
+    server::prepareCrypto();
+    TempFolder folder;
+    std::int64_t now = 1'800'000'000;
+    const server::WallClock clock = [&] { return server::Time(std::chrono::seconds(now)); };
+    std::optional<server::Storage> storage(std::in_place, folder.path() / "server.db");
+    const auto players = [&] {
+        std::set<std::string> ids;
+        storage->read([&](Database& database) {
+            for (const Database::Row& row : database.run("SELECT id FROM players"))
+                ids.insert(std::get<std::string>(row[0]));
+        });
+        return ids;
+    };
+    std::optional<server::Accounts> accounts(std::in_place, *storage, clock, server::PasswordWork::least());
+
+    const server::Grant expired = accounts->addGuest();
+    now += std::chrono::seconds(std::chrono::days(20)).count();
+    const server::Grant kept = accounts->addGuest();
+    const server::Grant signedOut = accounts->addGuest();
+    accounts->revoke(signedOut.token);
+    const server::Identity account = std::get<server::Identity>(accounts->signUp("Keeper", "correct horse"));
+    now += std::chrono::seconds(std::chrono::days(10)).count();
+    accounts->grantTo(account);
+    EXPECT_EQ(players(), (std::set{kept.holder.player, account.player}));
+    EXPECT_EQ(accounts->holderOf(kept.token)->player, kept.holder.player);
+
+    // A guest left behind by an older server goes when the server starts.
+    storage->write([](Database& database) {
+        database.run("INSERT INTO players (id, name) VALUES ('left-behind', 'Guest-0001')");
+    });
+    accounts.emplace(*storage, clock, server::PasswordWork::least());
+    EXPECT_EQ(players(), (std::set{kept.holder.player, account.player}));
+}
+
 TEST(ServerLimits, MakeOnlySoManyGuestsAndAccountsForOneAddressInAnHour) {
     TempFolder folder;
     std::atomic<std::int64_t> now{1'800'000'000};
@@ -251,14 +310,14 @@ TEST(ServerLimits, MakeOnlySoManyGuestsAndAccountsForOneAddressInAnHour) {
     now += 120;
     EXPECT_FALSE(client.guest().token.empty());
 
-    // Only the accounts that are made count.
-    for (int account = 0; account < 10; ++account) {
-        EXPECT_EQ(client.submit("Taken", "correct horse", true)->status, account == 0 ? 303 : 400) << account;
-        EXPECT_EQ(client.submit("Short", "p4ss", true)->status, 400);
-    }
-    for (int account = 1; account < 10; ++account)
+    // Accounts made count, and so do tries at a name that is taken; a form filled in wrong does not.
+    for (int account = 0; account < 5; ++account)
         ASSERT_FALSE(client.signUp(fmt::format("Racer{}", account), "correct horse").token.empty())
             << account;
+    for (int taken = 0; taken < 5; ++taken) {
+        EXPECT_EQ(client.submit("Short", "p4ss", true)->status, 400);
+        EXPECT_EQ(client.submit("racer0", "correct horse", true)->status, 400) << taken;
+    }
     const auto page = client.submit("OneTooMany", "correct horse", true);
     EXPECT_EQ(page->status, 429);
     EXPECT_THAT(page->body, HasSubstr("Too many tries. Wait 360 s"));

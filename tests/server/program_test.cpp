@@ -1,10 +1,12 @@
 #include <csignal>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,6 +123,32 @@ TEST(ServerProgram, KeepsEveryAcknowledgedSaveThroughAKillAndStopsWhenAsked) {
     const int status = again.end();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 3s);
+}
+
+/// The first line of the answer to `GET /version` on IPv6 loopback.
+std::string versionOverIPv6(int port) {
+    const int socket = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in6 address{.sin6_family = AF_INET6, .sin6_port = htons(static_cast<uint16_t>(port))};
+    address.sin6_addr = in6addr_loopback;
+    std::string answer;
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        const std::string request = "GET /version HTTP/1.1\r\nHost: x\r\n\r\n";
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        char buffer[4096];
+        for (ssize_t got; (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(socket);
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+TEST(ServerProgram, ListensOnIPv4AndIPv6) {
+    TempFolder folder;
+    ServerProgram program(folder.path());
+    EXPECT_EQ(ServerClient(program.port()).http().Get("/version")->status, 200);
+    EXPECT_EQ(versionOverIPv6(program.port()), "HTTP/1.1 200 OK");
+    program.signal(SIGTERM);
+    program.end();
 }
 
 TEST(Server, SpeaksOnlyHttpsWhenGivenACertificate) {

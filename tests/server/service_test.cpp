@@ -19,6 +19,8 @@ TEST_F(ServerTest, TurnsAwayMalformedAndSlowRequestsAndCarriesOn) {
         {"noise", "\x16\x03\x01 not http at all\r\n\r\n", "HTTP/1.1 400"},
         {"a lone LF, which ends a line for some readers and not for others",
          "GET /version HTTP/1.1\nHost: x\r\n\r\n", "HTTP/1.1 400"},
+        {"lone LFs alone, at once", "GET /version HTTP/1.1\nHost: x\n\n", "HTTP/1.1 400"},
+        {"a head ended by a lone LF", "GET /version HTTP/1.1\r\nHost: x\r\n\n", "HTTP/1.1 400"},
         {"a folded field", "GET /version HTTP/1.1\r\nHost: x\r\n folded\r\n\r\n", "HTTP/1.1 400"},
         {"a space before the colon", "GET /version HTTP/1.1\r\nHost : x\r\n\r\n", "HTTP/1.1 400"},
         {"two lengths that differ",
@@ -61,6 +63,34 @@ TEST_F(ServerTest, TurnsAwayMalformedAndSlowRequestsAndCarriesOn) {
     EXPECT_EQ(client.http().Get("/version")->status, 200);
 }
 
+TEST_F(ServerTest, AnswersAndClosesAtOnceWhatTheServiceBehindCannotRead) {
+    // A line of the head, its CR LF included, may have 8 KiB.
+    const auto withField = [](std::size_t line) {
+        return "GET /version HTTP/1.1\r\nHost: x\r\nX: " + std::string(line - 5, 'a') + "\r\n\r\n";
+    };
+    const auto withAddress = [](std::size_t line) {
+        return "GET /" + std::string(line - 16, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    };
+    const struct {
+        const char* what;
+        std::string request;
+        std::string status;
+    } cases[] = {
+        {"a method in small letters", "get /version HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400"},
+        {"a method that nobody knows", "FETCH /version HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400"},
+        {"the longest field", withField(8192), "HTTP/1.1 200"},
+        {"a field a byte longer", withField(8193), "HTTP/1.1 431"},
+        {"the longest address", withAddress(8192), "HTTP/1.1 404"},
+        {"an address a byte longer", withAddress(8193), "HTTP/1.1 414"},
+    };
+    for (const auto& request : cases) {
+        RawConnection connection(port);
+        connection.send(request.request);
+        EXPECT_THAT(connection.answer(900ms, false), StartsWith(request.status)) << request.what;
+        EXPECT_TRUE(connection.closed) << request.what;
+    }
+}
+
 TEST_F(ServerTest, AnswersAClientThatAsksBeforeItSendsTheBody) {
     const Account player = client.signUp("Careful", "correct horse");
     const std::string body = R"({"keys": {"cash": "10"}})";
@@ -96,6 +126,16 @@ TEST_F(ServerTest, AnnouncesTheVersionAndServesItsPages) {
     const auto missing = client.http().Get("/nowhere");
     EXPECT_EQ(missing->status, 404);
     EXPECT_EQ(json::parse(missing->body)["error"], "there is no such request");
+}
+
+TEST_F(ServerTest, AnswersWholeWhateverPartsAreAskedFor) {
+    // Each range would be another copy of the answer in memory.
+    const std::string whole = client.http().Get("/terms")->body;
+    for (const char* ranges : {"bytes=0-0", "bytes=0-,0-,0-,0-"}) {
+        const auto answer = client.http().Get("/terms", {{"Range", ranges}, {"If-Range", "\"x\""}});
+        EXPECT_EQ(answer->status, 200) << ranges;
+        EXPECT_TRUE(answer->body == whole) << ranges;
+    }
 }
 
 TEST(Server, RefusesToStartWithoutItsFilesOrPort) {
