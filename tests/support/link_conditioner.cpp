@@ -40,15 +40,21 @@ double secondsNow() {
 struct Datagram {
     double due;
     bool toRelay;
+    std::size_t game;  ///< Which of the games' sockets it comes from or goes to.
     std::vector<char> bytes;
     bool operator>(const Datagram& other) const { return due > other.due; }
+};
+
+/// One socket of a game, and the socket that stands for it at the relay.
+struct Peer {
+    sockaddr_in game;
+    int relaySide;
 };
 
 }  // namespace
 
 LinkConditioner::LinkConditioner(net::RelayAddress relay, Line line) {
     gameSide_ = boundSocket();
-    relaySide_ = boundSocket();
     sockaddr_in bound{};
     socklen_t size = sizeof bound;
     getsockname(gameSide_, reinterpret_cast<sockaddr*>(&bound), &size);
@@ -60,7 +66,6 @@ LinkConditioner::~LinkConditioner() {
     stopping_ = true;
     thread_.join();
     close(gameSide_);
-    close(relaySide_);
 }
 
 void LinkConditioner::run(net::RelayAddress relay, Line line) {
@@ -68,45 +73,52 @@ void LinkConditioner::run(net::RelayAddress relay, Line line) {
     std::uniform_real_distribution<double> chance(0, 1), jitter(-line.jitter, line.jitter);
     std::priority_queue<Datagram, std::vector<Datagram>, std::greater<>> queue;
     const sockaddr_in relayAddress = loopback(relay.port);
-    sockaddr_in game{};
-    bool knowGame = false;
+    std::vector<Peer> peers;
     std::vector<char> buffer(65536);
+    const auto peerOf = [&](const sockaddr_in& from) {
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            if (peers[i].game.sin_port == from.sin_port) return i;
+        }
+        peers.push_back({from, boundSocket()});
+        return peers.size() - 1;
+    };
 
     while (!stopping_) {
-        pollfd sockets[] = {{gameSide_, POLLIN, 0}, {relaySide_, POLLIN, 0}};
-        poll(sockets, 2, 1);
-        for (int side = 0; side < 2; ++side) {
+        std::vector<pollfd> sockets{{gameSide_, POLLIN, 0}};
+        for (const Peer& peer : peers) sockets.push_back({peer.relaySide, POLLIN, 0});
+        poll(sockets.data(), sockets.size(), 1);
+        for (std::size_t side = 0; side < sockets.size(); ++side) {
             if (!(sockets[side].revents & POLLIN)) continue;
             sockaddr_in from{};
             socklen_t size = sizeof from;
             const ssize_t got = recvfrom(sockets[side].fd, buffer.data(), buffer.size(), 0,
                                          reinterpret_cast<sockaddr*>(&from), &size);
             if (got < 0) continue;
-            if (side == 0) {
-                game = from;
-                knowGame = true;
-            }
+            const std::size_t game = side == 0 ? peerOf(from) : side - 1;
             if (chance(random) < line.loss) {
                 ++lost_;
                 continue;
             }
             queue.push({secondsNow() + std::max(0.0, line.delay + jitter(random)),
                         side == 0,
+                        game,
                         {buffer.begin(), buffer.begin() + got}});
         }
         while (!queue.empty() && queue.top().due <= secondsNow()) {
             const Datagram& due = queue.top();
+            const Peer& peer = peers[due.game];
             if (due.toRelay) {
-                sendto(relaySide_, due.bytes.data(), due.bytes.size(), 0,
+                sendto(peer.relaySide, due.bytes.data(), due.bytes.size(), 0,
                        reinterpret_cast<const sockaddr*>(&relayAddress), sizeof relayAddress);
-            } else if (knowGame) {
+            } else {
                 sendto(gameSide_, due.bytes.data(), due.bytes.size(), 0,
-                       reinterpret_cast<const sockaddr*>(&game), sizeof game);
+                       reinterpret_cast<const sockaddr*>(&peer.game), sizeof peer.game);
             }
             ++passed_;
             queue.pop();
         }
     }
+    for (const Peer& peer : peers) close(peer.relaySide);
 }
 
 }  // namespace cs

@@ -8,8 +8,9 @@
 
 namespace cs {
 
-/// A bad line between one game and a relay, on loopback: each datagram, either way, is delayed by `delay`
-/// give or take `jitter` seconds, and lost with `loss` chance. The game talks to `address()` instead.
+/// A bad line between games and a relay, on loopback: each datagram, either way, is delayed by `delay`
+/// give or take `jitter` seconds, and lost with `loss` chance. The games talk to `address()` instead, and
+/// each of their sockets reaches the relay from a socket of its own, as it would from a machine of its own.
 class LinkConditioner {
 public:
     struct Line {
@@ -31,8 +32,7 @@ public:
 private:
     void run(net::RelayAddress relay, Line line);
 
-    int gameSide_ = -1;   ///< The socket that the game sends to.
-    int relaySide_ = -1;  ///< The socket that talks to the relay.
+    int gameSide_ = -1;  ///< The socket that the games send to.
     int port_ = 0;
     std::atomic<bool> stopping_ = false;
     std::atomic<std::uint64_t> lost_ = 0, passed_ = 0;

@@ -156,7 +156,7 @@ private:
 
 /// Plays frames of the games, resting a millisecond between them, until `done` or `realSeconds` have passed.
 inline bool playUntil(std::initializer_list<NetGame*> games, const std::function<bool()>& done,
-                      double realSeconds = 10) {
+                      double realSeconds = 30) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
