@@ -8,6 +8,7 @@
 #include "multiplayer/room/room_screen.h"
 #include "platform/net/network.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/dropdown.h"
 #include "support/net_game.h"
 #include "support/test_car.h"
 
