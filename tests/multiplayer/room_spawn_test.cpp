@@ -1,10 +1,12 @@
-// The room's spawner: each player's own car, of his choice, and one shared object for the whole room.
+// The room's spawner: each player's own car, of his choice, and one shared object for the whole room; and the
+// callbacks that announce a player in the chat once that object is found.
 
 #include <gmock/gmock.h>
 
 #include "common/tags.h"
 #include "multiplayer/room/car_spawn.h"
 #include "multiplayer/room/chat.h"
+#include "multiplayer/room/room_callbacks.h"
 #include "platform/net/net_object.h"
 #include "support/net_game.h"
 
@@ -20,7 +22,9 @@ CarSpawn& addSpawner(NetGame& game) {
         templates.add(fmt::format("car-{}", car), {"Car", [](Object&) {}});
     templates.add("room", {"Room", [](Object& room) {
                                room.tag = tags::multiplayerTab;
-                               room.add<ChatManager>();
+                               room.add<ChatManager>().chatInputField =
+                                   room.addChild("input").add<InputField>();
+                               room.add<PlayerListManager>();
                            }});
     Ref<CarSpawn> spawner;
     game.build([&](Scene& scene) {
@@ -120,6 +124,36 @@ TEST(RoomCarSpawner, ShowsThePauseButtonAndTheMinimapUnlessItIsSwitchedOff) {
         EXPECT_TRUE(spawner.Pause->activeSelf());
         EXPECT_EQ(spawner.Minimap->activeSelf(), !minimapOff);
     }
+}
+
+TEST(RoomCallbacks, TheFirstJoinThatFindsTheRoomAnnouncesThePlayerAndLaterLeavesPostNothing) {
+    MemoryRelay relay;
+    NetGame master(relay), other(relay);
+    master.store().setString("tovik", "Alpha");
+    for (NetGame* game : {&master, &other}) {
+        CarSpawn& spawner = addSpawner(*game);
+        auto& callbacks = game->runner().object().add<MultiplayerManagerScript>();
+        callbacks.runner = game->runner();
+        callbacks._spawner = spawner;
+        game->runner().addCallbacks(callbacks);  // It looked for those of its object as it started.
+    }
+    const auto masterLog = [&] { return master.scene().find<ChatManager>()->chatLog(); };
+    const auto& masterCallbacks = *master.runner().object().get<MultiplayerManagerScript>();
+
+    // The master's own join comes before the room's object, which its spawner makes on hearing it.
+    start({&master, &other}, master);
+    EXPECT_FALSE(masterCallbacks._playerList);
+    EXPECT_EQ(masterLog(), "");
+
+    start({&master, &other}, other);
+    playAll({&master, &other}, 10);
+    EXPECT_TRUE(masterCallbacks._playerList);
+    EXPECT_EQ(masterLog(), "\nThe player Alpha joined the room.");
+
+    other.runner().shutdown();
+    playAll({&master, &other}, 10);
+    ASSERT_EQ(master.runner().activePlayers().size(), 1u);
+    EXPECT_EQ(masterLog(), "\nThe player Alpha joined the room.") << "the list was taken: no leave line";
 }
 
 }  // namespace
