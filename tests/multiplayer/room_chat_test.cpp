@@ -23,8 +23,8 @@ void registerChat(NetGame& game) {
                  }});
 }
 
-/// Two players in a room, whose first has made its chat and both have started it.
-struct Chat : testing::Test {
+/// Two players in a room, whose first has made its chat, which neither has started yet.
+struct ChatRoom : testing::Test {
     MemoryRelay relay;
     NetGame first{relay}, second{relay};
     Ref<ChatManager> mine, theirs;
@@ -41,6 +41,22 @@ struct Chat : testing::Test {
         playAll({&first, &second}, 10);
         mine = first.runner().findObject(id)->object().get<ChatManager>();
         theirs = second.runner().findObject(id)->object().get<ChatManager>();
+    }
+};
+
+TEST_F(ChatRoom, ALineSentBeforeTheChatStartsCarriesTheNickname) {
+    mine->ConnectMessage();
+    mine->DisconnectMessage();
+    playAll({&first, &second}, 5);
+    EXPECT_THAT(theirs->chatLog(), HasSubstr("\nThe player ten bytes! joined the room."));
+    EXPECT_THAT(theirs->chatLog(), HasSubstr("\nThe player ten bytes! leaved the room."));
+}
+
+/// The same two, who have both started the chat.
+struct Chat : ChatRoom {
+    void SetUp() override {
+        ChatRoom::SetUp();
+        if (HasFatalFailure()) return;
         // The cooldown counts from the start of the game.
         playAll({&first, &second}, 60);
         mine->Initialization();
@@ -119,7 +135,7 @@ TEST_F(Chat, StartedTwiceItClearsItsLogAndOneClickSendsOneLine) {
     EXPECT_TRUE(logged(first, "Chat input field is empty, not sending message."));
 }
 
-TEST_F(Chat, ALineSentBeforeTheChatStartsCarriesTheNickname) {
+TEST_F(Chat, ALineCarriesTheNicknameAsItIsWhenItIsSent) {
     first.store().setString("tovik", "Renamed");
     mine->DisconnectMessage();
     playAll({&first, &second}, 5);

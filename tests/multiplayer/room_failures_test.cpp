@@ -65,5 +65,20 @@ TEST(RoomFailures, AnEmptyNameStartsNothing) {
     EXPECT_FALSE(game.runner()->isRunning());
 }
 
+TEST(RoomFailures, ThePanelOfAMissingRunnerMakesWayForTheErrorAfterThreeAndAHalfSeconds) {
+    Log quiet(LogLevel::Silent);
+    server::Relay relay(quiet, {});
+    RoomGame game("", "Stranded", 0, net::RelayAddress{"127.0.0.1", relay.start()});
+    const Ref<Object> panel = game.hands().named("no-runner")[0];
+    panel->setActive(true);
+    game.play(3.4);
+    EXPECT_TRUE(game.shows("no-runner"));
+    EXPECT_FALSE(game.shows("info"));
+    game.play(0.2);
+    EXPECT_FALSE(game.shows("no-runner"));
+    EXPECT_TRUE(game.shows("info"));
+    EXPECT_TRUE(game.shows("room-name-screen"));
+}
+
 }  // namespace
 }  // namespace cs

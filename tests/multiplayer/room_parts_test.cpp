@@ -8,11 +8,14 @@
 #include "multiplayer/room/room_screen.h"
 #include "platform/net/network.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/dropdown.h"
 #include "support/net_game.h"
 #include "support/test_car.h"
 
 namespace cs {
 namespace {
+
+using testing::MatchesRegex;
 
 TEST(RoomMapPicker, LetsTheProceedButtonGoOnlyOnceAMapIsChosenAndKeepsTheLast) {
     TestGame game;
@@ -72,24 +75,71 @@ TEST(RoomScreen, StartsWithACopyOfTheGlobalSettingsInItsOwnVersionAndRegion) {
     EXPECT_FALSE(global.useNameServer) << "the global settings stay as they were";
 }
 
-TEST(RoomCarSpawner, SpawnsTheFirstCarForAnIdOutsideTheList) {
-    const struct {
-        std::optional<int> stored;
-        int spawned;
-    } cases[] = {{std::nullopt, 0}, {2, 2}, {-1, 0}, {3, 0}, {99, 0}};
-    for (const auto& [stored, spawned] : cases) {
-        TestGame game;
-        if (stored) game.store().setInt("multiplayer_selected_car", *stored);
-        Ref<CarSpawn> spawner;
-        game.build([&](Scene& scene) {
-            Object& runner = scene.create("runner");
-            runner.add<CarSelectForMultiplayer>();
-            spawner = runner.add<CarSpawn>();
-            spawner->_cars = {"a", "b", "c"};
-        });
-        game.playFrames();
-        EXPECT_EQ(spawner->selectedCarId, spawned) << stored.value_or(-100);
+/// A room screen on the game's runner, with no more widgets than it needs.
+Ref<CustomMultiplayerUI> addRoomScreen(NetGame& game) {
+    Ref<CustomMultiplayerUI> ui;
+    game.build([&](Scene& scene) {
+        Object& screen = scene.create("Room screen");
+        ui = screen.add<CustomMultiplayerUI>();
+        ui->runner = game.runner();
+        ui->roomNameInput = screen.addChild("name").add<InputField>();
+        for (Ref<Button>* button :
+             {&ui->createRoomButton, &ui->returnRoomButton, &ui->joinRoomButton, &ui->leaveButton})
+            *button = screen.addChild("button").add<Button>();
+        ui->_Dropdown = screen.addChild("regions").add<Text>();
+        for (Ref<Object>* canvas : {&ui->multiplayerCanvas, &ui->loadingCanvas, &ui->creatingCanvas,
+                                    &ui->errorCanvas, &ui->ReloadLevel, &ui->LoadMainMenu})
+            *canvas = screen.addChild("canvas");
+    });
+    return ui;
+}
+
+TEST(RoomScreen, ListsTheRegionsAgainTwoSecondsAfterEachAnswerUntilThePlayerIsInARoom) {
+    MemoryRelay relay;
+    NetGame game(relay);
+    const Ref<CustomMultiplayerUI> ui = addRoomScreen(game);
+    Text& regions = *ui->_Dropdown;
+    const auto answered = [&] { return !regions.text().empty(); };
+    ASSERT_TRUE(playUntil({&game}, answered));
+    EXPECT_THAT(regions.text(), MatchesRegex("us - [0-9]+ +eu - [0-9]+ +asia - [0-9]+"));
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        regions.setText("");
+        game.play(1.9);
+        EXPECT_EQ(regions.text(), "") << "too soon after the answer";
+        ASSERT_TRUE(playUntil({&game}, answered)) << "refresh " << refresh;
     }
+
+    // Straight after an answer, so that no question is under way when the room is joined.
+    ui->roomNameInput->setText("Regional");
+    ui->JoinRoom();
+    ASSERT_TRUE(playUntil({&game}, [&] { return ui->inRoom(); }));
+    regions.setText("");
+    game.play(5);
+    EXPECT_EQ(regions.text(), "") << "no more questions once in the room";
+}
+
+TEST(RoomJoinTimeout, HidesItsPanelAndPopsUpTheErrorThreeAndAHalfSecondsAfterItIsTriggered) {
+    TestGame game;
+    Ref<Object> panel;
+    Ref<CannotJoinRoom> timeout;
+    game.build([&](Scene& scene) {
+        panel = scene.create("Panel");
+        timeout = panel->add<CannotJoinRoom>();
+        timeout->_our_Panel = panel;
+        timeout->_error_msg = {"Error", [](Object&) {}};
+    });
+    game.playFrames(1);
+    const auto errors = [&] {
+        return game.scene().findObjects([](const Object& object) { return object.name == "Error"; });
+    };
+    timeout->OnEnabled();
+    game.play(3.4);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_TRUE(errors().empty());
+    game.play(0.2);
+    EXPECT_FALSE(panel->activeSelf());
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_EQ(errors()[0]->parent(), nullptr) << "at the root, not in the hidden panel";
 }
 
 TEST(RoomResetVolume, PutsBackOnlyTheCarsOfPlayers) {

@@ -2,11 +2,14 @@
 
 #include <cctype>
 
+#include <fmt/ranges.h>
+
 #include "frontend/localisation/phrase.h"
 #include "frontend/menu/scene_loaders.h"
 #include "platform/engine.h"
 #include "platform/net/network.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/dropdown.h"
 
 namespace cs {
 
@@ -14,6 +17,9 @@ namespace {
 
 constexpr float refreshPeriod = 2;  // Seconds from each answer.
 constexpr float leavingTime = 1;    // Seconds.
+constexpr std::string_view regionGap = "     ";
+/// While no region answers.
+constexpr std::string_view noRegion = "-";
 
 /// What the error screen says for each way a start or a room can fail.
 constexpr struct {
@@ -48,9 +54,11 @@ Routine CustomMultiplayerUI::RefreshRegionDropdown() {
     Task<std::vector<net::RegionInfo>> asking =
         net::NetRunner::availableRegions(engine().network(), "", _tokenSource.token());
     const std::vector<net::RegionInfo> regions = co_await std::move(asking);
-    _Dropdown->options.clear();
+    std::vector<std::string> options;
     for (const net::RegionInfo& found : regions)
-        _Dropdown->options.push_back(fmt::format("{} - {}", found.code, found.pingMs));
+        options.push_back(fmt::format("{} - {}", found.code, found.pingMs));
+    _Dropdown->setText(options.empty() ? std::string(noRegion)
+                                       : fmt::to_string(fmt::join(options, regionGap)));
     after("RefreshRegionDropdown", refreshPeriod, [this] { launch(RefreshRegionDropdown()); });
 }
 

@@ -4,7 +4,6 @@
 #include "platform/net/cancel.h"
 #include "platform/net/runner.h"
 #include "platform/ui/button.h"
-#include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 
@@ -17,8 +16,9 @@ public:
     Ref<net::NetRunner> runner;
     Ref<InputField> roomNameInput;
     Ref<Button> createRoomButton, returnRoomButton, joinRoomButton, leaveButton;
-    /// Shows the regions; nothing reads its choice.
-    Ref<Dropdown> _Dropdown;
+    /// The regions with their pings, "us - 37", one after another. Nothing would read a choice of one, so it
+    /// only shows them.
+    Ref<Text> _Dropdown;
     Ref<Object> multiplayerCanvas;  ///< The room-name screen.
     Ref<Object> loadingCanvas;      ///< While joining.
     Ref<Object> creatingCanvas;     ///< While creating.

@@ -60,7 +60,9 @@ CustomMultiplayerUI& addRoomScreen(Widget screen, const kit::Words& title, const
     name.onSubmit.add(ui, [&ui](const std::string&) { ui.JoinRoom(); });
 
     kit::label(form, "rooms.regions", theme::caption);
-    ui._Dropdown = kit::dropdown(kit::row(form), "region-list");
+    const Widget regions = kit::row(form).on(theme::inset).padded({theme::gap, theme::tightGap});
+    kit::icon(regions, Icon::Speed, theme::muted, theme::iconFor(theme::strong));
+    ui._Dropdown = kit::value(regions, "region-list", theme::strong).grow().text();
 
     kit::divider(form);
     ui.leaveButton = kit::button(form, "leave-room", "rooms.leave", Icon::Home).button();
