@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     CLI::App flags("Countersteer, a drift-racing game.");
     flags.add_option("--data", setup.saveFolder, "Folder for the save and your own settings.toml")
         ->type_name("DIR");
+    flags.add_option("--server", setup.online.server, "A shared server, instead of the game's own")
+        ->type_name("URL");
     flags.add_flag_callback(
         "--touch", [&] { setup.settingOverrides["input.touch"] = "on"; }, "Drive by on-screen buttons");
     flags.add_flag_callback(
