@@ -184,19 +184,25 @@ void Line::autopilot() {
 }
 
 void Line::until() {
-    enum class Goal { Scene, Shown, Hidden };
-    const Goal goal =
-        words_.choice<Goal>({{"scene", Goal::Scene}, {"shown", Goal::Shown}, {"hidden", Goal::Hidden}});
+    enum class Goal { Scene, Shown, Hidden, Text };
+    const Goal goal = words_.choice<Goal>(
+        {{"scene", Goal::Scene}, {"shown", Goal::Shown}, {"hidden", Goal::Hidden}, {"text", Goal::Text}});
     const std::string name = words_.word();
+    int left = frames();
+    const std::string text = goal == Goal::Text ? std::string(words_.rest()) : std::string();
     const auto reached = [&] {
         switch (goal) {
             case Goal::Scene: return engine().scenes().currentName() == name;
             case Goal::Shown: return !!player().shown(name);
             case Goal::Hidden: return !player().shown(name);
+            case Goal::Text: {
+                const Ref<Object> label = player().shown(name);
+                return label && Ui::textOf(*label).find(text) != std::string::npos;
+            }
         }
         return false;
     };
-    for (int left = frames(); !reached(); --left) {
+    for (; !reached(); --left) {
         if (left == 0) throw Failure("the time ran out in the scene '{}'", engine().scenes().currentName());
         game_.playFrame();
     }
