@@ -266,6 +266,39 @@ TEST_F(Room, ALostRelayEndsTheRunnerWithDisconnectedThenShutdown) {
     EXPECT_TRUE(first.events().saw("left [Player:2]"));
 }
 
+TEST_F(Room, ACallFromAPeerWhoMayNotSendItIsDroppedWhereItArrives) {
+    net::NetObject& object = spawnTag(first);
+    const std::uint32_t id = object.id();
+    playAll({&first, &second}, 3);
+    TestTag& own = *object.object().get<TestTag>();
+    TestTag& copy = *second.tag(id);
+    const auto from = [&](std::int32_t sender, std::uint16_t call, std::vector<std::byte> arguments) {
+        net::WireWriter payload(64);
+        payload.u32(id).u16(0).u16(call).bytes(arguments);
+        return net::packet(net::message::RpcFrom{sender, {payload.take()}});
+    };
+    net::WireWriter ping(4);
+    ping.u32(99);
+    const std::vector<std::byte> ninetyNine = ping.take();
+    constexpr std::uint16_t setPing = 2, owner = 3;
+
+    // The second player, as the relay vouches, sends what only the first one's input or state may.
+    relay.deliver(1, net::Channel::Reliable, from(2, setPing, ninetyNine));
+    relay.deliver(1, net::Channel::Reliable, from(2, owner, {}));
+    relay.deliver(2, net::Channel::Reliable, from(2, owner, {}));
+    playAll({&first, &second}, 2);
+    EXPECT_EQ(own.Ping.get(), 0);
+    EXPECT_TRUE(own.heard.empty());
+    EXPECT_TRUE(copy.heard.empty());
+
+    // From the player whom the rules name, the same calls are taken.
+    relay.deliver(1, net::Channel::Reliable, from(1, setPing, ninetyNine));
+    relay.deliver(2, net::Channel::Reliable, from(1, owner, {}));
+    playAll({&first, &second}, 2);
+    EXPECT_EQ(own.Ping.get(), 99);
+    EXPECT_EQ(copy.heard, std::vector<std::string>{"owner"});
+}
+
 TEST_F(Room, WhateverTheRelaySaysAKitNeitherCrashesNorTakesWhatDoesNotFit) {
     net::NetObject& object = spawnTag(first);
     const std::uint32_t id = object.id();
