@@ -38,7 +38,6 @@ struct RelayCore::Object {
 
 struct RelayCore::Session {
     SessionKey key;
-    std::string lobby;
     std::string creatorAddress;
     int maxPlayers = 0;
     bool visible = true, open = true;
@@ -49,8 +48,10 @@ struct RelayCore::Session {
     std::int32_t scene = -1;
     double nextFlush = 0;  ///< When the state gathered for its players goes out.
 
-    const std::string& name() const { return std::get<3>(key); }
-    LobbyKey lobbyKey() const { return {std::get<0>(key), std::get<1>(key), std::get<2>(key), lobby}; }
+    const std::string& name() const { return std::get<4>(key); }
+    LobbyKey lobbyKey() const {
+        return {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)};
+    }
     std::int32_t master() const { return players.empty() ? 0 : players.front().first; }
 };
 
@@ -205,7 +206,9 @@ void RelayCore::startGame(Peer& peer, const msg::StartGame& start, double now) {
         ++counters_.dropped;
         return refuse(net::ShutdownReason::InvalidArguments);
     }
-    const SessionKey key{peer.appId, peer.appVersion, peer.region, start.session};
+    // A session belongs to the lobby of whoever makes it, and only those in that lobby find it by name.
+    const SessionKey key{peer.appId, peer.appVersion, peer.region, peer.inLobby ? peer.lobby : std::string(),
+                         start.session};
     auto found = sessions_.find(key);
     if (found == sessions_.end()) {
         int& made = sessionsByAddress_[peer.address];
@@ -213,7 +216,6 @@ void RelayCore::startGame(Peer& peer, const msg::StartGame& start, double now) {
         ++made;
         auto session = std::make_unique<Session>();
         session->key = key;
-        session->lobby = peer.inLobby ? peer.lobby : std::string();
         session->creatorAddress = peer.address;
         session->maxPlayers = start.maxPlayers;
         session->visible = start.visible;

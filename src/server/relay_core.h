@@ -73,7 +73,9 @@ private:
     struct Peer;
     struct Session;
     struct Object;
-    using SessionKey = std::tuple<std::string, std::string, std::string, std::string>;
+    /// App id, app version, region, lobby ("" for the default one) and the session's name.
+    using SessionKey = std::tuple<std::string, std::string, std::string, std::string, std::string>;
+    /// App id, app version, region and lobby.
     using LobbyKey = std::tuple<std::string, std::string, std::string, std::string>;
 
     void handle(Peer& peer, net::Channel channel, net::MessageKind kind, std::span<const std::byte> body,

@@ -149,6 +149,35 @@ TEST_F(Relaying, MalformedDatagramsAreDroppedWholeAndDisturbNobody) {
     EXPECT_EQ(output.take(2), std::vector{net::MessageKind::StateUpdates});
 }
 
+TEST_F(Relaying, ASessionIsFoundByNameOnlyInTheLobbyWhereItWasMade) {
+    const auto joined = [&](PeerId peer) {
+        msg::Joined found;
+        for (const auto& datagram : std::exchange(output.sent[peer], {})) {
+            net::forEachMessage(datagram, [&](net::MessageKind kind, auto body) {
+                if (kind == net::MessageKind::Joined) EXPECT_TRUE(net::read(body, found));
+            });
+        }
+        return found;
+    };
+    for (PeerId peer : {4, 5, 6}) {
+        relay.connected(peer, "10.0.0.4", now);
+        say(peer, msg::Hello{.appId = "countersteer", .appVersion = "1.3.6", .region = "eu"});
+    }
+    say(4, msg::JoinLobby{"GameMode"});
+    say(6, msg::JoinLobby{"GameMode"});
+    say(4, msg::StartGame{.session = "Room:1234", .maxPlayers = 4});
+    say(5, msg::StartGame{.session = "Room:1234", .maxPlayers = 8});
+    say(6, msg::StartGame{.session = "Room:1234", .maxPlayers = 4});
+
+    EXPECT_EQ(joined(4).local, 1);
+    const msg::Joined outsider = joined(5);
+    EXPECT_EQ(outsider.local, 1);  // A session of its own, outside the lobby.
+    EXPECT_EQ(outsider.maxPlayers, 8);
+    const msg::Joined member = joined(6);
+    EXPECT_EQ(member.local, 2);
+    EXPECT_EQ(member.maxPlayers, 4);
+}
+
 TEST_F(Relaying, OnlyAnObjectsStateAuthorityMayChangeIt) {
     const std::uint32_t car = spawnFor(1);
     output.take(2);
