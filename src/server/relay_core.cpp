@@ -467,21 +467,8 @@ void RelayCore::sendStates(Peer& peer) {
     std::vector<net::StateRecord> reliable, unreliable;
     const auto records = [](std::uint32_t id, const net::StampedState& state, const net::WordMask& words,
                             std::vector<net::StateRecord>& into) {
-        std::vector<std::pair<std::int32_t, std::size_t>> byTick;
-        words.forEach([&](std::size_t word) { byTick.emplace_back(state.tick(word), word); });
-        // The newest first, and each tick's words in their order.
-        std::ranges::sort(byTick, [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first > b.first : a.second < b.second;
-        });
-        for (std::size_t from = 0; from < byTick.size();) {
-            net::WordMask ofTick;
-            std::size_t to = from;
-            for (; to < byTick.size() && byTick[to].first == byTick[from].first; ++to)
-                ofTick.set(byTick[to].second);
-            into.push_back(
-                {.id = id, .tick = byTick[from].first, .changes = net::gather(state.bytes(), ofTick)});
-            from = to;
-        }
+        for (const auto& [tick, ofTick] : state.byTick(words))
+            into.push_back({.id = id, .tick = tick, .changes = net::gather(state.bytes(), ofTick)});
     };
     for (const Peer::Pending& pending : std::exchange(peer.pending, {})) {
         const auto found = peer.session->objects.find(pending.id);

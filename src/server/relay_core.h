@@ -27,8 +27,10 @@ struct RelayLimits {
     int strikesToDisconnect = 64;  ///< Malformed or unruly messages within `strikeWindow`.
     double strikeWindow = 10;      ///< Seconds.
     double stateInterval = 0.05;   ///< Seconds between the flushes of a session's gathered state.
-    double longestHold = 0.008;    ///< Seconds that a state may wait for its session's flush.
-    double listInterval = 0.25;    ///< Seconds between the session lists to a lobby.
+    /// Seconds that a state may wait for its session's flush. A room of games at 60 frames a second costs
+    /// about as many datagrams with 7 as with 8, and what it does not wait is left of 10 ms for the way.
+    double longestHold = 0.007;
+    double listInterval = 0.25;  ///< Seconds between the session lists to a lobby.
 };
 
 /// Where the relay's datagrams go.

@@ -288,7 +288,8 @@ TEST_F(Relaying, AStateWaitsForItsRoomsFlushButNeverLongerThanItsHold) {
     const double hold = RelayLimits{}.longestHold;
     const struct {
         double early, held;  ///< Seconds before the room's flush that it comes, and that it waits.
-    } cases[] = {{0.0005, 0.0005}, {0.004, 0.004}, {0.0075, 0.0075}, {0.012, hold}, {0.049, hold}};
+    } cases[] = {
+        {0.0005, 0.0005}, {0.004, 0.004}, {hold - 0.0005, hold - 0.0005}, {0.012, hold}, {0.049, hold}};
     double flush = 100.05;  // The room was made at 100.
     std::int32_t tick = 0;
     for (const auto& [early, held] : cases) {
@@ -317,7 +318,7 @@ TEST_F(Relaying, ARoomsStatesGoOnTogetherCompactlyAndEachPeerHearsHowEarlyItsOwn
         carOf[peer] = std::uint32_t(++player) << 20 | 1;
         say(peer, msg::Spawn{.id = carOf[peer], .templateName = "car", .state = {filled(27, 0)}});
     }
-    now = 100.2 - 0.0075;  // The room flushes at 100.2.
+    now = 100.2 - 0.0065;  // The room flushes at 100.2.
     relay.advance(now);
     for (const PeerId peer : room) output.take(peer);
     for (const PeerId peer : room) {
@@ -335,7 +336,7 @@ TEST_F(Relaying, ARoomsStatesGoOnTogetherCompactlyAndEachPeerHearsHowEarlyItsOwn
     EXPECT_EQ(updates[0].records.size(), 7u);
     EXPECT_LE(size, 13 + 7 * 40u) << "a car's motion of 32 bytes costs at most 40";
     EXPECT_EQ(updates[0].yourTick, 301);
-    EXPECT_NEAR(updates[0].earlyBy, 7500, 20);
+    EXPECT_NEAR(updates[0].earlyBy, 6500, 20);
 }
 
 TEST_F(Relaying, WordsMergeNewestFirstAndTravelWithTheTicksTheyAreOf) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace cs::net {
 
@@ -106,13 +107,35 @@ void StampedState::keep(std::vector<std::byte> state, const WordMask& words, std
 }
 
 WordMask StampedState::merge(const StateWords& changes, std::int32_t tick) {
-    auto [state, words] = merged(changes, tick);
-    keep(std::move(state), words, tick);
-    return words;
+    // In place: the relay merges every state that it forwards.
+    WordMask taken;
+    if (!fits(changes, bytes_.size())) return taken;
+    const std::byte* from = changes.bytes.data();
+    changes.words.forEach([&](std::size_t word) {
+        if (tick > ticks_[word]) {
+            std::memcpy(bytes_.data() + word * stateWordSize, from, stateWordSize);
+            ticks_[word] = tick;
+            taken.set(word);
+        }
+        from += stateWordSize;
+    });
+    return taken;
 }
 
 void StampedState::restamp() {
     std::ranges::fill(ticks_, 0);
+}
+
+std::vector<std::pair<std::int32_t, WordMask>> StampedState::byTick(const WordMask& words) const {
+    std::vector<std::pair<std::int32_t, WordMask>> groups;
+    words.forEach([&](std::size_t word) {
+        const std::int32_t tick = word < ticks_.size() ? ticks_[word] : 0;
+        auto group = std::ranges::find(groups, tick, &std::pair<std::int32_t, WordMask>::first);
+        if (group == groups.end()) group = groups.insert(group, {tick, {}});
+        group->second.set(word);
+    });
+    std::ranges::sort(groups, std::greater{}, &std::pair<std::int32_t, WordMask>::first);
+    return groups;
 }
 
 void put(WireWriter& out, const StateWords& value) {

@@ -97,6 +97,8 @@ public:
     WordMask merge(const StateWords& changes, std::int32_t tick);
     /// Makes every word as of tick 0 again, for an authority whose ticks are its own.
     void restamp();
+    /// `words` by the tick that they are of, the newest first: nearly always one tick.
+    std::vector<std::pair<std::int32_t, WordMask>> byTick(const WordMask& words) const;
 
 private:
     std::vector<std::byte> bytes_;
