@@ -1,8 +1,6 @@
 #include "room_games.h"
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "platform/net/network.h"
 #include "playtest/crowd.h"
@@ -63,20 +61,10 @@ void roomOfGamesTraffic(benchmark::State& state) {
                              return std::make_unique<CountingLink>(net::openEnetLink(relay), counter);
                          });
                      }});
-        const auto playFor = [&](double seconds) {
-            const auto frame = std::chrono::microseconds(1'000'000 / Playthrough::framesPerSecond);
-            auto next = std::chrono::steady_clock::now();
-            const auto end = next + std::chrono::duration<double>(seconds);
-            while (std::chrono::steady_clock::now() < end) {
-                crowd.playFrame();
-                next += frame;
-                std::this_thread::sleep_until(next);
-            }
-        };
-        for (int second = 0; second < 20 && !crowd.seated(); ++second) playFor(1);
-        playFor(3);  // They all drive off.
+        for (int second = 0; second < 20 && !crowd.seated(); ++second) crowd.playFor(1);
+        crowd.playFor(3);  // They all drive off.
         for (const auto& counter : received) *counter = 0;
-        playFor(measured);
+        crowd.playFor(measured);
 
         double most = 0;
         for (const auto& counter : received) most = std::max(most, double(*counter) / measured);

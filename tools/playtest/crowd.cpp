@@ -1,5 +1,8 @@
 #include "playtest/crowd.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/net/runner.h"
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
@@ -65,6 +68,17 @@ void Crowd::playFrame() {
 
 bool Crowd::seated() const {
     return std::ranges::all_of(joined_, [](bool joined) { return joined; });
+}
+
+void Crowd::playFor(double seconds) {
+    const auto frame = std::chrono::microseconds(1'000'000 / Playthrough::framesPerSecond);
+    auto next = std::chrono::steady_clock::now();
+    const auto end = next + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        playFrame();
+        next += frame;
+        std::this_thread::sleep_until(next);
+    }
 }
 
 }  // namespace cs::playtest

@@ -26,6 +26,8 @@ public:
 
     /// Plays a frame of each, 1/60 s of its time.
     void playFrame();
+    /// Plays frames for that many seconds of the wall clock, keeping to it.
+    void playFor(double seconds);
     /// Whether all are in the room.
     bool seated() const;
     std::vector<std::unique_ptr<Playthrough>>& games() { return games_; }

@@ -1,9 +1,6 @@
 // Fills a room with players for as long as it is asked: games with no window that join it through a
 // server and drive the map's route. For trying a full room by hand, or taking pictures of one.
 
-#include <chrono>
-#include <thread>
-
 #include <CLI/CLI.hpp>
 
 #include "playtest/crowd.h"
@@ -22,15 +19,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(flags, argc, argv);
 
     try {
-        Crowd crowd(setup);
-        const auto frame = std::chrono::microseconds(1'000'000 / Playthrough::framesPerSecond);
-        auto next = std::chrono::steady_clock::now();
-        const auto end = next + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            crowd.playFrame();
-            next += frame;
-            std::this_thread::sleep_until(next);
-        }
+        Crowd(setup).playFor(seconds);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -26,26 +26,8 @@ void wireHud(Drive& drive) {
     drive.hud.resetCar.onClick(*drive.car.recovery, &CarRecovery::putBack);
 }
 
-Ref<Object> holdButton(Widget button) {
-    auto& hold = button.add<KestruneTouchInput>();
-    hold.changeScaleOnPressed = true;
-    EventTrigger& trigger = *button.object().get<EventTrigger>();
-    trigger.addEntry(PointerEventKind::Down).bind(hold, &KestruneTouchInput::ButtonDown);
-    trigger.addEntry(PointerEventKind::Up).bind(hold, &KestruneTouchInput::ButtonUp);
-    return button;
-}
-
 void addTouchDriving(const Drive& drive) {
-    const TouchControls buttons = addTouchControls(drive.hud.root);
-    PlayerController& car = *drive.car.controller;
-    car.useTouchControls = true;
-    car.throttleButton = holdButton(buttons.throttle);
-    car.reverseButton = holdButton(buttons.reverse);
-    car.turnLeftButton = holdButton(buttons.left);
-    car.turnRightButton = holdButton(buttons.right);
-    car.handbrakeButton = holdButton(buttons.handbrake);
-    drive.cameras.cockpit->_leftButton = buttons.left.object().get<EventTrigger>();
-    drive.cameras.cockpit->_rightButton = buttons.right.object().get<EventTrigger>();
+    driveByTouch(addTouchControls(drive.hud.root), *drive.car.controller, *drive.cameras.cockpit);
 }
 
 void addWaysOut(Drive& drive) {

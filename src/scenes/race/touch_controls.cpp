@@ -1,5 +1,8 @@
 #include "scenes/race/touch_controls.h"
 
+#include "driving/cameras/cockpit.h"
+#include "driving/vehicle/hold_button.h"
+#include "driving/vehicle/player_controller.h"
 #include "platform/ui/event_trigger.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/race_theme.h"
@@ -60,6 +63,31 @@ TouchControls addTouchControls(Widget screen) {
             .reverse = holdButton(brakes, "reverse", Icon::Brake, brakeSize),
             .handbrake = handbrake,
             .throttle = holdButton(pedals, "throttle", Icon::Throttle, throttleSize)};
+}
+
+namespace {
+
+/// Makes `button` hold its control down while a finger is on it.
+Ref<Object> holding(Widget button) {
+    auto& hold = button.add<KestruneTouchInput>();
+    hold.changeScaleOnPressed = true;
+    EventTrigger& trigger = *button.object().get<EventTrigger>();
+    trigger.addEntry(PointerEventKind::Down).bind(hold, &KestruneTouchInput::ButtonDown);
+    trigger.addEntry(PointerEventKind::Up).bind(hold, &KestruneTouchInput::ButtonUp);
+    return button;
+}
+
+}  // namespace
+
+void driveByTouch(const TouchControls& buttons, PlayerController& car, CameraInteriorSmoothLooking& cockpit) {
+    car.useTouchControls = true;
+    car.throttleButton = holding(buttons.throttle);
+    car.reverseButton = holding(buttons.reverse);
+    car.turnLeftButton = holding(buttons.left);
+    car.turnRightButton = holding(buttons.right);
+    car.handbrakeButton = holding(buttons.handbrake);
+    cockpit._leftButton = buttons.left.object().get<EventTrigger>();
+    cockpit._rightButton = buttons.right.object().get<EventTrigger>();
 }
 
 }  // namespace cs

@@ -12,4 +12,10 @@ struct TouchControls {
 
 TouchControls addTouchControls(Widget screen);
 
+class CameraInteriorSmoothLooking;
+class PlayerController;
+
+/// Lets the buttons drive `car` while they are held, and the steering ones turn the cockpit's wheel.
+void driveByTouch(const TouchControls& buttons, PlayerController& car, CameraInteriorSmoothLooking& cockpit);
+
 }  // namespace cs

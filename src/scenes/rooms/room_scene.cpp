@@ -123,15 +123,6 @@ void addPause(const Hud& hud, Widget screen, CustomMultiplayerUI& ui, LeaveLine&
         .onClick(ui, &CustomMultiplayerUI::Leave);
 }
 
-Ref<Object> holdButton(Widget button) {
-    auto& hold = button.add<KestruneTouchInput>();
-    hold.changeScaleOnPressed = true;
-    EventTrigger& trigger = *button.object().get<EventTrigger>();
-    trigger.addEntry(PointerEventKind::Down).bind(hold, &KestruneTouchInput::ButtonDown);
-    trigger.addEntry(PointerEventKind::Up).bind(hold, &KestruneTouchInput::ButtonUp);
-    return button;
-}
-
 /// Gives the player's own car, as it spawns, the cameras, the HUD and the controls.
 void driveOwnCar(net::NetObject& spawned, const Hud& hud, const std::optional<TouchControls>& touch,
                  Ref<Minimap> minimap) {
@@ -147,16 +138,7 @@ void driveOwnCar(net::NetObject& spawned, const Hud& hud, const std::optional<To
     controller._drift_Text = hud.score;
     hud.view.onClick(*cameras.views, &CameraChange::_ChangeView);
     hud.resetCar.onClick(*car.recovery, &CarRecovery::putBack);
-    if (touch) {
-        controller.useTouchControls = true;
-        controller.throttleButton = holdButton(touch->throttle);
-        controller.reverseButton = holdButton(touch->reverse);
-        controller.turnLeftButton = holdButton(touch->left);
-        controller.turnRightButton = holdButton(touch->right);
-        controller.handbrakeButton = holdButton(touch->handbrake);
-        cameras.cockpit->_leftButton = touch->left.object().get<EventTrigger>();
-        cameras.cockpit->_rightButton = touch->right.object().get<EventTrigger>();
-    }
+    if (touch) driveByTouch(*touch, controller, *cameras.cockpit);
     if (minimap) {
         // The player's own arrow, on top of the others'.
         std::erase_if(minimap->markers, [&](const Minimap::Marker& m) { return m.object == car.object; });
