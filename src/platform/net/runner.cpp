@@ -514,6 +514,17 @@ struct NetRunner::Session {
         scene = -1;
         loadingScene = false;
     }
+
+    /// Leaves the session and the lobby: the objects go, the link closes, and a start or lobby join under way
+    /// ends as cancelled.
+    void end() {
+        shuttingDown = true;
+        removeAll();
+        closeLink();
+        if (start) start->finish({false, ShutdownReason::OperationCanceled});
+        if (lobby) lobby->finish({false, ShutdownReason::OperationCanceled});
+        reset();
+    }
 };
 
 NetRunner::NetRunner() : session_(std::make_unique<Session>(*this)) {}
@@ -549,12 +560,7 @@ void NetRunner::onSceneLoaded() {
 
 void NetRunner::onDestroy() {
     Session& s = *session_;
-    s.shuttingDown = true;
-    s.removeAll();
-    s.closeLink();
-    if (s.start) s.start->finish({false, ShutdownReason::OperationCanceled});
-    if (s.lobby) s.lobby->finish({false, ShutdownReason::OperationCanceled});
-    s.reset();
+    s.end();
     if (s.network) s.network->leave(*this);
 }
 
@@ -642,12 +648,7 @@ Task<LobbyResult> NetRunner::joinSessionLobby(LobbyKind kind, std::string lobbyI
 void NetRunner::shutdown(bool destroyObject, ShutdownReason reason, bool /*forced*/) {
     Session& s = *session_;
     if (s.shuttingDown) return;
-    s.shuttingDown = true;
-    s.removeAll();
-    s.closeLink();
-    if (s.start) s.start->finish({false, ShutdownReason::OperationCanceled});
-    if (s.lobby) s.lobby->finish({false, ShutdownReason::OperationCanceled});
-    s.reset();
+    s.end();
     log().info("The runner shut down: {}", nameOf(reason));
     s.tell([&](RunnerCallbacks& callbacks) { callbacks.onShutdown(*this, reason); });
     s.shuttingDown = false;
