@@ -46,6 +46,18 @@ inline constexpr StoreFlag championshipLost{"losed_champion"};
 // The tasks that are drawn.
 inline constexpr StoreKey<int> thirdTask{"Task3"};
 
+// The tasks' clock, claims and counters.
+
+// The race pass.
+
+// Daily rewards and promo codes.
+
+// The dealer, the market, the cases and the avatars.
+
+// The repair service.
+
+// Advertisements.
+
 // Task conditions that have been met.
 inline constexpr StoreFlag tenFuelSpent{"tsk_10fuelchecker"};
 inline constexpr StoreFlag fiveWinsReached{"tsk_win5checker"};

@@ -65,6 +65,7 @@ constexpr float iconFor(const TextStyle& letters) {
 
 // Where things come in from.
 inline constexpr Vec2 fromLeft{-60, 0};
+inline constexpr Vec2 fromRight{60, 0};
 inline constexpr Vec2 fromBelow{0, 40};
 
 // Surfaces.

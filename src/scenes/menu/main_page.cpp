@@ -27,7 +27,12 @@ MainPage::MainPage(Widget page)
           kit::column(page).gap(spacing).width(theme::menuWidth).at(anchor::left).entering(theme::fromLeft)),
       race_(kit::heroButton(column_, "race", "menu.race", Icon::Finish)),
       modes_(kit::grid(column_, 2, spacing)),
-      dock_(kit::row(page).gap(spacing).at(anchor::bottomLeft).entering(theme::fromBelow)) {}
+      dock_(kit::row(page).gap(spacing).at(anchor::bottomLeft).entering(theme::fromBelow)),
+      features_(kit::column(
+                    page.child("features").filling({0, theme::wideGap + page.touchSize() + theme::gap, 0, 0}))
+                    .gap(spacing)
+                    .at(anchor::topRight)
+                    .entering(theme::fromRight)) {}
 
 Widget MainPage::addMode(std::string name, const kit::Words& words, Icon icon) const {
     return addTile(modes_, std::move(name), words, icon, theme::accentLight, theme::strong);
@@ -39,6 +44,14 @@ Widget MainPage::addPlace(std::string name, const kit::Words& words, Icon icon) 
 
 Widget MainPage::addShortcut(std::string name, const kit::Words& words, Icon icon) const {
     return addTile(dock_, std::move(name), words, icon, theme::muted, theme::small).width(shortcutWidth);
+}
+
+Widget MainPage::addFeature(std::string name, const kit::Words& words, Icon icon) const {
+    return addTile(features_, std::move(name), words, icon, theme::gold, theme::small).width(shortcutWidth);
+}
+
+float MainPage::featuresWidth() {
+    return shortcutWidth + spacing;
 }
 
 }  // namespace cs

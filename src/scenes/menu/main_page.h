@@ -17,9 +17,14 @@ public:
     Widget addPlace(std::string name, const kit::Words& words, Icon icon) const;
     /// A small tile along the bottom, where there is room for eight.
     Widget addShortcut(std::string name, const kit::Words& words, Icon icon) const;
+    /// A small tile down the right edge, under the top bar: what there is to collect between races.
+    Widget addFeature(std::string name, const kit::Words& words, Icon icon) const;
+
+    /// How much of the right edge the features take, from the screen's edge.
+    static float featuresWidth();
 
 private:
-    Widget column_, race_, modes_, dock_;
+    Widget column_, race_, modes_, dock_, features_;
 };
 
 }  // namespace cs

@@ -5,21 +5,27 @@
 #include "frontend/menu/application_controls.h"
 #include "garage/catalogue/catalogue.h"
 #include "platform/engine.h"
+#include "scenes/ads/offers.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/logo.h"
 #include "scenes/menu/account_panel.h"
 #include "scenes/menu/career_panel.h"
 #include "scenes/menu/championship_panel.h"
+#include "scenes/menu/daily_rewards.h"
 #include "scenes/menu/main_page.h"
 #include "scenes/menu/multiplayer_panel.h"
 #include "scenes/menu/notices.h"
 #include "scenes/menu/pages.h"
+#include "scenes/menu/pass_panel.h"
 #include "scenes/menu/profile_panel.h"
 #include "scenes/menu/race_panel.h"
 #include "scenes/menu/ranked_panel.h"
+#include "scenes/menu/repair_panel.h"
 #include "scenes/menu/settings_panel.h"
+#include "scenes/menu/shop_panel.h"
 #include "scenes/menu/showroom.h"
 #include "scenes/menu/status_bar.h"
+#include "scenes/menu/tasks_panel.h"
 #include "scenes/menu/tutorials_panel.h"
 
 namespace cs {
@@ -103,10 +109,24 @@ void buildMenu(Scene& scene) {
     const Widget settings = main.addShortcut("settings", "menu.settings", Icon::Settings);
     fillSettingsPanel(pages.addPanel(MenuPanel::Settings, "settings-panel", "menu.settings", settings));
 
+    const Widget tasks = main.addFeature("tasks", "tasks.title", Icon::Tasks);
+    fillTasksPanel(pages.addPanel(MenuPanel::Tasks, "tasks-panel", "tasks.title", tasks), tasks, dialogs);
+
+    const Widget pass = main.addFeature("pass", "pass.title", Icon::Ticket);
+    fillPassPanel(pages.addPanel(MenuPanel::RacePass, "pass-panel", "pass.title", pass), pass, dialogs);
+
+    const Widget shop = main.addFeature("shop", "shop.title", Icon::Store);
+    fillShopPanel(pages.addPanel(MenuPanel::Shop, "shop-panel", "shop.title", shop), dialogs);
+
+    const Widget repair = main.addFeature("repair", "repair.title", Icon::Wrench);
+    fillRepairPanel(pages.addPanel(MenuPanel::Repair, "repair-panel", "repair.title", repair), dialogs);
+
     main.addShortcut("exit", "menu.exit", Icon::Exit)
         .onClick(screen.add<exitfromgamee>(), &exitfromgamee::_Exit);
 
     addNotices(dialogs, pages.main());
+    addDailyRewards(dialogs);
+    addInterstitial(dialogs);
     auto& purge = screen.add<DeleteInactivee>();
     for (const std::string_view name : keptFromPurge) {
         for (const Ref<Object>& kept : scene.findObjects(

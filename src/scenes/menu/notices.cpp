@@ -6,6 +6,7 @@
 #include "frontend/menu/notices.h"
 #include "platform/engine.h"
 #include "scenes/kit/kit.h"
+#include "scenes/menu/main_page.h"
 #include "scenes/menu/profile_panel.h"
 
 namespace cs {
@@ -64,7 +65,9 @@ public:
     Notice card(const std::string& name, Icon icon) {
         const float belowTopBar = theme::wideGap + screen_.touchSize() + theme::gap;
         const Widget panel =
-            kit::panel(mainPage_.child("turn").filling({0, belowTopBar, theme::margin, 0}).hidden())
+            kit::panel(mainPage_.child("turn")
+                           .filling({0, belowTopBar, theme::margin + MainPage::featuresWidth(), 0})
+                           .hidden())
                 .named(name + "-notice")
                 .padded(theme::gap)
                 .width(cardWidth)

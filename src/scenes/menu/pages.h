@@ -16,6 +16,10 @@ enum class MenuPanel {
     Championship = 8,
     Account,
     Multiplayer,
+    Tasks,
+    RacePass,
+    Shop,
+    Repair,
     count
 };
 

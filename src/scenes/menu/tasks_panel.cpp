@@ -1,0 +1,7 @@
+#include "scenes/menu/tasks_panel.h"
+
+namespace cs {
+
+void fillTasksPanel(Widget, Widget, Widget) {}
+
+}  // namespace cs
