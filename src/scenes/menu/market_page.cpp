@@ -1,0 +1,7 @@
+#include "scenes/menu/shop_pages.h"
+
+namespace cs {
+
+void fillMarketPage(Widget, Widget) {}
+
+}  // namespace cs
