@@ -11,6 +11,8 @@ inline constexpr StoreKey<int> reputation{"repka"};
 inline constexpr StoreKey<int> rating{"MMR"};
 inline constexpr StoreKey<int> engineUpgrade{"boost_acceleration"};
 inline constexpr StoreKey<int> gripUpgrade{"boost_grip_losing"};
+inline constexpr StoreKey<int> driftStars{"drift_stars"};  ///< Towards the race pass's next level.
+inline constexpr StoreFlag elitePass{"EliteActivatedRP"};
 
 // Who the player is online. Both car keys hold a multiplayer id from the catalogue.
 inline constexpr StoreKey<std::string_view> nickname{"tovik"};
@@ -43,7 +45,9 @@ inline constexpr StoreKey<int> winsTowardsTask{"_WINS_IZOLATOR"};
 inline constexpr StoreKey<int> rankedStreak{"_WINS_RANKED_WT_LOSES"};
 inline constexpr StoreFlag championshipLost{"losed_champion"};
 
-// The tasks that are drawn.
+// The tasks that are drawn, for the easy, the medium and the hard slot.
+inline constexpr StoreKey<int> firstTask{"Task1"};
+inline constexpr StoreKey<int> secondTask{"Task2"};
 inline constexpr StoreKey<int> thirdTask{"Task3"};
 
 // The tasks' clock, claims and counters.
@@ -62,6 +66,7 @@ inline constexpr StoreKey<int> thirdTask{"Task3"};
 inline constexpr StoreFlag tenFuelSpent{"tsk_10fuelchecker"};
 inline constexpr StoreFlag fiveWinsReached{"tsk_win5checker"};
 inline constexpr StoreFlag bigScoreReached{"tsk_35kscoretmchecker"};
+inline constexpr StoreFlag threeAdsWatched{"tsk_3adschecker"};
 
 // The tutorials.
 struct Tutorial {
