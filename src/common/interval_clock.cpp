@@ -25,7 +25,7 @@ void IntervalClock::Count() {
     setCount(timeSinceLastIncrementInSeconds + 1);
     if (timeLeftInSeconds == 0) {
         onIntervalOver();
-        timeSinceLastIncrementInSeconds = 0;
+        setCount(0);
     }
     store().set(secondsKey_, timeSinceLastIncrementInSeconds);
     after("Count", 1, [this] { Count(); });

@@ -51,6 +51,24 @@ inline constexpr StoreKey<int> secondTask{"Task2"};
 inline constexpr StoreKey<int> thirdTask{"Task3"};
 
 // The tasks' clock, claims and counters.
+inline constexpr StoreKey<int> taskSeconds{"LastIncrementTimeTask"};  ///< Counted towards the next draw.
+/// The task of the easy, the medium or the hard slot has been claimed since the last draw.
+inline constexpr StoreFlag slotClaimed[] = {
+    {"task0type_completed"}, {"task1type_completed"}, {"task2type_completed"}};
+inline constexpr StoreKey<int> soloStarts{"_SOLO_PLAY_TIMES"};
+inline constexpr StoreKey<int> soloStreak{"_WINS_SOLO_WT_LOSES"};  ///< Solo runs won in a row.
+inline constexpr StoreFlag threeMinutesDriven{"tsk_3minfdchecker"};
+inline constexpr StoreFlag portScoreReached{"tsk_port1100scoresolochecker"};
+// Tasks that are done and wait for their claim, by slot and then by their place in it.
+inline constexpr StoreFlag threeAdsTask{"tsk_3ads"};
+inline constexpr StoreFlag threeMinutesTask{"tsk_3minfd"};
+inline constexpr StoreFlag threeSoloRunsTask{"tsk_3timesolo"};
+inline constexpr StoreFlag tenFuelTask{"tsk_10fuel"};
+inline constexpr StoreFlag bigScoreTask{"tsk_35kscoretm"};
+inline constexpr StoreFlag portScoreTask{"tsk_port1100scoresolo"};
+inline constexpr StoreFlag fiveWinsTask{"tsk_win5"};
+inline constexpr StoreFlag rankedStreakTask{"tsk_3winwithoutloserank"};
+inline constexpr StoreFlag soloStreakTask{"tsk_7solowinwithoutloses"};
 
 // The race pass.
 

@@ -3,6 +3,7 @@
 #include "frontend/menu/application_controls.h"
 #include "frontend/menu/scene_loaders.h"
 #include "frontend/settings/inventory_style.h"
+#include "garage/progression/tasks.h"
 #include "scenes/garage/pages.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/tabs.h"
@@ -59,6 +60,7 @@ void buildGarage(Scene& scene) {
     addHeader(showroom.screen);
     addPages(showroom);
     addStatusBar(showroom.screen);
+    scene.create("Task clock").add<countTime>();
 }
 
 }  // namespace cs

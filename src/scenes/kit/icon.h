@@ -31,6 +31,7 @@ enum class Icon : char32_t {
     Dice = 0xeb40,
     Distance = 0xe8f4,
     Drift = 0xef55,
+    DriftStar = 0xe8d0,
     Effects = 0xe3a5,
     EffectsOff = 0xe3a4,
     Engine = 0xea0b,

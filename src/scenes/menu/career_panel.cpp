@@ -4,6 +4,7 @@
 #include "garage/catalogue/catalogue.h"
 #include "garage/progression/achievements.h"
 #include "scenes/cars/car_looks.h"
+#include "scenes/kit/hint.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/messages.h"
 #include "scenes/kit/meter.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr Vec2 pictureSize{192, 108};
 constexpr Size picturePixels{384, 216};
 constexpr float goalHeight = 48;  ///< Two lines.
-constexpr float hintSize = 28;
 
 void showCash(Widget frame, const Achievement& achievement) {
     kit::icon(frame.child("picture", Placement::sized(pictureSize)), Icon::Cash, theme::money,
@@ -126,24 +126,16 @@ void addCard(Widget parent, const Card& card, CheckAll& claims) {
     addState(panel.child("state").height(panel.touchSize()), card, claims);
 }
 
-void addHint(Widget opener) {
-    const Widget hint = opener.child("prize-waiting", Placement::sized(Vec2(hintSize)));
-    hint.at(anchor::topRight, -theme::tightGap)
-        .on({.color = theme::accent, .cornerRadius = hintSize, .shadow = theme::accent.withAlpha(0.5f)});
-    kit::icon(hint, Icon::Gift, theme::ink, theme::body.size);
-    kit::shownWhile(hint, [](const Store& store) {
-        return std::ranges::any_of(cards,
-                                   [&](const Card& card) { return card.achievement.claimable(store); });
-    });
-}
-
 }  // namespace
 
 void fillCareerPanel(Widget content, Widget opener) {
     // On the main page, which is always on. One prize can be the cash that unlocks another.
     auto& unlocker = opener.add<CheckForPrizes>();
     opener.add<Watch>(keys::cash).onChange.bind(unlocker, &CheckForPrizes::check);
-    addHint(opener);
+    kit::prizeHint(opener, "prize-waiting", [](const Store& store) {
+        return std::ranges::any_of(cards,
+                                   [&](const Card& card) { return card.achievement.claimable(store); });
+    });
 
     const Widget page = kit::column(content).grow();
     addStatistics(kit::row(page));

@@ -4,6 +4,8 @@
 #include "frontend/helpers/destroyers.h"
 #include "frontend/helpers/pause.h"
 #include "frontend/menu/application_controls.h"
+#include "garage/progression/task_keepers.h"
+#include "garage/progression/tasks.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_trigger.h"
@@ -44,6 +46,8 @@ void addWaysOut(Drive& drive) {
     drive.restart->_lool = loading;
     drive.restart->_NoFuelPanel = addFuelPanel(drive.scene).root;
     exits.add<CountFuelInTheRace>();
+    exits.add<countTime>();
+    exits.add<threeminutesfd>();
 }
 
 void wireRestart(const Drive& drive, Widget button) {

@@ -4,10 +4,12 @@
 #include "frontend/helpers/destroyers.h"
 #include "frontend/helpers/switches.h"
 #include "garage/progression/payouts.h"
+#include "garage/progression/task_keepers.h"
 #include "platform/engine.h"
 #include "scenes/kit/readout.h"
 #include "scenes/menu/map_card.h"
 #include "scenes/music.h"
+#include "scenes/race/cue.h"
 #include "scenes/race/modes.h"
 #include "scenes/race/race.h"
 
@@ -35,10 +37,20 @@ void showTarget(const Race& race, Text& label) {
     display._DEV_Screen = label;
 }
 
+/// The solo runs' tasks: the runs started, the streak of wins, and the score in the port.
+void addTaskKeepers(const Race& race, finishh& judge, const ScorePanel& win, const ScorePanel& lose) {
+    race.rules->add<threetimessolo>();
+    auto& streak = race.rules->add<insolocanvas>();
+    win.root->add<WhenEnabled>().event.bind(streak, &insolocanvas::_Win_Solo);
+    if (race.map.name != "port") return;
+    for (const ScorePanel& result : {win, lose}) result.root->add<check11portsolo>().huescript = judge;
+}
+
 void addJudge(const Race& race) {
     const ScorePanel win = addScorePanel<getmoney>(race, Verdict::Win);
     const ScorePanel lose = addScorePanel<losebutgetmoney>(race, Verdict::Lose);
     auto& judge = race.finished->add<finishh>();
+    addTaskKeepers(race, judge, win, lose);
     judge._scoreDev = race.map.solo.targetScore;
     judge._Win = win.root;
     judge._2PLY = win.score;
