@@ -192,6 +192,31 @@ TEST(TaskCheckers, ANegativeCountOfSoloStartsIsSetRight) {
     EXPECT_FALSE(game.store().has(keys::threeSoloRunsTask));
 }
 
+TEST(TaskCheckers, TheMenuMarksATaskDoneAsSoonAsItIsMetOrDrawn) {
+    FrontGame game("menu");
+    game.store().setInt("Task1", 0);
+    game.store().setString("tsk_3adschecker", "simple key for checking task");
+    game.play(0.1);
+    EXPECT_TRUE(game.store().has("tsk_3ads"));
+    EXPECT_FALSE(game.store().has("tsk_3adschecker"));
+    EXPECT_TRUE(game.shown("task-waiting"));
+
+    game.press("tasks");
+    game.press("claim-three_ads");
+    EXPECT_EQ(game.store().get(keys::cash), 2500);
+    EXPECT_EQ(game.store().get(keys::driftStars), 1);
+    EXPECT_TRUE(game.shown("claimed-easy"));
+    EXPECT_FALSE(game.shown("task-waiting"));
+
+    // A flag raised while another task was drawn waits for its own.
+    game.store().setString("tsk_3minfdchecker", "key for task checking");
+    game.play(0.1);
+    EXPECT_FALSE(game.store().has("tsk_3minfd"));
+    game.store().setInt("Task1", 1);
+    game.play(0.1);
+    EXPECT_TRUE(game.store().has("tsk_3minfd"));
+}
+
 TEST(TaskClaim, PaysBySlotOnceTheTaskIsDone) {
     const struct {
         int difficult;

@@ -177,11 +177,16 @@ void addSlot(Widget cards, int slot, TaskMNGR& manager) {
     *markers[slot] = addClaimedMarker(body, slot);
 }
 
-/// Whether each task's condition holds, one bit each.
-int conditionsMet(const Store& store) {
-    int met = 0;
-    for (std::size_t row = 0; row < std::size(taskTable); ++row) met |= taskTable[row].met(store) << row;
-    return met;
+/// Whether each task's condition holds, a bit each, and what each slot holds, two bits each.
+int conditionsAndDraws(const Store& store) {
+    constexpr int outsideTheTable = 3;
+    int reading = 0;
+    for (std::size_t row = 0; row < std::size(taskTable); ++row) reading |= taskTable[row].met(store) << row;
+    for (int slot = 0; slot < taskSlots; ++slot) {
+        const TaskRule* task = drawnTask(store, slot);
+        reading = reading << 2 | (task ? task->index : outsideTheTable);
+    }
+    return reading;
 }
 
 }  // namespace
@@ -191,8 +196,8 @@ void fillTasksPanel(Widget content, Widget opener, Widget) {
     auto& manager = opener.add<TaskMNGR>();
     Object& checkers = opener.object();
     addTaskCheckers(checkers);
-    // An advertisement can meet a task in the menu itself.
-    opener.add<Watch>(conditionsMet).onChange.add(manager, [&checkers](int) { checkTasks(checkers); });
+    // An advertisement can meet a task in the menu itself, and a draw can bring in one that is met.
+    opener.add<Watch>(conditionsAndDraws).onChange.add(manager, [&checkers](int) { checkTasks(checkers); });
     opener.button().onClick.add(manager, [&manager, &checkers] {
         checkTasks(checkers);
         manager._FIX();
