@@ -12,7 +12,7 @@ namespace {
 /// What codes give, to show that one is worth looking for.
 void addGifts(Widget parent) {
     kit::label(parent, "rewards.code_gifts", theme::caption);
-    const Widget gifts = kit::row(parent);
+    const Widget gifts = kit::grid(parent, 2, theme::tightGap);
     constexpr struct {
         Icon icon;
         Color tint;
@@ -22,11 +22,8 @@ void addGifts(Widget parent) {
                  {Icon::Car, theme::fuel, "rewards.gift_cars"},
                  {Icon::Ticket, theme::accentLight, "rewards.gift_pass"}};
     for (const auto& kind : kinds) {
-        const Widget chip = kit::row(gifts)
-                                .grow()
-                                .on(theme::inset)
-                                .padded({theme::gap, theme::tightGap})
-                                .gap(theme::tightGap);
+        const Widget chip =
+            kit::row(gifts).on(theme::inset).padded({theme::gap, theme::tightGap}).gap(theme::tightGap);
         kit::icon(chip.aligned(Align::Start, Align::Centre), kind.icon, kind.tint, theme::icon);
         kit::label(chip, kind.words, theme::strong).grow();
     }
