@@ -71,8 +71,19 @@ inline constexpr StoreFlag rankedStreakTask{"tsk_3winwithoutloserank"};
 inline constexpr StoreFlag soloStreakTask{"tsk_7solowinwithoutloses"};
 
 // The race pass.
+inline constexpr StoreKey<int> passLevel{"RPlevel"};  ///< Levels 1 to 10 open prizes; it rises beyond them.
 
 // Daily rewards and promo codes.
+inline constexpr StoreKey<int> calendarStarts{
+    "FirstEnteringSkipDailyReward"};                    ///< Starts of the menu, from 1.
+inline constexpr StoreKey<int> calendarDay{"DayRews"};  ///< Offered next, from 0.
+inline constexpr StoreKey<std::string_view> calendarShownAt{"LastRewardTime"};  ///< Local date and time.
+// The promo codes that have been redeemed, each once.
+inline constexpr StoreFlag cashCodeUsed{"goldbeginPromoUsed"};
+inline constexpr StoreFlag elitePassCodeUsed{"EliteRacePassS1PromoUsed"};
+inline constexpr StoreFlag saloonCodeUsed{"BLUEFOX_STREAMER_Q_Used"};
+inline constexpr StoreFlag coupeCodeUsed{"WHITE250QYTOVERDAL_used"};
+inline constexpr StoreFlag reputationCodeUsed{"zumakompensacia_used"};
 
 // The dealer, the market, the cases and the avatars.
 

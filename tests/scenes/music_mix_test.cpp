@@ -78,7 +78,10 @@ TEST_F(MusicMix, FadesInOnTheBootScreen) {
 TEST_F(MusicMix, ThePlaylistAndTheLoopsFollowTheSettingsAtOnce) {
     for (const std::string choice : {"radio", "beach"}) {
         SCOPED_TRACE(choice);
-        play("set float Music_Volume 0.05\nscene menu\nwait 0.4\nclick settings\nwait 0.4\nclick sound-tab");
+        // The daily rewards have been seen today, and stay out of the way.
+        play(
+            "date 2026-03-01 12:00:00\nset string LastRewardTime 2026-03-01 12:00:00\n"
+            "set float Music_Volume 0.05\nscene menu\nwait 0.4\nclick settings\nwait 0.4\nclick sound-tab");
         play("click " + choice + "-music\nwait 1.5\nexpect shown " + choice + "-music-chosen");
         EXPECT_EQ(piecesHeard().size(), 1);
         const float quiet = after("").loudness;

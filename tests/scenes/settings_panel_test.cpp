@@ -30,7 +30,12 @@ protected:
         return std::ranges::count_if(scene.findAll<T>(), [](const Ref<T>& each) { return each->live(); });
     }
 
-    void open() { play("scene menu\nwait 0.4\nclick settings\nwait 0.4"); }
+    // The daily rewards have been seen today, and stay out of the way.
+    void open() {
+        play(
+            "date 2026-03-01 12:00:00\nset string LastRewardTime 2026-03-01 12:00:00\nscene menu\nwait 0.4\n"
+            "click settings\nwait 0.4");
+    }
     void race() { play("scene solo-sakura\nwait 5.5\nclick view"); }
 
     /// Clicks every switch, which has to show its default state or else the other.

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "scenes/kit/widget.h"
+
+namespace cs::kit {
+
+/// Locks a button that pays or grants as soon as it is pressed, before whatever it does, so that a second
+/// press gives nothing. Whatever unlocks it decides when it may pay again. Returns `button`.
+Widget lockedByItsPress(Widget button);
+
+}  // namespace cs::kit
