@@ -84,7 +84,7 @@ private:
     std::vector<std::string> messages_;
 };
 
-TEST_F(RepairService, TheStatusShowsWhatIsStoredAndTakesASlotForEachPart) {
+TEST_F(RepairService, TheStatusShowsWhatIsStoredAndTakesASlotForEverySparePart) {
     const struct {
         std::optional<int> parts, slots, civics, racers, income, spending;
         int partsShown, taken, free, clients, balance;

@@ -20,7 +20,7 @@ struct ServiceTick {
 /// The repair service that the player runs from the menu. Every ten seconds a tick may repair a waiting
 /// client's car for cash and may bring a new client. Spare parts are fetched by hand from a pickup spot that
 /// lights up, two at a time, up to the slots of the store room; more slots are bought. All its state lives
-/// in the store.
+/// in the store. A widget, button or message that the scene leaves out is skipped.
 class MainScriptAutoService : public Component {
 public:
     static constexpr int tickInterval = 10;      // s
@@ -87,6 +87,7 @@ public:
 
     /// The next slot's price when `slots` are owned.
     static int slotPrice(int slots);
+    /// The slots owned less those taken, as the store holds them now.
     static int freeSlots(const Store& store);
 
 private:
