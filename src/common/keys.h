@@ -87,7 +87,14 @@ inline constexpr StoreFlag reputationCodeUsed{"zumakompensacia_used"};
 
 // The dealer, the market, the cases and the avatars.
 
-// The repair service.
+// The repair service. Its parts read differently where they are absent: see `MainScriptAutoService`.
+inline constexpr StoreKey<int> civicClients{"Civic_clients"};
+inline constexpr StoreKey<int> racerClients{"Racers_clients"};
+inline constexpr StoreKey<int> spareParts{"available_details_count"};
+inline constexpr StoreKey<int> takenPartSlots{"zanyato_for_details_places", 2};
+inline constexpr StoreKey<int> partSlots{"bought_for_details_places", 5};
+inline constexpr StoreKey<int> serviceIncome{"AutoService_Profit"};
+inline constexpr StoreKey<int> serviceSpending{"AutoService_NotProfit"};  ///< Negative.
 
 // Advertisements.
 
