@@ -15,6 +15,11 @@ void IntervalClock::startCounting(int headStart) {
     after("Count", 1, [this] { Count(); });
 }
 
+void IntervalClock::restartCount() {
+    setCount(0);
+    store().set(secondsKey_, 0);
+}
+
 void IntervalClock::onQuit() {
     // A clock that never started has nothing to say about the count.
     if (pending("Count")) store().set(secondsKey_, timeSinceLastIncrementInSeconds);

@@ -4,6 +4,7 @@
 #include "frontend/helpers/destroyers.h"
 #include "frontend/helpers/pause.h"
 #include "frontend/menu/application_controls.h"
+#include "garage/progression/dealer.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_trigger.h"
@@ -44,6 +45,7 @@ void addWaysOut(Drive& drive) {
     drive.restart->_lool = loading;
     drive.restart->_NoFuelPanel = addFuelPanel(drive.scene).root;
     exits.add<CountFuelInTheRace>();
+    exits.add<CarDealerTradeCountInRace>();
 }
 
 void wireRestart(const Drive& drive, Widget button) {
