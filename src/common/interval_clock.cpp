@@ -15,6 +15,11 @@ void IntervalClock::startCounting(int headStart) {
     after("Count", 1, [this] { Count(); });
 }
 
+void IntervalClock::restartCount() {
+    setCount(0);
+    store().set(secondsKey_, 0);
+}
+
 void IntervalClock::onQuit() {
     // A clock that never started has nothing to say about the count.
     if (pending("Count")) store().set(secondsKey_, timeSinceLastIncrementInSeconds);
@@ -25,7 +30,8 @@ void IntervalClock::Count() {
     setCount(timeSinceLastIncrementInSeconds + 1);
     if (timeLeftInSeconds == 0) {
         onIntervalOver();
-        setCount(0);
+        // The countdown reads 00:00 until the next tick.
+        timeSinceLastIncrementInSeconds = 0;
     }
     store().set(secondsKey_, timeSinceLastIncrementInSeconds);
     after("Count", 1, [this] { Count(); });

@@ -30,6 +30,8 @@ protected:
 
     /// Carries on from the stored count, with `headStart` seconds added to it.
     void startCounting(int headStart = 0);
+    /// Begins the interval again from nothing, and stores that.
+    void restartCount();
 
 private:
     /// Every second, before it is counted.

@@ -86,6 +86,11 @@ inline constexpr StoreFlag coupeCodeUsed{"WHITE250QYTOVERDAL_used"};
 inline constexpr StoreFlag reputationCodeUsed{"zumakompensacia_used"};
 
 // The dealer, the market, the cases and the avatars.
+/// The offer of each class, by its place in the class's list, in the order of `CarClass`.
+inline constexpr StoreKey<int> dealerOffers[] = {{"Dshop"}, {"Cshop"}, {"Bshop"}, {"Ashop"}, {"Sshop"}};
+inline constexpr StoreKey<int> dealerSeconds{"LastIncrementTimeShop"};  ///< Counted towards new offers.
+inline constexpr StoreKey<int> winterBoxes{"WINTER_CASE_2025"};         ///< Unopened.
+inline constexpr StoreFlag halloweenAvatar{"Unlocked_Unique_Avatar_Halloween_2024"};
 
 // The repair service. Its parts read differently where they are absent: see `MainScriptAutoService`.
 inline constexpr StoreKey<int> civicClients{"Civic_clients"};

@@ -90,5 +90,11 @@ TEST(Garage, EveryButtonIsWhollyOnScreenAndFitsAFinger) {
                                         {"my-wheels", "car-shop", "wheel-shop", "upgrades", "my-cars"});
 }
 
+TEST(Shop, EveryButtonIsWhollyOnScreenAndFitsAFinger) {
+    expectButtonsOnScreenAndFingerSized(
+        "menu", {"shop", "market", "market-about", "market-about-close", "cases", "dealer", "back"});
+    expectButtonsOnScreenAndFingerSized("garage", {"dealer", "dealer-close"});
+}
+
 }  // namespace
 }  // namespace cs

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/engine.h"
+
 namespace cs {
 
 namespace {
@@ -87,6 +89,16 @@ Bitmap avatarPicture(int number, int size) {
         }
     }
     return picture;
+}
+
+Asset<Texture> avatarTexture(Engine& engine, int number) {
+    return engine.assets().get<Texture>(fmt::format("avatars/{}", number),
+                                        [number] { return Texture{.bitmap = avatarPicture(number)}; });
+}
+
+Asset<Texture> emptyAvatarTexture(Engine& engine) {
+    return engine.assets().get<Texture>("avatars/nobody",
+                                        [] { return Texture{.bitmap = emptyAvatarPicture()}; });
 }
 
 }  // namespace cs

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/core/assets.h"
 #include "platform/render/texture.h"
 
 namespace cs {
+
+class Engine;
 
 /// The avatars that a player can pick, in the order of their numbers.
 inline constexpr int avatarCount = 8;
@@ -12,5 +15,9 @@ inline constexpr int avatarCount = 8;
 Bitmap avatarPicture(int number, int size = 96);
 /// A faint ring, for nobody.
 Bitmap emptyAvatarPicture(int size = 96);
+
+// The same, drawn once for every screen that shows them.
+Asset<Texture> avatarTexture(Engine& engine, int number);
+Asset<Texture> emptyAvatarTexture(Engine& engine);
 
 }  // namespace cs

@@ -4,6 +4,7 @@
 #include "frontend/menu/scene_loaders.h"
 #include "frontend/settings/inventory_style.h"
 #include "garage/progression/tasks.h"
+#include "scenes/garage/dealer.h"
 #include "scenes/garage/pages.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/tabs.h"
@@ -13,7 +14,7 @@ namespace cs {
 
 namespace {
 
-void addHeader(Widget screen) {
+Widget addHeader(Widget screen) {
     auto& exit = screen.add<OpenInvShop>();
     exit._index = menuSceneIndex;
     exit._lool = kit::loadingScreen(screen.object().scene()).root;
@@ -21,6 +22,7 @@ void addHeader(Widget screen) {
     const Widget header = kit::topBar(screen);
     kit::iconButton(header, "back", Icon::Back).shortcut(Key::Escape).onClick(exit, &OpenInvShop::_LoadScene);
     kit::label(header, "garage.title", theme::title);
+    return header;
 }
 
 void addPages(const Showroom& showroom) {
@@ -57,10 +59,12 @@ void addPages(const Showroom& showroom) {
 void buildGarage(Scene& scene) {
     const Showroom showroom = addShowroom(scene);
     showroom.screen.add<LOCKFRAMERATE>();
-    addHeader(showroom.screen);
+    const Widget header = addHeader(showroom.screen);
     addPages(showroom);
     addStatusBar(showroom.screen);
     scene.create("Task clock").add<countTime>();
+    // Over all the rest.
+    addDealer(header, showroom.screen);
 }
 
 }  // namespace cs

@@ -8,6 +8,8 @@ namespace cs {
 
 /// The dealer's five offers, one a class, and the clock to the next.
 void fillDealerPage(Widget page, Widget dialogs);
+/// The dealer's clock, which brings new offers in while the menu runs, whether the page is open or not.
+void addDealerClock(Widget menu);
 /// What reputation buys.
 void fillMarketPage(Widget page, Widget dialogs);
 /// The cases that the player holds, and what opening one wins.

@@ -8,6 +8,7 @@
 namespace cs {
 
 void fillShopPanel(Widget content, Widget dialogs) {
+    addDealerClock(content.object().root());
     const Widget body = kit::column(content).grow();
     const Widget bar = kit::row(body).height(body.touchSize());
     const Widget pages = body.child("pages").grow();

@@ -4,6 +4,7 @@
 #include "frontend/helpers/destroyers.h"
 #include "frontend/helpers/pause.h"
 #include "frontend/menu/application_controls.h"
+#include "garage/progression/dealer.h"
 #include "garage/progression/task_keepers.h"
 #include "garage/progression/tasks.h"
 #include "platform/engine.h"
@@ -48,6 +49,7 @@ void addWaysOut(Drive& drive) {
     exits.add<CountFuelInTheRace>();
     exits.add<countTime>();
     exits.add<threeminutesfd>();
+    exits.add<CarDealerTradeCountInRace>();
 }
 
 void wireRestart(const Drive& drive, Widget button) {

@@ -75,16 +75,10 @@ Template carTemplate(const CarVariant& variant, const RoomSurfaces& surfaces) {
             }};
 }
 
-Sprite pictureSprite(Engine& engine, const std::string& name, const std::function<Bitmap()>& draw) {
-    return {.texture = engine.assets().get<Texture>(name, [&] { return Texture{.bitmap = draw()}; })};
-}
-
 Template chatTemplate(Engine& engine, const RoomSurfaces& surfaces) {
     List<Sprite> avatars;
-    for (int number = 0; number < avatarCount; ++number)
-        avatars.push_back(pictureSprite(engine, fmt::format("avatars/{}", number),
-                                        [number] { return avatarPicture(number); }));
-    const Sprite nobody = pictureSprite(engine, "avatars/nobody", [] { return emptyAvatarPicture(); });
+    for (int number = 0; number < avatarCount; ++number) avatars.push_back({avatarTexture(engine, number)});
+    const Sprite nobody{emptyAvatarTexture(engine)};
 
     return {std::string(roomChatTemplate), [surfaces, avatars, nobody](Object& object) {
                 object.tag = tags::multiplayerTab;
