@@ -80,7 +80,10 @@ TEST(TaskClock, CarriesOnFromTheStoreAndDrawsAgainWhenTheIntervalIsOver) {
         EXPECT_EQ(tasksOf(game)._completed3->activeSelf(), !c.drawsAtTheFirstTick);
         expectADraw(game.store());
         if (c.drawsAtTheFirstTick) {
-            EXPECT_EQ(countdownOf(game), "30:00");
+            // It reads 00:00 on the tick that draws, and 29:59 on the next.
+            EXPECT_EQ(countdownOf(game), "00:00");
+            game.play(1);
+            EXPECT_EQ(countdownOf(game), "29:59");
             EXPECT_THAT(game.logged(), testing::Contains("Новые задания ждут тебя!"));
         }
     }

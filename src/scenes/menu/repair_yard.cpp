@@ -184,7 +184,8 @@ Yard addYard(Widget parent) {
             kit::column(place).filling().gap(theme::hairGap).aligned(Align::Centre, Align::Centre);
         kit::icon(face, Icon::Crate, theme::gold, theme::largeIcon);
         kit::label(face, "repair.pick_up", theme::smallCaption).tinted(theme::ink).centred();
-        spots.push_back(kit::clickable(place, fmt::format("spot-{}", spot + 1)));
+        // One name for all: only the lit one can be pressed, wherever it is.
+        spots.push_back(kit::clickable(place, "parts-spot"));
     }
 
     const Widget side = kit::panel(view).width(theme::menuWidth - theme::wideGap * 2);
