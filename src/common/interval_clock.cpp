@@ -10,7 +10,9 @@ std::string countdownText(int seconds) {
 }
 
 void IntervalClock::startCounting(int headStart) {
-    const int stored = std::max(std::min(store().get(secondsKey_), incrementIntervalInSeconds - 1), 0);
+    const int longest =
+        atInterval_ == AtInterval::Rests ? incrementIntervalInSeconds : incrementIntervalInSeconds - 1;
+    const int stored = std::max(std::min(store().get(secondsKey_), longest), 0);
     setCount(stored + headStart);
     after("Count", 1, [this] { Count(); });
 }
@@ -25,6 +27,11 @@ void IntervalClock::Count() {
     setCount(timeSinceLastIncrementInSeconds + 1);
     if (timeLeftInSeconds == 0) {
         onIntervalOver();
+        if (atInterval_ == AtInterval::Rests) {
+            setCount(incrementIntervalInSeconds);
+            store().set(secondsKey_, timeSinceLastIncrementInSeconds);
+            return;
+        }
         timeSinceLastIncrementInSeconds = 0;
     }
     store().set(secondsKey_, timeSinceLastIncrementInSeconds);
