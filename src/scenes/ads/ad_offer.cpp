@@ -22,25 +22,15 @@ bool shownSelf(const Ref<Object>& object) {
     return object && object->activeSelf();
 }
 
-/// A line with an icon that says how the loading goes.
-Widget addStatus(Widget parent, Icon icon, Color tint, const kit::Words& words) {
-    const Widget line = kit::row(parent).gap(theme::gap).aligned(Align::Start, Align::Centre);
-    kit::icon(line, icon, tint, theme::largeIcon);
-    kit::label(line, words, theme::strong).grow();
-    return line;
-}
-
 void addStatuses(Widget area, const AdDialog& dialog) {
     const Ref<Object> play = dialog.play.object();
     const Ref<Object> close = dialog.close.object();
 
-    const Widget loading = kit::row(area).gap(theme::gap).aligned(Align::Start, Align::Centre);
-    kit::spinner(loading.child("frame", Placement::sized(Vec2(theme::largeIcon))));
-    kit::label(loading, "ads.loading", theme::strong).grow();
-    kit::shownWhile(loading, [=](const Store&) { return !shownSelf(play) && !shownSelf(close); });
-    kit::shownWhile(addStatus(area, Icon::Clock, theme::gold, "ads.slow"),
+    kit::shownWhile(addLoadingLine(area),
+                    [=](const Store&) { return !shownSelf(play) && !shownSelf(close); });
+    kit::shownWhile(addStatusLine(area, Icon::Clock, theme::gold, "ads.slow"),
                     [=](const Store&) { return !shownSelf(play) && shownSelf(close); });
-    kit::shownWhile(addStatus(area, Icon::Check, theme::money, "ads.ready"),
+    kit::shownWhile(addStatusLine(area, Icon::Check, theme::money, "ads.ready"),
                     [=](const Store&) { return shownSelf(play); });
 }
 
@@ -53,11 +43,29 @@ Widget addPrize(Widget parent, const Prize& prize, const TextStyle& style) {
 
 }  // namespace
 
+void addAdHeading(Widget parent, const kit::Words& title) {
+    const Widget heading = kit::row(parent).aligned(Align::Start, Align::Centre);
+    kit::badge(heading, Icon::Advert);
+    kit::label(heading, title, theme::title);
+}
+
+Widget addLoadingLine(Widget parent) {
+    const Widget line = kit::row(parent).gap(theme::gap).aligned(Align::Start, Align::Centre);
+    kit::spinner(line.child("frame", Placement::sized(Vec2(theme::largeIcon))));
+    kit::label(line, "ads.loading", theme::strong).grow();
+    return line;
+}
+
+Widget addStatusLine(Widget parent, Icon icon, Color tint, const kit::Words& words) {
+    const Widget line = kit::row(parent).gap(theme::gap).aligned(Align::Start, Align::Centre);
+    kit::icon(line, icon, tint, theme::largeIcon);
+    kit::label(line, words, theme::strong).grow();
+    return line;
+}
+
 AdDialog addAdDialog(Scene& scene, const std::string& name, const Prize& prize) {
     const auto [root, content] = kit::modal(dialogScreen(scene), name + "-ad");
-    const Widget header = kit::row(content).aligned(Align::Start, Align::Centre);
-    kit::badge(header, Icon::Advert);
-    kit::label(header, "ads.title", theme::title);
+    addAdHeading(content, "ads.title");
 
     const Widget reward = kit::column(content).on(theme::inset).padded({theme::wideGap, theme::gap});
     kit::label(reward.gap(theme::tightGap), "ads.reward", theme::caption);

@@ -28,6 +28,15 @@ struct AdDialog {
 /// "<name>-ad", "<name>-ad-play" and "<name>-ad-close".
 AdDialog addAdDialog(Scene& scene, const std::string& name, const Prize& prize);
 
+// The parts of a dialog about an advertisement.
+
+/// Its title, beside the badge of advertisements.
+void addAdHeading(Widget parent, const kit::Words& title);
+/// "Loading the advertisement…", with a turning ring.
+Widget addLoadingLine(Widget parent);
+/// A line with a large icon that says how the loading goes.
+Widget addStatusLine(Widget parent, Icon icon, Color tint, const kit::Words& words);
+
 /// Has `button` hide `dialog` too, with no key of its own. Returns `button`.
 Widget dismissing(Widget dialog, Widget button);
 

@@ -35,6 +35,14 @@ Text& addCount(Widget parent, const std::string& name, StoreKey<int> key, int go
     return count.text();
 }
 
+/// A line that says how the offer stands, in as many lines as it needs.
+Widget addState(Widget parent, std::string name, Icon icon, const kit::Words& words) {
+    const Widget line = kit::row(parent).named(std::move(name)).gap(theme::tightGap);
+    kit::icon(line.aligned(Align::Start, Align::Centre), icon, theme::money);
+    kit::label(line, words, theme::small).tinted(theme::ink).grow();
+    return line;
+}
+
 }  // namespace
 
 void addDriftStarsOffer(Widget parent, Widget dialogs) {
@@ -57,8 +65,7 @@ void addDriftStarsOffer(Widget parent, Widget dialogs) {
     kit::note(clock, Icon::Clock, "ads.drift_stars_next").grow();
     panel._timeText = kit::value(clock, "drift-stars-clock", theme::strong).text();
     kit::shownWhile(clock, std::not_fn(ready));
-    kit::shownWhile(kit::note(offer.extra, Icon::Check, "ads.drift_stars_ready").named("drift-stars-ready"),
-                    ready);
+    kit::shownWhile(addState(offer.extra, "drift-stars-ready", Icon::Check, "ads.drift_stars_ready"), ready);
     kit::usableWhile(offer.watch, ready);
 }
 
@@ -71,8 +78,7 @@ void addElitePassOffer(Widget parent, Widget dialogs) {
     panel._txt = addCount(offer.extra, "elite-pass-count", keys::elitePassAds, ElitePassAdWatch::adsNeeded);
 
     const auto active = [](const Store& store) { return store.has(keys::elitePass); };
-    kit::shownWhile(kit::note(offer.extra, Icon::Check, "ads.elite_active").named("elite-pass-active"),
-                    active);
+    kit::shownWhile(addState(offer.extra, "elite-pass-active", Icon::Check, "ads.elite_active"), active);
     kit::shownWhile(offer.watch, std::not_fn(active));
 }
 
@@ -117,23 +123,15 @@ void addInterstitial(Widget dialogs) {
 
     const auto [root, content] = kit::modal(screen, "interstitial");
     ad._Wait_Please = root;
-    const Widget header = kit::row(content).aligned(Align::Start, Align::Centre);
-    kit::badge(header, Icon::Advert);
-    kit::label(header, "ads.break_title", theme::title);
+    addAdHeading(content, "ads.break_title");
     kit::label(content, "ads.break_about");
 
     const auto loaded = [ad = Ref(ad)](const Store&) {
         return ad->interstitialAd && ad->interstitialAd->canShowAd();
     };
     const Widget statuses = kit::column(content).height(content.touchSize());
-    const Widget loading = kit::row(statuses).gap(theme::gap).aligned(Align::Start, Align::Centre);
-    kit::spinner(loading.child("frame", Placement::sized(Vec2(theme::largeIcon))));
-    kit::label(loading, "ads.loading", theme::strong).grow();
-    kit::shownWhile(loading, std::not_fn(loaded));
-    const Widget ready = kit::row(statuses).gap(theme::gap).aligned(Align::Start, Align::Centre);
-    kit::icon(ready, Icon::Check, theme::money, theme::largeIcon);
-    kit::label(ready, "ads.break_ready", theme::strong).grow();
-    kit::shownWhile(ready, loaded);
+    kit::shownWhile(addLoadingLine(statuses), std::not_fn(loaded));
+    kit::shownWhile(addStatusLine(statuses, Icon::Check, theme::money, "ads.break_ready"), loaded);
 
     const Widget buttons = kit::row(content);
     ad._b_Cancel = closing(root, kit::button(buttons, "interstitial-cancel", "ads.cancel")).hidden();
