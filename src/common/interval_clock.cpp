@@ -10,7 +10,9 @@ std::string countdownText(int seconds) {
 }
 
 void IntervalClock::startCounting(int headStart) {
-    const int stored = std::max(std::min(store().get(secondsKey_), incrementIntervalInSeconds - 1), 0);
+    const int longest =
+        atInterval_ == AtInterval::Rests ? incrementIntervalInSeconds : incrementIntervalInSeconds - 1;
+    const int stored = std::max(std::min(store().get(secondsKey_), longest), 0);
     setCount(stored + headStart);
     after("Count", 1, [this] { Count(); });
 }
@@ -30,6 +32,11 @@ void IntervalClock::Count() {
     setCount(timeSinceLastIncrementInSeconds + 1);
     if (timeLeftInSeconds == 0) {
         onIntervalOver();
+        if (atInterval_ == AtInterval::Rests) {
+            setCount(incrementIntervalInSeconds);
+            store().set(secondsKey_, timeSinceLastIncrementInSeconds);
+            return;
+        }
         // The countdown reads 00:00 until the next tick.
         timeSinceLastIncrementInSeconds = 0;
     }

@@ -23,12 +23,19 @@ public:
 
     /// Stops counting for good, and writes the count no more: after a wipe it belongs to a save that is gone.
     void stopCounting() { cancel("Count"); }
+    /// Whether it stands at the end of an interval, waiting to be started again. Only a resting clock does.
+    bool resting() const { return timeSinceLastIncrementInSeconds >= incrementIntervalInSeconds; }
 
 protected:
-    IntervalClock(StoreKey<int> secondsKey, int interval)
-        : incrementIntervalInSeconds(interval), secondsKey_(secondsKey) {}
+    /// What comes after an interval: the next one at once, or a rest at the full count until the clock is
+    /// started again.
+    enum class AtInterval { StartsOver, Rests };
 
-    /// Carries on from the stored count, with `headStart` seconds added to it.
+    IntervalClock(StoreKey<int> secondsKey, int interval, AtInterval atInterval = AtInterval::StartsOver)
+        : incrementIntervalInSeconds(interval), secondsKey_(secondsKey), atInterval_(atInterval) {}
+
+    /// Carries on from the stored count, with `headStart` seconds added to it. A clock that rests may carry
+    /// on from a rest, and then rests again after one tick.
     void startCounting(int headStart = 0);
     /// Begins the interval again from nothing, and stores that.
     void restartCount();
@@ -43,6 +50,7 @@ private:
     void setCount(int seconds);
 
     StoreKey<int> secondsKey_;
+    AtInterval atInterval_;
 };
 
 }  // namespace cs

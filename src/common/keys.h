@@ -102,6 +102,16 @@ inline constexpr StoreKey<int> serviceIncome{"AutoService_Profit"};
 inline constexpr StoreKey<int> serviceSpending{"AutoService_NotProfit"};  ///< Negative.
 
 // Advertisements.
+inline constexpr StoreKey<int> adsWatched{"adswatchedKey"};   ///< Paid, from 0 to 2: the third makes a task.
+inline constexpr StoreKey<int> extraCashAds{"ad_count_20k"};  ///< Towards the big payout, from 0 to 2.
+inline constexpr StoreKey<int> elitePassAds{"adstilerpKey"};
+inline constexpr StoreKey<int> driftStarsAdSeconds{"LastIncrementTimeDS_RP"};  ///< Of the cooldown.
+inline constexpr StoreKey<int> menuStartsSinceInterstitial{"count_for_ads"};
+// By the class whose lock they skip, C, B, A and S: the ads watched, and the count at the skip.
+inline constexpr StoreKey<int> classSkipAds[] = {
+    {"ToUnlockClassC"}, {"ToUnlockClassB"}, {"ToUnlockClassA"}, {"ToUnlockClassS"}};
+inline constexpr StoreKey<int> classSkipped[] = {
+    {"ClassUnlockedC"}, {"ClassUnlockedB"}, {"ClassUnlockedA"}, {"ClassUnlockedS"}};
 
 // Task conditions that have been met.
 inline constexpr StoreFlag tenFuelSpent{"tsk_10fuelchecker"};

@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/ads/ads.h"
 #include "platform/input/input.h"
 #include "platform/net/network.h"
 #include "platform/physics/physics.h"
@@ -46,7 +47,8 @@ Engine::Engine(EngineSetup setup)
       ui_(std::make_unique<Ui>(*this)),
       services_(std::make_unique<Services>(*application_, log_, withServer(setup.online, settings_),
                                            setup.saveFolder)),
-      network_(std::make_unique<net::Network>(log_, settings_, services_->server())) {}
+      network_(std::make_unique<net::Network>(log_, settings_, services_->server())),
+      ads_(std::make_unique<Ads>(*this)) {}
 
 Engine::~Engine() {
     scene_->clear();
@@ -59,6 +61,7 @@ void Engine::playFrame(double realSeconds) {
     ui_->handleInput();
     application_->runCompletions();
     network_->poll();
+    ads_->poll();
 
     while (clock_.nextStep()) {
         scene_->step();

@@ -13,6 +13,7 @@
 
 namespace cs {
 
+class Ads;
 class Application;
 class Host;
 class Input;
@@ -82,6 +83,8 @@ public:
     Services& services() { return *services_; }
     /// The networking kit's settings, templates and links.
     net::Network& network() { return *network_; }
+    /// The advertisements.
+    Ads& ads() { return *ads_; }
     Scene& scene() { return *scene_; }
 
 private:
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<Ui> ui_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<net::Network> network_;
+    std::unique_ptr<Ads> ads_;
 };
 
 }  // namespace cs

@@ -25,7 +25,8 @@ struct Chase : testing::Test {
     }
 
     void enterFromTheMenu(const std::string& setUp = "") {
-        play("seed 5\nset int cash 100\n" + setUp +
+        // The break for an advertisement never comes: the menu is started many times.
+        play("seed 5\nset int cash 100\nset int count_for_ads -1000\n" + setUp +
              "\nscene menu\nwait 0.5\nclick police\nuntil scene police 10");
     }
 

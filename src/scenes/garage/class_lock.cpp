@@ -1,6 +1,7 @@
 #include "scenes/garage/class_lock.h"
 
 #include "garage/catalogue/class_locks.h"
+#include "scenes/ads/offers.h"
 #include "scenes/kit/kit.h"
 
 namespace cs {
@@ -41,6 +42,7 @@ void addClassLock(Widget covered, CarClass carClass) {
     const auto rule =
         kit::Words("garage.lock").with(lock.ownedNeeded).with(std::string{letterOf(lock.countedClass)});
     kit::label(plate, rule).tinted(theme::ink).centred();
+    addClassSkip(plate, lock, carClass);
 }
 
 }  // namespace cs

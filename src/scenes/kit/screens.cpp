@@ -49,6 +49,12 @@ Widget screen(Scene& scene, std::string name, int sortOrder) {
     return canvas;
 }
 
+Widget spinner(Widget parent) {
+    const Widget widget = parent.child("spinner", Placement::sized(Vec2(Spinner::diameter)));
+    widget.add<Spinner>();
+    return widget;
+}
+
 Overlay modal(Widget parent, std::string name) {
     const Widget root = veil(parent, std::move(name), theme::dimmed);
     const Widget sheet = panel(root).padded(theme::margin).width(theme::dialogWidth);
@@ -62,7 +68,7 @@ Overlay loadingScreen(Scene& scene, std::string name, const Asset<Texture>& pict
                              picture ? theme::dimmed : theme::night, picture);
     const Widget status = row(root).at(anchor::bottomRight);
     label(status, "kit.loading", theme::heading);
-    status.child("spinner", Placement::sized(Vec2(Spinner::diameter))).add<Spinner>();
+    spinner(status);
     return {root, column(root).at(anchor::centre)};
 }
 

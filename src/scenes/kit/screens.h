@@ -13,6 +13,9 @@ struct Overlay {
     Widget content;  ///< A column in the middle.
 };
 
+/// A ring that keeps turning, for something on its way.
+Widget spinner(Widget parent);
+
 /// A panel over the dimmed screen.
 Overlay modal(Widget parent, std::string name);
 /// Hides every other screen while the next scene is on its way. It may show a picture of where that is.

@@ -3,6 +3,7 @@
 #include "common/fuel_tank.h"
 #include "garage/catalogue/money_label.h"
 #include "platform/core/clock.h"
+#include "scenes/ads/offers.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/messages.h"
 #include "scenes/kit/readout.h"
@@ -74,6 +75,7 @@ FuelPanel addFuelPanel(Scene& scene) {
     const Widget table = kit::column(content).on(theme::inset).padded({theme::wideGap, theme::gap});
     Text& units = addGauge(table);
     addFacts(kit::column(table).gap(theme::tightGap));
+    addFuelOffer(content, units);
 
     auto& seller = root.add<BuyFuel>();
     seller._FuelText = seller._FuelText1 = units;

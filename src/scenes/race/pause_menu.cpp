@@ -35,6 +35,7 @@ PauseMenu addPauseMenu(Widget screen, const kit::Words& quit, Icon quitIcon) {
     kit::label(content, "race.paused", theme::display);
     const PauseMenu menu{
         .root = root,
+        .content = content,
         .resume = kit::primaryButton(content, "resume", "race.resume", Icon::Play).shortcut(Key::Escape),
         .restart = kit::button(content, "restart", "race.restart", Icon::Restart),
         .quitToMenu = kit::button(content, "quit-to-menu", quit, quitIcon)};

@@ -5,7 +5,8 @@
 namespace cs {
 
 struct PauseMenu {
-    Widget root;  ///< Starts switched off.
+    Widget root;     ///< Starts switched off.
+    Widget content;  ///< The column of buttons.
     Widget resume, restart, quitToMenu;
 };
 

@@ -1,5 +1,7 @@
 #include "scenes/world/free_roam.h"
 
+#include "scenes/ads/offers.h"
+#include "scenes/kit/kit.h"
 #include "scenes/world/clouds.h"
 #include "scenes/world/coins.h"
 #include "scenes/world/districts.h"
@@ -21,7 +23,9 @@ void buildFreeRoam(Scene& scene) {
     addStory(scene, *world);
     addTumbleweeds(scene, *world);
     addClouds(scene, *world);
-    addPause(drive);
+    const Widget pause = addPause(drive).content;
+    kit::divider(pause);
+    addFreeRoamOffer(pause);
 }
 
 }  // namespace cs
