@@ -105,6 +105,16 @@ TEST_F(CaseTest, TheLastCaseLocksTheButtonAndAnyOtherCountLeavesNothingToOpen) {
     }
 }
 
+TEST_F(CaseTest, TheLastCaseThatHoldsAnotherLeavesOneToOpen) {
+    store.set(keys::winterBoxes, 1);
+    Case& loot = addCase({{std::string(keys::winterBoxes.name), true, 1, 1}});
+    game.playFrames();
+    loot.OpenCase();
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_EQ(count(), "1");
+    EXPECT_FALSE(locked());
+}
+
 TEST_F(CaseTest, APrizeShowsItsWindowAndACountedOneStartsFromNothing) {
     const struct {
         TestPrize prize;

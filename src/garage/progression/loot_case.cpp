@@ -65,7 +65,8 @@ void Case::OpenCase() {
         }
     }
     log().info("You won: {}", key);
-    showCount(cases - 1);
+    // Read again: a box can hold another box.
+    showCount(store().getInt(caseKey));
 }
 
 }  // namespace cs

@@ -177,6 +177,11 @@ void addClassSkip(Widget parent, ClassLock& lock, CarClass carClass) {
     kit::icon(count, Icon::Video, theme::gold);
     panel._show_count = kit::value(count, "skip-count").text();
     panel._show_need_count = kit::value(count, "skip-needed").text();
+    // Another skip panel of the class may have counted an advertisement since.
+    const Ref<Text> shown = panel._show_count;
+    line.add<Watch>(keys::classSkipAds[static_cast<int>(carClass) - 1]).onChange.add(panel, [shown](int ads) {
+        if (shown) shown->setNumber(ads);
+    });
     const Widget watch = kit::primaryButton(line, "skip-" + letter + "-watch", "ads.watch_ad", Icon::Play);
     const Prize prize{Icon::Lock, theme::gold, kit::Words("ads.skip_prize").with(letter)};
     wireOffer(panel, watch, addAdDialog(sceneOf(parent), "skip-" + letter, prize), "class_skip",
