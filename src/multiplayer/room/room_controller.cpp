@@ -18,8 +18,13 @@ void controllthecarInMultiplayer::spawned() {
 
 void controllthecarInMultiplayer::InitializeChat() {
     const Ref<Object> room = scene().findWithTag(tags::multiplayerTab);
-    if (!room) return;
-    _ChatManager = room->get<ChatManager>();
+    const Ref<ChatManager> chat = room ? room->get<ChatManager>() : Ref<ChatManager>();
+    // Over a slow line the room's chat can reach a joining game after its own car does: wait for it.
+    if (!chat || !chat->isNetworked()) {
+        after("InitializeChat", chatDelay, [this] { InitializeChat(); });
+        return;
+    }
+    _ChatManager = chat;
     _ChatManager->Initialization();
 }
 
