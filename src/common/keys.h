@@ -182,4 +182,8 @@ inline constexpr StoreFlag wallAvoidanceOff{"Fix_Camera_Collision_NO"};
 inline constexpr StoreFlag classicInventory{"ClassicInventory"};
 inline constexpr StoreFlag trafficOff{"DisableTraffic"};
 
+// The Halloween event.
+
+// The New Year event.
+
 }  // namespace cs::keys

@@ -12,6 +12,7 @@
 #include "scenes/menu/career_panel.h"
 #include "scenes/menu/championship_panel.h"
 #include "scenes/menu/daily_rewards.h"
+#include "scenes/menu/events_panel.h"
 #include "scenes/menu/main_page.h"
 #include "scenes/menu/multiplayer_panel.h"
 #include "scenes/menu/notices.h"
@@ -120,6 +121,9 @@ void buildMenu(Scene& scene) {
 
     const Widget repair = main.addFeature("repair", "repair.title", Icon::Wrench);
     fillRepairPanel(pages.addPanel(MenuPanel::Repair, "repair-panel", "repair.title", repair), dialogs);
+
+    const Widget events = main.addFeature("events", "events.title", Icon::Event);
+    fillEventsPanel(pages.addPanel(MenuPanel::Events, "events-panel", "events.title", events), dialogs);
 
     main.addShortcut("exit", "menu.exit", Icon::Exit)
         .onClick(screen.add<exitfromgamee>(), &exitfromgamee::_Exit);

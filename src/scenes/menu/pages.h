@@ -20,6 +20,7 @@ enum class MenuPanel {
     RacePass,
     Shop,
     Repair,
+    Events,
     count
 };
 

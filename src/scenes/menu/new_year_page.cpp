@@ -1,0 +1,7 @@
+#include "scenes/menu/events_panel.h"
+
+namespace cs {
+
+void fillNewYearPage(Widget, Widget) {}
+
+}  // namespace cs
