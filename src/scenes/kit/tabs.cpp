@@ -25,6 +25,16 @@ void Tabs::onStart() {
 
 namespace kit {
 
+TabbedPages::TabbedPages(Widget parent)
+    : bar_(row(parent).height(parent.touchSize())),
+      pages_(parent.child("pages").grow()),
+      tabs_(bar_.add<Tabs>()) {}
+
+void TabbedPages::add(const std::string& name, const Words& title, Icon icon,
+                      std::function<void(Widget page)> fill) {
+    tabs_.add(tab(bar_, name, title, icon), lazyPage(pages_, name + "-page", std::move(fill)));
+}
+
 Widget tab(Widget parent, std::string name, const Words& words, std::optional<Icon> which) {
     const Widget face = row(parent)
                             .on(theme::raised)

@@ -23,6 +23,20 @@ private:
 
 namespace kit {
 
+/// A bar of tabs along the top of `parent`, over the pages that they open. A page is built when it is first
+/// opened.
+class TabbedPages {
+public:
+    explicit TabbedPages(Widget parent);
+
+    /// The tab "<name>" and its page "<name>-page".
+    void add(const std::string& name, const Words& title, Icon icon, std::function<void(Widget page)> fill);
+
+private:
+    Widget bar_, pages_;
+    Tabs& tabs_;
+};
+
 /// A button that shares its row or column evenly with its like.
 Widget tab(Widget parent, std::string name, const Words& words, std::optional<Icon> icon = {});
 /// Frames a tab while it is switched on. It starts off.

@@ -9,14 +9,9 @@ namespace cs {
 
 void fillShopPanel(Widget content, Widget dialogs) {
     addDealerClock(content.object().root());
-    const Widget body = kit::column(content).grow();
-    const Widget bar = kit::row(body).height(body.touchSize());
-    const Widget pages = body.child("pages").grow();
-
-    auto& tabs = bar.add<Tabs>();
+    kit::TabbedPages pages(kit::column(content).grow());
     const auto addPage = [&](const std::string& name, const char* title, Icon icon, auto fill) {
-        tabs.add(kit::tab(bar, name, title, icon),
-                 kit::lazyPage(pages, name + "-page", [=](Widget page) { fill(page, dialogs); }));
+        pages.add(name, title, icon, [=](Widget page) { fill(page, dialogs); });
     };
     addPage("dealer", "shop.dealer", Icon::Car, fillDealerPage);
     addPage("market", "shop.market", Icon::Reputation, fillMarketPage);
