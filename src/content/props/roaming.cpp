@@ -67,17 +67,20 @@ Mesh buildBeacon(Color color) {
 }
 
 Mesh buildCandy(Color wrapper, Color stripe) {
-    constexpr float length = 0.5f, girth = 0.4f, twist = 0.1f, flare = 0.85f;
+    // Metres.
+    constexpr float length = 0.8f, girth = 0.62f, twist = 0.16f, flare = 1.35f, band = 0.32f,
+                    bandWidth = 0.08f;
     MeshBuilder mesh;
     mesh.use(shine);
     mesh.ellipsoid({}, {length, girth, girth}, 12, 8, wrapper);
     // Two bands round the sweet, and the wrapper twisted shut and flared at either end.
     for (const float side : {-1.0f, 1.0f}) {
-        const float band = side * 0.2f;
-        mesh.cylinder({band - 0.05f, 0, 0}, {band + 0.05f, 0, 0}, girth * 0.94f, girth * 0.94f, 12, stripe);
-        mesh.cylinder({side * (length - 0.05f), 0, 0}, {side * (length + 0.08f), 0, 0}, twist * 1.6f, twist,
+        const float at = side * band;
+        mesh.cylinder({at - bandWidth, 0, 0}, {at + bandWidth, 0, 0}, girth * 0.95f, girth * 0.95f, 12,
+                      stripe);
+        mesh.cylinder({side * (length - 0.08f), 0, 0}, {side * (length + 0.12f), 0, 0}, twist * 1.6f, twist,
                       6, wrapper);
-        mesh.cylinder({side * (length + 0.08f), 0, 0}, {side * flare, 0, 0}, twist, girth * 0.8f, 6, wrapper);
+        mesh.cylinder({side * (length + 0.12f), 0, 0}, {side * flare, 0, 0}, twist, girth * 0.8f, 6, wrapper);
     }
     return mesh.build();
 }

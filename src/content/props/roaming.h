@@ -15,7 +15,7 @@ Mesh buildCoinBeacon();
 /// Likewise, in any colour.
 Mesh buildBeacon(Color color);
 
-/// A wrapped sweet about 1.7 m from end to end along x, round its middle, with two bands of `stripe`.
+/// A wrapped sweet 2.7 m from end to end along x, round its middle, with two bands of `stripe`.
 Mesh buildCandy(Color wrapper, Color stripe);
 
 /// Fair-weather clouds and a storm cloud.

@@ -14,7 +14,7 @@ namespace cs {
 namespace {
 
 constexpr int candiesPerMap = 9;
-constexpr float aboveRoad = 1.3f;  // Metres.
+constexpr float aboveRoad = 1.6f;  // Metres.
 
 struct CandyLook {
     CoinType colour;
@@ -113,7 +113,7 @@ Color candyTint(CoinType colour) {
 Asset<Texture> candyPicture(Engine& engine, CoinType colour, Size size) {
     return makePicture(size, [&assets = engine.assets(), &look = lookOf(colour)] {
         const Quat gaze = euler(12, 200, 0);
-        return Picture{.view = {.pose = {gaze * axis::forward * -6.5f, gaze}, .fieldOfView = 18},
+        return Picture{.view = {.pose = {gaze * axis::forward * -10.0f, gaze}, .fieldOfView = 18},
                        .environment = {.towardsSun = {0.3f, 0.7f, 0.65f}, .sun = colors::white},
                        .models = {{candyMesh(assets, look), {{}, euler(0, 0, 20)}}},
                        .transparent = true};
