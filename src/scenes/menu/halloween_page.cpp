@@ -67,6 +67,21 @@ Widget addBuy(Widget parent, std::string name, CandyShop& shop, Method method, C
     return button;
 }
 
+bool sceneExists(Engine& engine, std::string_view name) {
+    return std::ranges::any_of(engine.scenes().all(),
+                               [&](const SceneEntry& entry) { return entry.name == name; });
+}
+
+/// The way into the night yard, once the game has it.
+void addNightYard(Widget panel) {
+    Engine& engine = panel.engine();
+    if (!sceneExists(engine, nightYard)) return;
+    kit::label(panel, "halloween.play_note", theme::small);
+    const Widget play = kit::primaryButton(panel, "night-yard", "halloween.play", Icon::Night);
+    play.height(theme::largeTouchSize);
+    leadForFree(play, engine.scenes().indexOf(nightYard), kit::loadingScreen(panel.object().scene()).root);
+}
+
 void addCounts(Widget page, CandyShop& shop) {
     const Widget panel = kit::panel(page).width(columnWidth).padded(theme::gap).gap(theme::tightGap);
     kit::heading(panel, Icon::Night, "halloween.your_candy");
@@ -81,6 +96,7 @@ void addCounts(Widget page, CandyShop& shop) {
     }
     kit::label(panel, "halloween.candy_note", theme::small);
     kit::spacer(panel);
+    addNightYard(panel);
 }
 
 struct Trade {
@@ -161,20 +177,6 @@ void addCars(Widget page, CandyShop& shop) {
              {"vespro-hex", 0, CoinType::_3Lime, 75, &CandyShop::_Buy_Lamborgini_Egoista}, shop);
 }
 
-bool sceneExists(Engine& engine, std::string_view name) {
-    return std::ranges::any_of(engine.scenes().all(),
-                               [&](const SceneEntry& entry) { return entry.name == name; });
-}
-
-void addNightYard(Widget column) {
-    Engine& engine = column.engine();
-    if (!sceneExists(engine, nightYard)) return;
-    const Widget line = kit::row(column).gap(theme::gap).aligned(Align::Start, Align::Centre);
-    kit::label(line, "halloween.play_note").grow();
-    const Widget play = kit::primaryButton(line, "night-yard", "halloween.play", Icon::Night).width(380);
-    leadForFree(play, engine.scenes().indexOf(nightYard), kit::loadingScreen(column.object().scene()).root);
-}
-
 }  // namespace
 
 void fillHalloweenPage(Widget page, Widget) {
@@ -186,12 +188,10 @@ void fillHalloweenPage(Widget page, Widget) {
     shop._Full = kit::infoMessage("halloween.full", Icon::Fuel);
     shop._CarIsOpened = kit::infoMessage("halloween.car_opened", Icon::Check);
 
-    const Widget column = kit::column(page).filling().gap(theme::gap);
-    const Widget shelves = kit::row(column).grow().gap(theme::gap);
+    const Widget shelves = kit::row(page).filling().gap(theme::gap);
     addCounts(shelves, shop);
     addTrades(shelves, shop);
     addCars(shelves, shop);
-    addNightYard(column);
     holder.object().setActive(true);
 }
 

@@ -74,7 +74,8 @@ void addCandy(Object& parent, Assets& assets, const CandyLook& look, const Pose&
     fiend._Vallet = look.colour;
     // The candy is its own sweet: it goes with its trigger.
     fiend._red = fiend._purple = fiend._lime = candy;
-    fiend._msg = kit::infoMessage(kit::Words(std::string("halloween.picked_") + look.name), Icon::Sparkle);
+    fiend._msg = kit::pickupMessage(kit::Words(std::string("halloween.picked_") + look.name), Icon::Sparkle,
+                                    look.wrapper);
 
     Object& sweet = candy.addChild("sweet", {axis::up * aboveRoad});
     sweet.addChild("body").add<MeshRenderer>(candyMesh(assets, look));
