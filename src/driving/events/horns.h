@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/audio_source.h"
+#include "platform/scene/object.h"
 
 // The hot rod's horns in the night yard.
 
