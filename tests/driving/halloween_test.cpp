@@ -3,6 +3,7 @@
 #include "common/keys.h"
 #include "common/tags.h"
 #include "driving/events/candy_shop.h"
+#include "driving/events/horns.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
@@ -199,6 +200,64 @@ TEST_F(Halloween, TheColourDisplayShowsOneSweetAndThePrizeIsLimeCandy) {
     auto& prize = scene().create("prize").add<PrizeForEventModeHalloween>();
     prize._Prize();
     EXPECT_EQ(store.get(keys::candy[2]), 13);
+}
+
+/// Seconds, from the start, of each frame in which something was heard.
+std::vector<double> hornsHeard(TestGame& game, double seconds) {
+    std::vector<double> heard;
+    for (int frame = 0; frame < static_cast<int>(seconds / TestGame::frameLength); ++frame) {
+        game.playFrames();
+        const std::vector<float> mixed = game.engine().audio().mixLoopback(TestGame::frameLength);
+        if (std::ranges::any_of(mixed, [](float sample) { return std::abs(sample) > 1e-3f; }))
+            heard.push_back(frame * TestGame::frameLength);
+    }
+    return heard;
+}
+
+Asset<AudioClip> blip() {
+    return makeAsset(AudioClip{.length = 0.1f, .render = [] { return std::vector<float>(4410, 0.5f); }});
+}
+
+TEST(Horns, TheYardsHornSoundsEveryThirtyToFiftyNineSeconds) {
+    TestGame game({.audio = AudioOutput::Loopback});
+    game.build([](Scene& scene) {
+        scene.create("ears").add<AudioListener>();
+        Object& car = scene.create("hot rod");
+        auto& horn = car.add<BeepBeepVGolove>();
+        horn.BeepBeep1 = horn.BeepBeep2 = blip();
+        horn.src = car.add<AudioSource>();
+    });
+    const std::vector<double> heard = hornsHeard(game, 240);
+    ASSERT_FALSE(heard.empty());
+    // The blasts, each some frames long: their starts are 30 to 59 seconds apart.
+    std::vector<double> starts{heard.front()};
+    for (std::size_t i = 1; i < heard.size(); ++i) {
+        if (heard[i] - heard[i - 1] > 1) starts.push_back(heard[i]);
+    }
+    EXPECT_GE(starts.size(), 4u);
+    EXPECT_GE(starts.front(), 29.9);
+    EXPECT_LE(starts.front(), 59.1);
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        EXPECT_GE(starts[i] - starts[i - 1], 29.9);
+        EXPECT_LE(starts[i] - starts[i - 1], 59.1);
+    }
+}
+
+TEST(Horns, TheCutScenesHornSoundsEachTimeItIsSwitchedOn) {
+    TestGame game({.audio = AudioOutput::Loopback});
+    Ref<Object> shot;
+    game.build([&](Scene& scene) {
+        scene.create("ears").add<AudioListener>();
+        shot = scene.create("shot");
+        auto& horn = shot->add<BeepBeepInCutScene>();
+        horn._beep_beep = blip();
+        horn._beepBeep = scene.create("speaker").add<AudioSource>();
+    });
+    EXPECT_FALSE(hornsHeard(game, 0.5).empty());
+    EXPECT_TRUE(hornsHeard(game, 0.5).empty());
+    shot->setActive(false);
+    shot->setActive(true);
+    EXPECT_FALSE(hornsHeard(game, 0.5).empty());
 }
 
 }  // namespace
