@@ -183,6 +183,14 @@ inline constexpr StoreFlag classicInventory{"ClassicInventory"};
 inline constexpr StoreFlag trafficOff{"DisableTraffic"};
 
 // The Halloween event.
+/// Candy held, in the order of `CoinType`: red, purple, lime.
+inline constexpr StoreKey<int> candy[] = {{"candy_red"}, {"candy_purple"}, {"candy_lime"}};
+/// How far the event hot rod has been bought: 0 nothing, 1 stock, 2 tune1, 3 tune2.
+inline constexpr StoreKey<int> hotRodLevel{"HotRod_Level2024"};
+// The event cars' ownership keys, which the catalogue lists too.
+inline constexpr StoreFlag hotRodOwned[] = {
+    {"hotrodstock_stock_was_bought"}, {"hotrod1_tune1_was_bought"}, {"hotrod2_tune2_was_bought"}};
+inline constexpr StoreFlag eventSupercarOwned{"lamborginiegoistaHalloween_was_bought"};
 
 // The New Year event.
 

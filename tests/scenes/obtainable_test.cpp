@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "common/keys.h"
 #include "garage/catalogue/catalogue.h"
 #include "garage/progression/achievements.h"
 #include "garage/progression/pass_ladder.h"
@@ -56,6 +57,13 @@ std::set<std::string> obtainableKeys(FrontGame& game) {
         game.shown("promo-code")->get<InputField>()->setText(code);
         game.press("promo-apply");
     }
+
+    // The candy shop, with candy enough for all it sells, one level of the hot rod after the other.
+    for (const StoreKey<int>& candy : keys::candy) game.store().set(candy, 1000);
+    game.press("events");
+    for (const char* offer : {"buy-hot-rod-0", "buy-hot-rod-1", "buy-hot-rod-2", "buy-supercar"})
+        game.press(offer);
+
     for (const CarVariant& car : cars->variants) {
         if (game.store().has(car.ownershipKey)) keys.insert(car.ownershipKey);
     }
@@ -76,8 +84,7 @@ TEST(Obtainable, EveryCarAndWheelSetHasAWayToBeOwned) {
             missing.push_back(wheels.type);
         }
     }
-    // The Halloween event's candy shop and quest are still to come.
-    EXPECT_THAT(missing, testing::UnorderedElementsAre("ember", "ember", "ember", "vespro-hex"));
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 }  // namespace

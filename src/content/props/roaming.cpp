@@ -47,17 +47,40 @@ Mesh buildCoin() {
 }
 
 Mesh buildCoinBeacon() {
+    return buildBeacon(gold);
+}
+
+Mesh buildBeacon(Color color) {
     constexpr int sides = 8;
     constexpr float radius = 0.4f, height = 7;
     MeshBuilder mesh;
     mesh.use(light);
     const auto corner = [&](int side, float y) -> Mesh::Vertex {
         const Vec3 out = compass(static_cast<float>(side) / sides) * radius;
-        return {out + axis::up * y, axis::up, y > 0 ? gold.shaded(0) : gold.shaded(0.16f)};
+        return {out + axis::up * y, axis::up, y > 0 ? color.shaded(0) : color.shaded(0.16f)};
     };
     for (int side = 0; side < sides; ++side) {
         mesh.triangle(corner(side, 0), corner(side, height), corner(side + 1, 0));
         mesh.triangle(corner(side + 1, 0), corner(side, height), corner(side + 1, height));
+    }
+    return mesh.build();
+}
+
+Mesh buildCandy(Color wrapper, Color stripe) {
+    // Metres.
+    constexpr float length = 0.8f, girth = 0.62f, twist = 0.16f, flare = 1.35f, band = 0.32f,
+                    bandWidth = 0.08f;
+    MeshBuilder mesh;
+    mesh.use(shine);
+    mesh.ellipsoid({}, {length, girth, girth}, 12, 8, wrapper);
+    // Two bands round the sweet, and the wrapper twisted shut and flared at either end.
+    for (const float side : {-1.0f, 1.0f}) {
+        const float at = side * band;
+        mesh.cylinder({at - bandWidth, 0, 0}, {at + bandWidth, 0, 0}, girth * 0.95f, girth * 0.95f, 12,
+                      stripe);
+        mesh.cylinder({side * (length - 0.08f), 0, 0}, {side * (length + 0.12f), 0, 0}, twist * 1.6f, twist,
+                      6, wrapper);
+        mesh.cylinder({side * (length + 0.12f), 0, 0}, {side * flare, 0, 0}, twist, girth * 0.8f, 6, wrapper);
     }
     return mesh.build();
 }

@@ -12,6 +12,11 @@ namespace cs {
 Mesh buildCoin();
 /// A faint column of gold light over a coin, for finding it from afar.
 Mesh buildCoinBeacon();
+/// Likewise, in any colour.
+Mesh buildBeacon(Color color);
+
+/// A wrapped sweet 2.7 m from end to end along x, round its middle, with two bands of `stripe`.
+Mesh buildCandy(Color wrapper, Color stripe);
 
 /// Fair-weather clouds and a storm cloud.
 enum class CloudKind { Heap, Bank, Storm };

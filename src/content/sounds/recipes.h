@@ -14,6 +14,8 @@ Wave turbo(float length);
 Wave backfire(float length);
 Wave crash(float length);
 Wave horn(float length);
+Wave doubleHorn(float length);  ///< Two blasts, the second held.
+Wave klaxon(float length);      ///< An old car's horn, which winds up.
 Wave sirenLoop(float length);
 
 // ambient_sounds.cpp

@@ -25,6 +25,8 @@ constexpr Recipe recipes[] = {
     {Sound::Backfire, synth::backfire, 0.6f, 0.45f},
     {Sound::Crash, synth::crash, 1.1f, 0.6f},
     {Sound::Horn, synth::horn, 0.55f, 0.45f},
+    {Sound::DoubleHorn, synth::doubleHorn, 0.75f, 0.45f},
+    {Sound::Klaxon, synth::klaxon, 1.1f, 0.4f},
     {Sound::Siren, synth::sirenLoop, 4, 0.09f},
     {Sound::Click, synth::click, 0.08f, 0.35f},
     {Sound::CountdownBeep, synth::countdownBeep, 0.22f, 0.3f},

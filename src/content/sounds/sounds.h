@@ -18,6 +18,8 @@ enum class Sound {
     Backfire,
     Crash,
     Horn,
+    DoubleHorn,
+    Klaxon,
     Siren,  ///< Loops.
     Click,
     CountdownBeep,

@@ -178,4 +178,25 @@ Wave horn(float length) {
     });
 }
 
+Wave doubleHorn(float length) {
+    Oscillator low, high;
+    Body trumpet{{480, 1.5f, 1}, {1250, 3, 0.9f}, {2500, 4, 0.7f}};
+    constexpr float gap = 0.24f;  // Seconds from the first blast to the second.
+    return render(length, [&](float t, float) {
+        const float blasts = held(t, 0.012f, 0.17f, 0.04f) + held(t - gap, 0.012f, length - gap, 0.07f);
+        return trumpet(std::tanh(1.5f * (low.saw(415) + high.saw(523)))) * blasts;
+    });
+}
+
+Wave klaxon(float length) {
+    Oscillator reed, buzz;
+    Body bell{{380, 1.2f, 1}, {900, 2.5f, 0.8f}, {1900, 3.5f, 0.5f}};
+    return render(length, [&](float t, float) {
+        // The crank winds the rotor up: the note slides up, then holds with a rattle in it.
+        const float note = 190 + 150 * smoothstep(0.05f, 0.45f, t);
+        const float rattle = 1 + 0.25f * buzz.sine(31);
+        return bell(std::tanh(2.2f * reed.saw(note) * rattle)) * held(t, 0.03f, length, 0.12f);
+    });
+}
+
 }  // namespace cs::synth

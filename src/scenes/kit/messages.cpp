@@ -12,6 +12,7 @@ namespace {
 
 constexpr int aboveEverything = 2000;
 constexpr Vec2 fromAbove{0, -40};
+constexpr Vec2 overTheRoad{0.5f, 0.3f};
 
 /// The life of a message. It goes by real time, so that a pause does not keep it up.
 class Message : public Component {
@@ -39,7 +40,11 @@ private:
     double goesAt_ = 0;
 };
 
-Template message(std::string name, const Words& words, Icon which, Color tint, Sound sound) {
+/// Where a message stands: just below the top bar, or in a drive a third of the way down, clear of the HUD.
+enum class Place { BelowTopBar, OverTheRoad };
+
+Template message(std::string name, const Words& words, Icon which, Color tint, Sound sound,
+                 Place place = Place::BelowTopBar) {
     return {std::move(name), [=](Object& object) {
                 object.add<RectTransform>();
                 object.add<Canvas>(aboveEverything);
@@ -49,7 +54,11 @@ Template message(std::string name, const Words& words, Icon which, Color tint, S
                 // Just below the top bar, where the cash that it is often about stays in sight.
                 const float belowTopBar = theme::margin + Widget(object).touchSize();
                 const Widget plate = row(object).padded({theme::wideGap, theme::gap});
-                plate.at(anchor::top, belowTopBar).entering(fromAbove);
+                if (place == Place::BelowTopBar) {
+                    plate.at(anchor::top, belowTopBar).entering(fromAbove);
+                } else {
+                    plate.at(overTheRoad, 0).entering(fromAbove);
+                }
                 plate
                     .add<Image>(ImageStyle{.color = theme::night,
                                            .cornerRadius = theme::panelRadius,
@@ -73,6 +82,10 @@ Template declinedMessage(const Words& words) {
 
 Template infoMessage(const Words& words, Icon icon) {
     return message("info", words, icon, theme::gold, Sound::Notice);
+}
+
+Template pickupMessage(const Words& words, Icon icon, Color tint) {
+    return message("pickup", words, icon, tint, Sound::Cash, Place::OverTheRoad);
 }
 
 }  // namespace cs::kit

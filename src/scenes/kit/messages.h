@@ -13,5 +13,7 @@ Template acceptedMessage(const Words& words);
 Template declinedMessage(const Words& words = "kit.no_money");
 /// It is called "info".
 Template infoMessage(const Words& words, Icon icon = Icon::Info);
+/// Something picked up on the road. It stands over the road, clear of the HUD, and is called "pickup".
+Template pickupMessage(const Words& words, Icon icon, Color tint);
 
 }  // namespace cs::kit

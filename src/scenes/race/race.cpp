@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "scenes/maps/map_scene.h"
+#include "scenes/race/candies.h"
 #include "scenes/race/out_of_bounds.h"
 
 namespace cs {
@@ -55,6 +56,7 @@ Race addRace(Scene& scene, const MapData& map, const RaceTitle& title, Retries r
     race.finishCamera = addFinishCamera(scene, race.car, race.cameras, map.finish);
     race.finished = addFinished(race);
     race.outOfBounds = addOutOfBounds(race);
+    addCandies(race);
     addPause(race);
     return race;
 }
