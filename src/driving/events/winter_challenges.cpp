@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/tags.h"
+#include "driving/ai/sensors.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
@@ -65,9 +66,8 @@ void CheckDistance::onStart() {
 }
 
 void CheckDistance::StartCountning() {
-    _target = scene().findWithTag(tags::playerCar);
-    if (!_target) return log().error("Объект с тегом 'PlayerCar' не найден! Проверьте его наличие в сцене.");
-    log().info("Объект с тегом 'PlayerCar' найден: {}", _target->name);
+    _target = findPlayerCar(*this);
+    if (!_target) return;
     every("measure", 0, checkInterval, [this] { measure(); });
 }
 
