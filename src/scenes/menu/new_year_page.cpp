@@ -160,14 +160,18 @@ void addTrade(Widget grid, const TradeRow& row, NewYearCandyShoptwentyfive& shop
 }
 
 /// Opens the shop on its cases, where the winter boxes are opened.
-void leadToCases(Widget button) {
-    button.button().onClick.add(button.button(), [&scene = button.object().scene()] {
-        const Ref<PanelTurnOnOff> switcher = scene.find<PanelTurnOnOff>();
+class LeadsToCases : public Component {
+public:
+    void open() {
+        const Ref<PanelTurnOnOff> switcher = scene().find<PanelTurnOnOff>();
+        // The events make way at once, and the shop slides in over the menu as if opened from there.
+        switcher->Panels[static_cast<int>(MenuPanel::Events)]->setActive(false);
         switcher->_ActivatePanel(static_cast<int>(MenuPanel::Shop));
         const Ref<Object> shop = switcher->Panels[static_cast<int>(MenuPanel::Shop)];
-        shop->getInChildren<Tabs>()->open(casesTab);
-    });
-}
+        // Once its tabs have started, which opens the first.
+        after("cases", 0, [shop] { shop->getInChildren<Tabs>()->open(casesTab); });
+    }
+};
 
 void addBoxes(Widget parent, NewYearCandyShoptwentyfive& shop) {
     const Widget none =
@@ -183,7 +187,8 @@ void addBoxes(Widget parent, NewYearCandyShoptwentyfive& shop) {
         .tinted(theme::gold)
         .add<Readout>([](const Store& store) { return std::to_string(store.get(keys::winterBoxes)); });
     kit::spacer(some);
-    leadToCases(kit::primaryButton(some, "winter-boxes-open", "winter.open_boxes", Icon::Gift));
+    const Widget open = kit::primaryButton(some, "winter-boxes-open", "winter.open_boxes", Icon::Gift);
+    open.onClick(open.add<LeadsToCases>(), &LeadsToCases::open);
     shop._HaveWinterBoxes = some;
 }
 
