@@ -14,7 +14,7 @@ namespace cs {
 namespace {
 
 constexpr const char* runMap = "winter";
-constexpr const char* arenaMap = "winter-arena";
+constexpr const char* arenaMap = "winter_arena";
 
 /// The plain car of the derby, and the police car of the survival.
 const PoliceModel derbyCar{"brawler", 36};
