@@ -27,7 +27,9 @@ constexpr float flashTime = 0.5f;  // Seconds.
 CarLooks addLooks(Object& car, const PoliceModel& police, Hunter hunter) {
     Engine& engine = car.scene().engine();
     const Asset<CarModel> model = loadCar(engine, police.body, 0);
-    if (hunter == Hunter::Rammer) return addSharedCarLooks(car, *model);
+    // A derby's rammers crowd round the player, so only the nearest are drawn in full.
+    constexpr float rammersInFull = 14;  // Metres.
+    if (hunter == Hunter::Rammer) return addSharedCarLooks(car, *model, rammersInFull);
     Object& bar = car.addChild("light bar", {{0, -chassis::originHeight - model->body.drop, 0}});
     bar.add<MeshRenderer>(
            engine.assets().get<Mesh>(police.body + " light bar", [&] { return buildLightBar(*model); }))
@@ -130,7 +132,8 @@ Template policeCar(Engine& engine, const PoliceModel& model, float lowest, Hunte
         addFeeler(car, addDriver(car));
         addBumper(car, hunter);
         addSounds(car, hunter);
-        addTyreSmoke(car);
+        // A derby fills with rammers, which never stop coming: they leave out the smoke.
+        if (hunter != Hunter::Rammer) addTyreSmoke(car);
         for (const Ref<Object>& placeholder : controller.m_WheelMeshes) placeholder->destroy();
         controller.m_WheelMeshes = addLooks(car, model, hunter).wheels;
     };
