@@ -28,6 +28,8 @@ Race addWinterRace(Scene& scene, const char* mapName, const kit::Words& mode, co
     Race race = addRace(scene, map, {fmt::format("winter.{}", mapName), mode, goal}, Retries::Free);
     // A challenge has no finish: only its clock ends it.
     race.finishLine->destroy();
+    // Nor is it scored for drifting.
+    race.hud.scoreBoard.hidden();
     addMapMusic(scene, "mountain");
     return race;
 }
