@@ -1,5 +1,5 @@
-// The figures that the game is held to, at 1280x720: alone on the beach, with a rival on every map, and in
-// the garage; and those of its server. Each label gives the goal.
+// The figures that the game is held to, at 1280x720: alone on the beach, with a rival on every map, in the
+// New Year's challenges, and in the garage; and those of its server. Each label gives the goal.
 
 #include <chrono>
 #include <fstream>
@@ -27,6 +27,7 @@
 #include "scenes/maps/map_scene.h"
 #include "scenes/world/world_scene.h"
 #include "timing.h"
+#include "winter_figures.h"
 
 namespace cs::playtest {
 namespace {
@@ -255,6 +256,9 @@ void add(const std::string& name, int times, Figure figure, Args... args) {
 void addFigures() {
     std::vector<std::string> races{"solo-beach"};
     for (const char* map : raceMaps) races.push_back(fmt::format("rival-{}", map));
+    // The New Year's challenges, on maps of their own, are held to the races' figures.
+    for (const char* challenge : {"winter-distance", "winter-derby", "winter-police"})
+        races.push_back(challenge);
 
     // The child processes come first: a child's peak memory is never below its parent's at the fork.
     for (const std::string& race : races)
@@ -306,6 +310,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     cs::playtest::addFigures();
     cs::playtest::addChaseFigures();
+    cs::playtest::addWinterFigures();
     cs::playtest::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }

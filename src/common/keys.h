@@ -192,6 +192,13 @@ inline constexpr StoreFlag hotRodOwned[] = {
     {"hotrodstock_stock_was_bought"}, {"hotrod1_tune1_was_bought"}, {"hotrod2_tune2_was_bought"}};
 inline constexpr StoreFlag eventSupercarOwned{"lamborginiegoistaHalloween_was_bought"};
 
-// The New Year event.
+// The New Year event. Treats and bags read 0 where absent.
+inline constexpr StoreKey<int> snowflakes{"Snowflake_2025"};
+inline constexpr StoreKey<int> candies{"Candy_2025"};
+inline constexpr StoreKey<int> mandarines{"Mandarine_2025"};
+inline constexpr StoreKey<int> candyBags{"Candy_Bag"};             ///< Unopened.
+inline constexpr StoreKey<int> distanceRecord{"Record_Distance"};  ///< Metres.
+inline constexpr StoreKey<int> derbyRecord{
+    "Record_NY_Derby"};  ///< Seconds, of the derby and the police survival.
 
 }  // namespace cs::keys

@@ -18,8 +18,10 @@ inline constexpr std::string_view mainCamera = "MainCamera";
 inline constexpr std::string_view finish = "FINISH";
 inline constexpr std::string_view carPreview = "CAR";
 inline constexpr std::string_view wheelPreview = "WHEELS";
-inline constexpr std::string_view rival = "EnemyRacer";     ///< The rival's collider.
-inline constexpr std::string_view driftZone = "ENEMY";      ///< Where a rival drifts and scores.
+inline constexpr std::string_view rival = "EnemyRacer";  ///< The rival's collider.
+inline constexpr std::string_view driftZone = "ENEMY";   ///< Where a rival drifts and scores.
+/// The ramming collider of a car that the winter survivals count as a hit. It shares the drift zone's name.
+inline constexpr std::string_view rammer = "ENEMY";
 inline constexpr std::string_view troll = "ABSOLUTETROLL";  ///< What ends the scripted scene of free roam.
 /// The zones of free roam, in the order of `MusicInFullMap`'s sources.
 inline constexpr std::array<std::string_view, 8> musicZones{

@@ -10,6 +10,7 @@
 #include "scenes/rooms/room_scene.h"
 #include "scenes/shared_objects.h"
 #include "scenes/tutorials/tutorial_scenes.h"
+#include "scenes/winter/winter_scenes.h"
 #include "scenes/world/free_roam.h"
 
 namespace cs {
@@ -39,6 +40,11 @@ List<SceneEntry> gameScenes() {
     std::ranges::move(tutorialScenes(), std::back_inserter(scenes));
     scenes.push_back({"free-roam", buildFreeRoam});
     scenes.push_back({"police", buildPoliceChase});
+    // The New Year event.
+    for (const SceneEntry& winter : {SceneEntry{"winter-distance", buildWinterDistance},
+                                     {"winter-derby", buildWinterDerby},
+                                     {"winter-police", buildWinterPolice}})
+        scenes.push_back(winter);
     scenes.push_back({"room-maps", buildRoomMaps});
     for (const char* map : raceMaps) {
         scenes.push_back({fmt::format("room-{}", map),

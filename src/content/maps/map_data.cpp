@@ -49,6 +49,7 @@ MapData::MapData(std::string name, const Data& file)
         duel = readPracticeDuel(file["school"]);
         return;
     }
+    if (!file.has("solo")) return;  // A map of the seasonal events has none of the races.
     solo = {file["solo"]["targetScore"].integer(0, 1'000'000), readSeconds(file["solo"]["timeLimit"])};
     timeAttack = readTimeAttack(file["timeAttack"]);
     duel = readDuel(file["duel"]);

@@ -39,7 +39,7 @@ struct MapData {
     Pose start;       ///< On the ground, in the middle of the grid.
     Pose rivalStart;  ///< To the right of that.
     Pose finish;      ///< On the ground, in the middle of the finish line.
-    // The driving school has no races, and sets only the duel's rival.
+    // The driving school has no races, and sets only the duel's rival; an event's map sets none of them.
     Solo solo{};
     TimeAttack timeAttack{};
     Duel duel{};

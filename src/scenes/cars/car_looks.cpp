@@ -143,7 +143,7 @@ CarLooks addBodyAndHubs(Object& car, const CarModel& model, const Asset<CarBody>
 /// Shows a car in full only while the main camera is near it.
 class DetailSwitch : public Component {
 public:
-    DetailSwitch(Object& near, Object& far) : near_(near), far_(far) {}
+    DetailSwitch(Object& near, Object& far, float reach) : near_(near), far_(far), reach_(reach) {}
 
 private:
     void onStart() override {
@@ -153,13 +153,13 @@ private:
     }
 
     void choose() {
-        constexpr float reach = 30;  // Metres.
-        const bool near = glm::distance(camera_->position(), object().position()) < reach;
+        const bool near = glm::distance(camera_->position(), object().position()) < reach_;
         near_->setActive(near);
         far_->setActive(!near);
     }
 
     Ref<Object> near_, far_, camera_;
+    float reach_;  ///< Metres.
 };
 
 }  // namespace
@@ -180,7 +180,7 @@ CarLooks addCarLooksWithoutWheels(Object& car, const CarModel& model) {
     return addBodyAndHubs(car, model, bodyOf(model));
 }
 
-CarLooks addSharedCarLooks(Object& car, const CarModel& model) {
+CarLooks addSharedCarLooks(Object& car, const CarModel& model, float nearReach) {
     Assets& assets = car.scene().engine().assets();
     const std::string name = fmt::format("{} {}", model.id, model.level);
     const auto meshes = assets.get<CarBody>(name, [&] { return buildCarBody(model); });
@@ -193,7 +193,7 @@ CarLooks addSharedCarLooks(Object& car, const CarModel& model) {
     far.setActive(false);
     far.add<MeshRenderer>(assets.get<Mesh>(name + " far", [&] { return buildFarBody(model); })).blobShadow =
         footprintOf(*meshes);
-    car.add<DetailSwitch>(near, far);
+    car.add<DetailSwitch>(near, far, nearReach);
     looks.far = far;
     return looks;
 }

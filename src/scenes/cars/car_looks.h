@@ -30,8 +30,9 @@ struct CarLooks {
 CarLooks addCarLooks(Object& car, const CarModel& model, const std::string& wheelType = "stock");
 /// Likewise, with nothing on its hubs.
 CarLooks addCarLooksWithoutWheels(Object& car, const CarModel& model);
-/// For a model that is on the road many times over: all share their meshes, and far ones are drawn coarsely.
-CarLooks addSharedCarLooks(Object& car, const CarModel& model);
+/// For a model that is on the road many times over: all share their meshes, and those beyond `nearReach`
+/// metres of the main camera are drawn coarsely.
+CarLooks addSharedCarLooks(Object& car, const CarModel& model, float nearReach = 30);
 
 /// A wheel on one of `CarLooks::hubs`.
 Object& addWheel(Object& hub, const std::string& wheelType);

@@ -24,9 +24,12 @@ constexpr float sirenRange = 130;
 
 constexpr float flashTime = 0.5f;  // Seconds.
 
-CarLooks addLooks(Object& car, const PoliceModel& police) {
+CarLooks addLooks(Object& car, const PoliceModel& police, Hunter hunter) {
     Engine& engine = car.scene().engine();
     const Asset<CarModel> model = loadCar(engine, police.body, 0);
+    // A derby's rammers crowd round the player, so only the nearest are drawn in full.
+    constexpr float rammersInFull = 14;  // Metres.
+    if (hunter == Hunter::Rammer) return addSharedCarLooks(car, *model, rammersInFull);
     Object& bar = car.addChild("light bar", {{0, -chassis::originHeight - model->body.drop, 0}});
     bar.add<MeshRenderer>(
            engine.assets().get<Mesh>(police.body + " light bar", [&] { return buildLightBar(*model); }))
@@ -64,17 +67,21 @@ void addFeeler(Object& car, PoliceAIControl& driver) {
 }
 
 /// Hurts the player's car in a chase for as long as they touch: the player's car is met by a volume a little
-/// larger than its own hull, and this is as large as the hull.
-void addBumper(Object& car) {
+/// larger than its own hull, and this is as large as the hull. A rammer's only counts as a hit.
+void addBumper(Object& car, Hunter hunter) {
     constexpr Vec3 size{1.8f, 1.05f, 4.3f}, centre{0, 0.33f, 0};
     Object& bumper = car.addChild("bumper");
     bumper.add<Collider>(Collider::Box{size}, centre).isTrigger = true;
+    if (hunter != Hunter::Police) {
+        bumper.tag = tags::rammer;
+        return;
+    }
     auto& damage = bumper.add<HealthPointsPoliceSystem>();
     damage._tags = {std::string(tags::playerChasing)};
     damage.TEXT_HP_TAG = tags::chaseHealth;
 }
 
-void addSounds(Object& car) {
+void addSounds(Object& car, Hunter hunter) {
     Engine& engine = car.scene().engine();
     auto& motor = car.add<CarAudio>();
     motor.engineSoundStyle = CarAudio::EngineAudioOptions::Simple;
@@ -83,6 +90,7 @@ void addSounds(Object& car) {
     motor.lowPitchMax = 2.3f;
     motor.highPitchMultiplier = 1;
 
+    if (hunter == Hunter::Rammer) return;
     // On a child, because the engine sound clears its own object of sources.
     auto& siren = car.addChild("siren").add<AudioSource>();
     siren.clip = sound(engine.assets(), Sound::Siren);
@@ -106,27 +114,28 @@ void addSolid(Object& object, Vec3 size, Vec3 centre) {
 
 }  // namespace
 
-Template policeCar(Engine& engine, const PoliceModel& model, float lowest) {
+Template policeCar(Engine& engine, const PoliceModel& model, float lowest, Hunter hunter) {
     // Looks that are never shown, and hold the meshes for as long as the scene lasts.
     Object& spare = engine.scene().create(model.body + " meshes");
     spare.setActive(false);
-    addLooks(spare, model);
+    addLooks(spare, model, hunter);
 
-    const auto build = [model, lowest](Object& car) {
+    const auto build = [model, lowest, hunter](Object& car) {
         car.layer = layers::chase;
         CarController& controller = makeAiDriven(car, model.topSpeed);
         controller.m_FullTorqueOverAllWheels = 4200;
         controller.m_ReverseTorque = 400;
         car.tag = car.getInChildren<Collider>()->object().tag = tags::policeCar;
         car.add<MakesRoom>();
-        car.add<JoinsAtSpeed>();
+        if (hunter == Hunter::Police) car.add<JoinsAtSpeed>();
         car.add<WreckRemoval>(lowest);
         addFeeler(car, addDriver(car));
-        addBumper(car);
-        addSounds(car);
-        addTyreSmoke(car);
+        addBumper(car, hunter);
+        addSounds(car, hunter);
+        // A derby fills with rammers, which never stop coming: they leave out the smoke.
+        if (hunter != Hunter::Rammer) addTyreSmoke(car);
         for (const Ref<Object>& placeholder : controller.m_WheelMeshes) placeholder->destroy();
-        controller.m_WheelMeshes = addLooks(car, model).wheels;
+        controller.m_WheelMeshes = addLooks(car, model, hunter).wheels;
     };
     return {model.body, build};
 }
@@ -142,7 +151,7 @@ Template roadBlock(const PoliceModel& model, float width) {
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 place{side * (halfGap + carSize.z / 2), chassis::originHeight, 0};
             Object& car = block.addChild("parked car", {place, euler(0, -side * 80, 0)});
-            addLooks(car, model);
+            addLooks(car, model, Hunter::Police);
             addSolid(car, carSize, {0, carSize.y / 2 - chassis::originHeight, 0});
 
             for (float x = halfGap + carSize.z; x < width / 2; x += barrierSize.x) {

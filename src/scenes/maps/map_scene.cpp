@@ -92,6 +92,7 @@ Object& addMap(Scene& scene, const MapData& map) {
     addSolid(root, "barriers", map, buildBarrierWalls, barrierFriction).layer = layers::barrier;
     if (map.file.has("ambience")) addAmbience(root, map.file["ambience"]);
     if (map.file.has("petals")) addPetals(root, map.file["petals"].color());
+    if (map.file.has("snow")) addSnowfall(root, map.file["snow"].color());
     return root;
 }
 

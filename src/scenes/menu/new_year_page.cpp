@@ -1,7 +1,228 @@
+#include "common/keys.h"
+#include "frontend/menu/panel_switcher.h"
+#include "garage/progression/treat_shop.h"
+#include "platform/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/messages.h"
+#include "scenes/kit/readout.h"
+#include "scenes/kit/tabs.h"
+#include "scenes/menu/departures.h"
 #include "scenes/menu/events_panel.h"
+#include "scenes/menu/pages.h"
 
 namespace cs {
 
-void fillNewYearPage(Widget, Widget) {}
+namespace {
+
+constexpr float lockTime = 0.4f;  ///< Seconds that a trade's button stays locked after its press.
+constexpr int casesTab = 2;       ///< Of the shop.
+
+struct Challenge {
+    const char* scene;
+    const char* mode;
+    Icon icon;
+    StoreKey<int> record;
+    const char* unit;
+};
+
+constexpr Challenge challenges[] = {
+    {"winter-distance", "winter.distance_mode", Icon::Route, keys::distanceRecord, "winter.metres"},
+    {"winter-derby", "winter.derby_mode", Icon::Car, keys::derbyRecord, "race.seconds"},
+    {"winter-police", "winter.police_mode", Icon::Police, keys::derbyRecord, "race.seconds"},
+};
+
+struct Treat {
+    const char* name;
+    Icon icon;
+    Color tint;
+};
+
+constexpr Treat snowflake{"snowflakes", Icon::Snowflake, theme::fuel};
+constexpr Treat candy{"candies", Icon::Candy, Color::hex(0xff6fae)};
+constexpr Treat mandarine{"mandarines", Icon::Mandarine, Color::hex(0xff9a2e)};
+
+using Trade = void (NewYearCandyShoptwentyfive::*)();
+
+struct TradeRow {
+    const char* name;
+    Trade trade;
+    std::vector<std::pair<Treat, int>> costs;
+    Icon gainIcon;
+    Color gainTint;
+    const char* gain;
+};
+
+const TradeRow trades[] = {
+    {"snowflake",
+     &NewYearCandyShoptwentyfive::Trade_to_Snowflake,
+     {{candy, 1}, {mandarine, 1}},
+     snowflake.icon,
+     snowflake.tint,
+     "winter.gain_snowflake"},
+    {"candy",
+     &NewYearCandyShoptwentyfive::Trade_to_Candy,
+     {{mandarine, 1}, {snowflake, 1}},
+     candy.icon,
+     candy.tint,
+     "winter.gain_candy"},
+    {"mandarine",
+     &NewYearCandyShoptwentyfive::Trade_to_Mandarine,
+     {{candy, 1}, {snowflake, 1}},
+     mandarine.icon,
+     mandarine.tint,
+     "winter.gain_mandarine"},
+    {"money",
+     &NewYearCandyShoptwentyfive::Trade_to_Money,
+     {{candy, 1}, {mandarine, 1}, {snowflake, 1}},
+     Icon::Cash,
+     theme::money,
+     "winter.gain_money"},
+    {"fuel",
+     &NewYearCandyShoptwentyfive::Trade_to_Fuel,
+     {{candy, 1}, {snowflake, 2}},
+     Icon::Fuel,
+     theme::fuel,
+     "winter.gain_fuel"},
+    {"box",
+     &NewYearCandyShoptwentyfive::Trade_to_WinterBox,
+     {{candy, 3}, {mandarine, 3}, {snowflake, 2}},
+     Icon::Gift,
+     theme::gold,
+     "winter.gain_box"},
+};
+
+/// Unlocks its button a moment after each press, so that one press makes one trade.
+class BriefLock : public Component {
+public:
+    explicit BriefLock(Button& button) : button_(button) {
+        button.onClick.add(button, [this] {
+            button_->interactable = false;
+            after("unlock", lockTime, [this] { button_->interactable = true; });
+        });
+    }
+
+private:
+    Ref<Button> button_;
+};
+
+Widget briefLocked(Widget button) {
+    button.add<BriefLock>(button.button());
+    return button;
+}
+
+void addChallenge(Widget parent, const Challenge& challenge) {
+    const Widget card = kit::panel(parent).named(fmt::format("challenge-{}", challenge.scene)).grow();
+    const Widget line = kit::row(card.padded(theme::gap)).grow().gap(theme::gap).aligned(Align::Centre);
+    kit::badge(line, challenge.icon);
+    const Widget words = kit::column(line).gap(theme::hairGap).grow();
+    kit::label(words, challenge.mode, theme::heading);
+    const Widget record = kit::row(words).gap(theme::tightGap).aligned(Align::Start, Align::Centre);
+    kit::icon(record, Icon::Trophy, theme::gold, theme::icon);
+    kit::label(record, "modes.record", theme::caption);
+    kit::value(record, fmt::format("record-{}", challenge.scene), theme::strong)
+        .tinted(theme::gold)
+        .add<Readout>(
+            [key = challenge.record](const Store& store) { return std::to_string(store.get(key)); });
+    kit::label(record, challenge.unit, theme::caption);
+
+    const Widget play =
+        kit::primaryButton(line, fmt::format("play-{}", challenge.scene), "winter.play", Icon::Play);
+    leadForFree(play, play.engine().scenes().indexOf(challenge.scene),
+                kit::loadingScreen(card.object().scene()).root);
+}
+
+Ref<Text> addCount(Widget parent, const std::string& name, Icon icon, Color tint) {
+    const Widget cell =
+        kit::column(parent).grow().on(theme::inset).padded({theme::tightGap, theme::tightGap});
+    cell.aligned(Align::Centre).gap(theme::hairGap);
+    Text& count = kit::figure(cell, "count-" + name, icon, tint, theme::title).text();
+    kit::label(cell, "winter." + name, theme::smallCaption).centred();
+    return count;
+}
+
+/// The whole card is the trade's button.
+void addTrade(Widget grid, const TradeRow& row, NewYearCandyShoptwentyfive& shop) {
+    const Widget card = briefLocked(kit::card(grid, fmt::format("trade-{}", row.name)));
+    card.height(card.touchSize());
+    card.onClick(shop, row.trade);
+    const Widget line = kit::row(card.padded({theme::gap, theme::tightGap})).grow().gap(theme::tightGap);
+    line.aligned(Align::Centre);
+    for (const auto& [treat, count] : row.costs) {
+        kit::figure(line, fmt::format("cost-{}-{}", row.name, treat.name), treat.icon, treat.tint,
+                    theme::strong)
+            .showing(std::to_string(count));
+    }
+    kit::icon(line, Icon::Right, theme::muted, theme::icon);
+    kit::icon(line, row.gainIcon, row.gainTint, theme::icon);
+    kit::label(line, row.gain, theme::strong).grow();
+}
+
+/// Opens the shop on its cases, where the winter boxes are opened.
+class LeadsToCases : public Component {
+public:
+    void open() {
+        const Ref<PanelTurnOnOff> switcher = scene().find<PanelTurnOnOff>();
+        // The events make way at once, and the shop slides in over the menu as if opened from there.
+        switcher->Panels[static_cast<int>(MenuPanel::Events)]->setActive(false);
+        switcher->_ActivatePanel(static_cast<int>(MenuPanel::Shop));
+        const Ref<Object> shop = switcher->Panels[static_cast<int>(MenuPanel::Shop)];
+        // Once its tabs have started, which opens the first.
+        after("cases", 0, [shop] { shop->getInChildren<Tabs>()->open(casesTab); });
+    }
+};
+
+void addBoxes(Widget parent, NewYearCandyShoptwentyfive& shop) {
+    const Widget none =
+        kit::row(parent).named("winter-boxes-none").gap(theme::tightGap).aligned(Align::Centre);
+    kit::icon(none, Icon::Gift, theme::muted, theme::icon);
+    kit::label(none, "winter.no_boxes").grow();
+    shop._noWinterBoxes = none;
+
+    const Widget some = kit::row(parent).named("winter-boxes").gap(theme::tightGap).aligned(Align::Centre);
+    kit::icon(some, Icon::Gift, theme::gold, theme::icon);
+    kit::label(some, "winter.boxes", theme::strong);
+    kit::value(some, "winter-box-count", theme::strong)
+        .tinted(theme::gold)
+        .add<Readout>([](const Store& store) { return std::to_string(store.get(keys::winterBoxes)); });
+    kit::spacer(some);
+    const Widget open = kit::primaryButton(some, "winter-boxes-open", "winter.open_boxes", Icon::Gift);
+    open.onClick(open.add<LeadsToCases>(), &LeadsToCases::open);
+    shop._HaveWinterBoxes = some;
+}
+
+void addShop(Widget parent) {
+    const Widget sheet =
+        kit::panel(parent).named("treat-shop").grow().padded(theme::gap).gap(theme::tightGap);
+    kit::heading(sheet, Icon::Shop, "winter.shop");
+    auto& shop = sheet.add<NewYearCandyShoptwentyfive>();
+    shop._Accepted = kit::acceptedMessage("winter.traded");
+    shop._Declined = kit::declinedMessage("winter.not_enough");
+
+    const Widget counts = kit::row(sheet).gap(theme::tightGap);
+    shop.t_snowflakes = addCount(counts, snowflake.name, snowflake.icon, snowflake.tint);
+    shop.t_candies = addCount(counts, candy.name, candy.icon, candy.tint);
+    shop.t_mandarines = addCount(counts, mandarine.name, mandarine.icon, mandarine.tint);
+    shop.t_CandyBags = addCount(counts, "bags", Icon::Bag, theme::gold);
+
+    const Widget grid = kit::grid(sheet, 2, theme::tightGap).grow();
+    for (const TradeRow& row : trades) addTrade(grid, row, shop);
+
+    const Widget bottom = kit::row(sheet).gap(theme::gap).aligned(Align::Centre);
+    briefLocked(kit::primaryButton(bottom, "open-bag", "winter.open_bag", Icon::Bag))
+        .onClick(shop, &NewYearCandyShoptwentyfive::UnpackCandyBag);
+    addBoxes(kit::row(bottom).grow(), shop);
+}
+
+}  // namespace
+
+void fillNewYearPage(Widget page, Widget) {
+    const Widget line = kit::row(page).grow().gap(theme::gap);
+    const Widget left = kit::column(line).grow().gap(theme::tightGap);
+    kit::heading(left, Icon::Snowflake, "winter.challenges");
+    for (const Challenge& challenge : challenges) addChallenge(left, challenge);
+    addShop(kit::column(line).grow(1.4f));
+}
 
 }  // namespace cs
