@@ -31,8 +31,9 @@ void RandomSpawnItemsInEvent::onStart() {
     if (_guide_collider) _guide_collider->setEnabled(true);
     for (const Ref<Collider>& collider : craneColliders())
         if (collider) collider->setEnabled(false);
-    if (!_electricity.empty()) show(_electricity[random().integer(0, 4) % _electricity.size()]);
-    if (!_fuel.empty()) show(_fuel[random().integer(0, 3) % _fuel.size()]);
+    const int panel = random().integer(0, 4), can = random().integer(0, 3);
+    if (!_electricity.empty()) show(_electricity[static_cast<std::size_t>(panel) % _electricity.size()]);
+    if (!_fuel.empty()) show(_fuel[static_cast<std::size_t>(can) % _fuel.size()]);
     showTime();
     after("Count", 1, [this] { count(); });
 }
@@ -74,17 +75,18 @@ void RandomSpawnItemsInEvent::onUpdate() {
     if (hit && hit->collider) lookAt(hit->collider->object().name);
 }
 
+// A prompt whose step is done stays off, so that it cannot be pressed again.
 void RandomSpawnItemsInEvent::lookAt(const std::string& name) {
     if (name == "hot-rod stock") {
         if (_isHasGotFuel && _isFuelFilled && _isKeyHasGot) show(_win);
     } else if (name == "fuel") {
-        show(_button_get_fuel);
+        show(_button_get_fuel, !done_[FuelCan]);
     } else if (name == "Shitok") {
-        show(_wires);
+        show(_wires, !done_[Wiring]);
     } else if (name == "crane") {
-        show(_fill_the_fuel);
+        show(_fill_the_fuel, !done_[Filling]);
     } else if (name == "keyCAR") {
-        show(_keyGet);
+        show(_keyGet, !done_[TakeKey]);
     } else if (name == "book1") {
         show(_guide0);
     } else {

@@ -17,8 +17,8 @@ namespace cs {
 
 namespace {
 
-constexpr float driveSpeed = 9;   // Metres a second.
-constexpr float resultDelay = 3;  // Seconds.
+constexpr float driveSpeed = 9;      // Metres a second.
+constexpr float resultDelay = 3.5f;  // Seconds.
 
 /// Drives the hot rod down the track and out of the gate, then shows the result.
 class DriveOut : public Component {
@@ -72,8 +72,8 @@ void buildNightYardEscape(Scene& scene) {
     addCarLooks(car, *loadCar(engine, "ember", 0));
     addCutSceneHorn(car);
 
-    const Vec3 eye{5, 1.4f, -20};
-    Object& camera = scene.create("escape camera", {eye, lookRotation(Vec3{0, 0.8f, -8} - eye)});
+    const Vec3 eye{6, 1.8f, -27};
+    Object& camera = scene.create("escape camera", {eye, lookRotation(Vec3{0, 1, -10} - eye)});
     camera.add<Camera>().farClip = 80;
     camera.add<AudioListener>();
 

@@ -27,7 +27,7 @@ namespace {
 
 constexpr std::string_view enemyTag = "ENEMY";
 constexpr float eyeHeight = 1.6f;  // Metres.
-constexpr float ghostSpeed = 2;    // Metres a second: the player walks at four.
+constexpr float ghostSpeed = 1;    // Metres a second: the player walks at four.
 constexpr float monsterSpeed = 5;
 constexpr Vec2 yardLow{-17, -17}, yardHigh{17, 17};
 
@@ -39,7 +39,7 @@ constexpr std::array<Vec2, 4> panelSpots{{{-15.5f, 8}, {15.5f, -8}, {6, 15.5f}, 
 constexpr Vec2 pumpSpot{9, -6};
 constexpr Vec2 keySpot{12, -10};
 constexpr Vec2 carSpot{-6, 0};
-constexpr Vec3 ghostStart{-14, 0, 14};
+constexpr Vec3 ghostStart{0, 0, 40};  // Behind the barn, which it passes through.
 constexpr Vec3 monsterStart{14, 0, 14};
 
 Vec3 ground(Vec2 spot, float height = 0) {
@@ -290,7 +290,7 @@ void buildNightYard(Scene& scene) {
 
     Object& car = yard.addChild("hot-rod stock", {ground(carSpot, chassis::originHeight), euler(0, 200, 0)});
     addCarLooks(car, *loadCar(engine, "ember", 0));
-    car.add<Collider>(Collider::Box{{2, 1.6f, 4.4f}}, Vec3{0, 0.4f, 0}).fixed = true;
+    car.add<Collider>(Collider::Box{{2, 2.4f, 4.4f}}, Vec3{0, 0.8f, 0}).fixed = true;
     addRandomHorn(car);
     level.Arrow_Car = addArrow(yard, "car-arrow", ground(carSpot, 2.6f), meshes.arrow, false);
 
