@@ -98,8 +98,10 @@ Widget addPrompt(Widget row, std::string name, const char* words, Icon icon) {
 }
 
 Widget addHint(Widget board, int step, bool shown) {
-    const Widget hint = kit::label(board, fmt::format("quest.guide{}", step), theme::strong)
-                            .named(fmt::format("hint-{}", step));
+    TextStyle style = theme::strong;
+    style.wrap = true;
+    const Widget hint =
+        kit::label(board, fmt::format("quest.guide{}", step), style).named(fmt::format("hint-{}", step));
     return shown ? hint : hint.hidden();
 }
 
@@ -158,7 +160,7 @@ Widget addWiring(Widget screen, RandomSpawnItemsInEvent& level, Asset<AudioClip>
                 .grow()
                 .tinted(colour.tint)
                 .onClick(puzzle, colour.select);
-        *checkmarks[i] = kit::badge(pick, Icon::Check).named("checkmark").hidden().object();
+        *checkmarks[i] = kit::choiceMarker(pick).object();
     }
 
     const Widget mended = kit::row(content).named("mended").gap(theme::gap);
@@ -179,7 +181,7 @@ Widget addWiring(Widget screen, RandomSpawnItemsInEvent& level, Asset<AudioClip>
         for (const int which : layouts[layout]) {
             const Colour& colour = colours[static_cast<std::size_t>(which)];
             kit::button(sockets, fmt::format("socket-{}", colour.name),
-                        fmt::format("quest.socket_{}", colour.name), Icon::Pin)
+                        fmt::format("quest.socket_{}", colour.name))
                 .grow()
                 .onClick(puzzle, colour.check);
         }
