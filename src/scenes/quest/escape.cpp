@@ -72,7 +72,7 @@ void buildNightYardEscape(Scene& scene) {
     addCarLooks(car, *loadCar(engine, "ember", 0));
     addCutSceneHorn(car);
 
-    const Vec3 eye{6, 1.8f, -27};
+    const Vec3 eye{3.5f, 1.7f, -20.5f};  // Just out of the gate, clear of the trees.
     Object& camera = scene.create("escape camera", {eye, lookRotation(Vec3{0, 1, -10} - eye)});
     camera.add<Camera>().farClip = 80;
     camera.add<AudioListener>();
