@@ -9,6 +9,7 @@
 #include "frontend/menu/scene_loaders.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr std::string_view enemyTag = "ENEMY";
 constexpr float eyeHeight = 1.6f;  // Metres.
+constexpr float stickPad = 170;    // Units across.
 constexpr float ghostSpeed = 1;    // Metres a second: the player walks at four.
 constexpr float monsterSpeed = 5;
 constexpr Vec2 yardLow{-17, -17}, yardHigh{17, 17};
@@ -350,6 +352,17 @@ void buildNightYard(Scene& scene) {
     kit::icon(screen, Icon::Plus, theme::ink.withAlpha(0.6f), theme::icon)
         .named("crosshair")
         .at(anchor::centre, 0);
+
+    if (engine.input().touchScreen()) {
+        // The left thumb walks from wherever it lands on the left of the screen; this shows where.
+        const Widget pad = screen.child("move-pad", Placement::sized(Vec2(stickPad)))
+                               .at(anchor::bottomLeft, theme::hudMargin);
+        pad.add<Image>(ImageStyle{.color = theme::ink.withAlpha(0.08f),
+                                  .cornerRadius = stickPad / 2,
+                                  .outline = theme::ink.withAlpha(0.3f)});
+        kit::icon(pad, Icon::Person, theme::ink.withAlpha(0.6f)).at(anchor::centre, 0);
+        kit::label(screen, "quest.look_hint", theme::caption).at(anchor::bottomRight, theme::hudMargin);
+    }
 
     level._guideStory = addStory(screen).object();
     level._wires_task = addWiring(screen, level, sound(assets, Sound::Click)).object();
