@@ -372,6 +372,7 @@ void buildNightYard(Scene& scene) {
     level.GamePlay_2 = engine.scenes().indexOf("halloween-escape");
     level._Dark = screen.child("dark").filling().add<Image>(ImageStyle{.color = theme::night}).object();
     level._Dark->setActive(false);
+    walker.haltWhileShown = {level._LosePanel, level._Dark};
 }
 
 }  // namespace cs

@@ -1,5 +1,7 @@
 #include "scenes/quest/walker.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/input/input.h"
 
@@ -60,6 +62,9 @@ void Walker::readPointers() {
 
 void Walker::onUpdate() {
     readPointers();
+    if (std::ranges::any_of(haltWhileShown,
+                            [](const Ref<Object>& panel) { return panel && panel->activeSelf(); }))
+        return;
     const Input& keys = input();
     const float seconds = deltaTime();
     yaw += turnRate * seconds * axisOf(keys, Key::Right, Key::Left);

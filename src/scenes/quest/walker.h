@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/object.h"
 
 // Walking and looking about in first person.
@@ -15,6 +17,8 @@ public:
     float dragRate = 0.25f;                        ///< Degrees a pixel.
     Vec2 boundsLow{-20, -20}, boundsHigh{20, 20};  ///< The ground it may walk, on x and z.
     Ref<Object> head;                              ///< Pitches; the object itself yaws.
+    /// While one of these is shown, as a lose panel or a scene change is, the walker stands still.
+    std::vector<Ref<Object>> haltWhileShown;
 
     float yaw = 0, pitch = 0;
     /// The stick's push, each axis from -1 to 1, set by the touch stick.
