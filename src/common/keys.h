@@ -191,6 +191,8 @@ inline constexpr StoreKey<int> hotRodLevel{"HotRod_Level2024"};
 inline constexpr StoreFlag hotRodOwned[] = {
     {"hotrodstock_stock_was_bought"}, {"hotrod1_tune1_was_bought"}, {"hotrod2_tune2_was_bought"}};
 inline constexpr StoreFlag eventSupercarOwned{"lamborginiegoistaHalloween_was_bought"};
+/// 1 from a win in the night yard until the drive-off scene has paid its prize, so that a win pays once.
+inline constexpr StoreKey<int> nightYardWon{"night_yard_won"};
 
 // The New Year event. Treats and bags read 0 where absent.
 inline constexpr StoreKey<int> snowflakes{"Snowflake_2025"};

@@ -6,6 +6,7 @@
 #include "scenes/lobby/lobby_scenes.h"
 #include "scenes/maps/map_scene.h"
 #include "scenes/menu/menu.h"
+#include "scenes/quest/night_yard.h"
 #include "scenes/race/modes.h"
 #include "scenes/rooms/room_scene.h"
 #include "scenes/shared_objects.h"
@@ -40,6 +41,9 @@ List<SceneEntry> gameScenes() {
     std::ranges::move(tutorialScenes(), std::back_inserter(scenes));
     scenes.push_back({"free-roam", buildFreeRoam});
     scenes.push_back({"police", buildPoliceChase});
+    // The Halloween event.
+    scenes.push_back({"halloween", buildNightYard});
+    scenes.push_back({"halloween-escape", buildNightYardEscape});
     // The New Year event.
     for (const SceneEntry& winter : {SceneEntry{"winter-distance", buildWinterDistance},
                                      {"winter-derby", buildWinterDerby},

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/assets.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/object.h"
+
+// The models of the night yard, low-poly and lit by its lamps.
+
+namespace cs {
+
+struct YardMeshes {
+    Asset<Mesh> yard;  ///< Ground, barn, fences, lamps and trees.
+    Asset<Mesh> lectern, arrow, fuelCan, panel, pump, keyTable, ghost, monster;
+};
+
+YardMeshes yardMeshes(Assets& assets);
+
+/// Lifts and lowers its object a little, and turns it, so that a hint arrow catches the eye.
+class Bob : public Component {
+    void onStart() override { rest_ = object().localPose().position; }
+    void onUpdate() override;
+
+    Vec3 rest_{};
+};
+
+}  // namespace cs
