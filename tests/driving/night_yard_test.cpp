@@ -88,16 +88,18 @@ TEST_F(NightYard, StepsCostTheirTimeOnceAndWinOnlyWithAllThreeFlags) {
     level._Win();
     EXPECT_FALSE(shown(level._Dark));
     const struct {
-        void (RandomSpawnItemsInEvent::*step)();
+        void (*step)(RandomSpawnItemsInEvent&);
         int elapsed;
-    } steps[] = {
-        {&RandomSpawnItemsInEvent::_Get_Guide, 10},       {&RandomSpawnItemsInEvent::_Get_Fuel_Can, 20},
-        {&RandomSpawnItemsInEvent::_Get_Electricity, 20}, {&RandomSpawnItemsInEvent::_Fix_Wires, 30},
-        {&RandomSpawnItemsInEvent::_Fill_fuel, 40},       {&RandomSpawnItemsInEvent::_Get_Key, 70}};
-    for (const auto& [step, elapsed] : steps) {
-        (level.*step)();
-        (level.*step)();  // A second press costs nothing.
-        EXPECT_EQ(level.timeSinceLastIncrementInSeconds, elapsed);
+    } steps[] = {{[](RandomSpawnItemsInEvent& yard) { yard._Get_Guide(); }, 10},
+                 {[](RandomSpawnItemsInEvent& yard) { yard._Get_Fuel_Can(); }, 20},
+                 {[](RandomSpawnItemsInEvent& yard) { yard._Get_Electricity(); }, 20},
+                 {[](RandomSpawnItemsInEvent& yard) { yard._Fix_Wires(); }, 30},
+                 {[](RandomSpawnItemsInEvent& yard) { yard._Fill_fuel(); }, 40},
+                 {[](RandomSpawnItemsInEvent& yard) { yard._Get_Key(); }, 70}};
+    for (const auto& c : steps) {
+        c.step(level);
+        c.step(level);  // A second press costs nothing.
+        EXPECT_EQ(level.timeSinceLastIncrementInSeconds, c.elapsed);
     }
     EXPECT_EQ(clock(), "03:50");
     EXPECT_TRUE(shown(level._guide6));

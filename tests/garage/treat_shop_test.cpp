@@ -49,42 +49,49 @@ protected:
 };
 
 TEST_F(TreatShopTest, TradesWhatTheTableNeedsAndShowsTheNewCounts) {
-    using Trade = void (NewYearCandyShoptwentyfive::*)();
+    using Trade = void (*)(NewYearCandyShoptwentyfive&);
+    const Trade toCandy = [](NewYearCandyShoptwentyfive& shop) { shop.Trade_to_Candy(); };
+    const Trade toFuel = [](NewYearCandyShoptwentyfive& shop) { shop.Trade_to_Fuel(); };
+    const Trade toMandarine = [](NewYearCandyShoptwentyfive& shop) { shop.Trade_to_Mandarine(); };
+    const Trade toMoney = [](NewYearCandyShoptwentyfive& shop) { shop.Trade_to_Money(); };
+    const Trade toSnowflake = [](NewYearCandyShoptwentyfive& shop) { shop.Trade_to_Snowflake(); };
+    const Trade toWinterBox = [](NewYearCandyShoptwentyfive& shop) { shop.Trade_to_WinterBox(); };
     const struct {
         const char* name;
         Trade trade;
         Treats before, after;
         bool accepted;
     } cases[] = {
-        {"snowflake", &NewYearCandyShoptwentyfive::Trade_to_Snowflake, {0, 1, 1}, {1, 0, 0}, true},
-        {"snowflake short", &NewYearCandyShoptwentyfive::Trade_to_Snowflake, {5, 0, 1}, {5, 0, 1}, false},
-        {"candy", &NewYearCandyShoptwentyfive::Trade_to_Candy, {1, 0, 1}, {0, 1, 0}, true},
-        {"candy short", &NewYearCandyShoptwentyfive::Trade_to_Candy, {0, 4, 1}, {0, 4, 1}, false},
-        {"mandarine", &NewYearCandyShoptwentyfive::Trade_to_Mandarine, {2, 3, 0}, {1, 2, 1}, true},
-        {"mandarine short", &NewYearCandyShoptwentyfive::Trade_to_Mandarine, {1, 0, 3}, {1, 0, 3}, false},
-        {"money", &NewYearCandyShoptwentyfive::Trade_to_Money, {1, 1, 1}, {0, 0, 0}, true},
-        {"money short", &NewYearCandyShoptwentyfive::Trade_to_Money, {1, 1, 0}, {1, 1, 0}, false},
-        {"fuel", &NewYearCandyShoptwentyfive::Trade_to_Fuel, {2, 1, 0}, {0, 0, 0}, true},
-        {"fuel short", &NewYearCandyShoptwentyfive::Trade_to_Fuel, {1, 1, 0}, {1, 1, 0}, false},
-        {"box", &NewYearCandyShoptwentyfive::Trade_to_WinterBox, {2, 3, 3}, {0, 0, 0}, true},
-        {"box short", &NewYearCandyShoptwentyfive::Trade_to_WinterBox, {1, 3, 3}, {1, 3, 3}, false},
+        {"snowflake", toSnowflake, {0, 1, 1}, {1, 0, 0}, true},
+        {"snowflake short", toSnowflake, {5, 0, 1}, {5, 0, 1}, false},
+        {"candy", toCandy, {1, 0, 1}, {0, 1, 0}, true},
+        {"candy short", toCandy, {0, 4, 1}, {0, 4, 1}, false},
+        {"mandarine", toMandarine, {2, 3, 0}, {1, 2, 1}, true},
+        {"mandarine short", toMandarine, {1, 0, 3}, {1, 0, 3}, false},
+        {"money", toMoney, {1, 1, 1}, {0, 0, 0}, true},
+        {"money short", toMoney, {1, 1, 0}, {1, 1, 0}, false},
+        {"fuel", toFuel, {2, 1, 0}, {0, 0, 0}, true},
+        {"fuel short", toFuel, {1, 1, 0}, {1, 1, 0}, false},
+        {"box", toWinterBox, {2, 3, 3}, {0, 0, 0}, true},
+        {"box short", toWinterBox, {1, 3, 3}, {1, 3, 3}, false},
     };
     shop->object().setActive(true);
-    for (const auto& [name, trade, before, after, accepted] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         messages.clear();
         store.set(keys::cash, 100);
         store.set(keys::fuel, 10);
         store.set(keys::winterBoxes, 0);
         store.set(keys::candyBags, 4);
-        hold(before);
-        (shop->*trade)();
-        EXPECT_EQ(held(), after);
-        EXPECT_EQ(messages, std::vector<std::string>{accepted ? "yes" : "no"});
-        EXPECT_EQ(shown(), fmt::format("{} {} {} 4", after.snowflakes, after.candies, after.mandarines));
-        const bool paid = accepted && (trade == &NewYearCandyShoptwentyfive::Trade_to_Money);
+        hold(c.before);
+        c.trade(*shop);
+        EXPECT_EQ(held(), c.after);
+        EXPECT_EQ(messages, std::vector<std::string>{c.accepted ? "yes" : "no"});
+        EXPECT_EQ(shown(),
+                  fmt::format("{} {} {} 4", c.after.snowflakes, c.after.candies, c.after.mandarines));
+        const bool paid = c.accepted && c.trade == toMoney;
         EXPECT_EQ(store.get(keys::cash), paid ? 7600 : 100);
-        const bool boxed = accepted && (trade == &NewYearCandyShoptwentyfive::Trade_to_WinterBox);
+        const bool boxed = c.accepted && c.trade == toWinterBox;
         EXPECT_EQ(store.get(keys::winterBoxes), boxed ? 1 : 0);
         EXPECT_EQ(shop->_HaveWinterBoxes->active(), boxed);
         EXPECT_EQ(shop->_noWinterBoxes->active(), !boxed);
