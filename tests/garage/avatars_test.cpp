@@ -67,12 +67,14 @@ TEST_F(AvatarsTest, ShowsTheStoredAvatarAndNoneForANumberOutsideThem) {
 TEST_F(AvatarsTest, EachChoiceIsStoredAndTheHalloweenOneOnlyWhileItIsUnlocked) {
     avatars& picker = addPicker();
     game.playFrames();
-    void (avatars::*const choices[])() = {&avatars::_Select_PLAYER,      &avatars::_Select_Racer,
-                                          &avatars::_Select_Great_Racer, &avatars::_Select_Master,
-                                          &avatars::_Select_Champion,    &avatars::_Select_Legend,
-                                          &avatars::_Select_Elite,       &avatars::_Select_GhostPlayer};
+    // Plain functions rather than member pointers: a local table of those trips the sanitizer's bounds check.
+    void (*const choices[])(avatars&) = {
+        [](avatars& a) { a._Select_PLAYER(); },      [](avatars& a) { a._Select_Racer(); },
+        [](avatars& a) { a._Select_Great_Racer(); }, [](avatars& a) { a._Select_Master(); },
+        [](avatars& a) { a._Select_Champion(); },    [](avatars& a) { a._Select_Legend(); },
+        [](avatars& a) { a._Select_Elite(); },       [](avatars& a) { a._Select_GhostPlayer(); }};
     for (int number = 0; number < std::ssize(choices); ++number) {
-        (picker.*choices[number])();
+        choices[number](picker);
         EXPECT_EQ(store.get(keys::avatar), number);
         EXPECT_EQ(shown(), number);
     }
