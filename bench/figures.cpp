@@ -1,5 +1,6 @@
 // The figures that the game is held to, at 1280x720: alone on the beach, with a rival on every map, in the
-// New Year's challenges, and in the garage; and those of its server. Each label gives the goal.
+// New Year's challenges, in the Halloween night yard, and in the garage; and those of its server. Each label
+// gives the goal.
 
 #include <chrono>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 #include "playtest/script.h"
+#include "quest_figures.h"
 #include "room_games.h"
 #include "rooms.h"
 #include "scenes/cars/rival_car.h"
@@ -268,6 +270,8 @@ void addFigures() {
     // The island is larger than any map, and its traffic keeps many cars going.
     add("peakMemory/free-roam", 1, peakMemory, "free-roam", "key down W\nwait 30", "300 MiB");
     add("peakMemory/police", 1, peakMemory, "police", "wait 30", "300 MiB");
+    // The night yard is walked, and held to the races' memory.
+    add("peakMemory/halloween", 1, peakMemory, "halloween", "key down W\nwait 20", "230 MiB");
     add("launchToFirstRaceFrame", 5, launchToFirstRaceFrame);
     add("eightAiCars", 5, eightAiCars);
     add("flipToNextCar", 5, flipToNextCar);
@@ -281,6 +285,8 @@ void addFigures() {
     }
     add("sceneChange/free-roam", 3, sceneChange, "menu", "free-roam", "1 s");
     add("sceneChange/police", 3, sceneChange, "menu", "police", "1 s");
+    add("sceneChange/halloween", 3, sceneChange, "menu", "halloween", "300 ms");
+    add("sceneChange/halloween-escape", 3, sceneChange, "halloween", "halloween-escape", "300 ms");
     add("frameRate/lowest/free-roam", 1, roamingFrameRate, lowestQuality);
     add("frameRate/highest/free-roam", 1, roamingFrameRate, highestQuality);
     add("backupsAtOnce", 1, backupsAtOnce);
@@ -311,6 +317,7 @@ int main(int argc, char** argv) {
     cs::playtest::addFigures();
     cs::playtest::addChaseFigures();
     cs::playtest::addWinterFigures();
+    cs::playtest::addQuestFigures();
     cs::playtest::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 }
