@@ -37,6 +37,8 @@ void oldDerby(benchmark::State& state, int quality) {
                                             for (int frame = 0; frame < frames; ++frame) game.playFrame();
                                         });
         state.counters["cars"] = engine.scene().findAll<PoliceAIControl>().count();
+        state.counters["draw_calls"] = engine.renderer().statistics().drawCalls;
+        state.counters["triangles"] = engine.renderer().statistics().triangles;
     }
     state.SetLabel(quality == lowestQuality ? "goal: 60 fps" : "goal: 25 fps");
 }
