@@ -1,6 +1,7 @@
 #include "scenes/quest/walker.h"
 
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "support/ui_game.h"
 
 namespace cs {
@@ -62,19 +63,22 @@ TEST_F(Walking, TheHeadNeitherLooksOverNorUnder) {
     EXPECT_NEAR(walker.pitch, -30, 0.01);
 }
 
-TEST_F(Walking, APressOnAControlNeitherLooksNorWalks) {
-    const auto& button = place<Button>("button", {100, 100}, {200, 100});
+TEST_F(Walking, APressOnAControlOrOnAPanelThatCoversTheYardNeitherLooksNorWalks) {
+    const Object* covers[] = {&place<Button>("button", {100, 100}, {200, 100}).object(),
+                              &place<Image>("veil", {100, 400}, {200, 100}).object()};
     for (const bool touch : {false, true}) {
         onScreen({1280, 720}, touch);
-        const Vec2 on = rectOf(button.object()).centre();
-        drag(on, {300, 200}, touch ? 0 : PointerEvent::mouse);
-        EXPECT_EQ(walker.yaw, 0);
-        EXPECT_EQ(walker.pitch, 0);
-        EXPECT_EQ(walker.stick, Vec2());
+        for (const Object* cover : covers) {
+            SCOPED_TRACE(cover->name + (touch ? " touched" : ""));
+            drag(rectOf(*cover).centre(), {300, 200}, touch ? 0 : PointerEvent::mouse);
+            EXPECT_EQ(walker.yaw, 0);
+            EXPECT_EQ(walker.pitch, 0);
+            EXPECT_EQ(walker.stick, Vec2());
+        }
     }
     // The stick is still there for the next thumb.
-    point(Phase::Down, {300, 600}, 2);
-    point(Phase::Move, {300, 500}, 2);
+    point(Phase::Down, {400, 600}, 2);
+    point(Phase::Move, {400, 500}, 2);
     EXPECT_EQ(walker.stick, Vec2(0, 1));
 }
 

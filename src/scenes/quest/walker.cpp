@@ -36,7 +36,7 @@ void Walker::readPointers(bool moving) {
         if (!pointer) continue;
         using Phase = PointerEvent::Phase;
         if (pointer->phase == Phase::Down) {
-            if (engine().ui().hitTest(pointer->position)) continue;
+            if (engine().ui().blockerAt(pointer->position)) continue;
             if (touch && pointer->position.x < stickEdge && walking_ == nobody) {
                 walking_ = pointer->pointer;
                 stickCentre_ = pointer->position;

@@ -10,7 +10,8 @@ namespace cs {
 
 /// Moves its object on foot by W/A/S/D or the arrows, and turns its head by a drag of the mouse or a finger
 /// on the right of the screen. On a touch screen the left thumb walks with a stick. It keeps inside `bounds`.
-/// A press that lands on a control is the control's, and neither looks nor walks.
+/// A press that lands on a control, or on a panel that covers the yard, is theirs: it neither looks nor
+/// walks.
 class Walker : public Component {
 public:
     float speed = 4;       ///< Metres a second.
