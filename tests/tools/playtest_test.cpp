@@ -34,6 +34,7 @@ TEST(Playtest, AFailingLineIsNamed) {
         {"scene moon", "there is no scene 'moon'"},
         {"date 2026-02-30 10:00:00", "a date reads like"},
         {"click start", "'start' is hidden"},
+        {"drag 0.5 0.5 1.5 0.5 1", "1.5 0.5 is off the screen"},
         {"scene solo-beach\nwait 6\nclick pause\nclick view", "script:4: click view: 'view' is covered"},
         {"set int MMR 400\nscene menu\nwait 1\nclick race\nwait 1\nclick easy", "'easy' is locked"},
         {"until scene menu 1", "the time ran out in the scene 'boot'"},

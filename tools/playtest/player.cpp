@@ -1,5 +1,7 @@
 #include "playtest/player.h"
 
+#include <algorithm>
+
 #include "platform/scene/scene.h"
 #include "platform/ui/ui.h"
 
@@ -38,19 +40,35 @@ Vec2 Player::centreOf(const std::string& name) const {
 
 void Player::hold(const std::string& name) {
     if (holding(name)) throw Failure("'{}' is held already", name);
-    // There is one mouse; whatever is held besides takes a finger.
-    const bool byMouse = !engine_.input().touchScreen() && held_.empty();
-    const PointerEvent down{PointerEvent::Phase::Down, byMouse ? PointerEvent::mouse : fingersUsed_++,
-                            centreOf(name)};
-    held_.emplace(name, down);
+    held_.emplace(name, press(centreOf(name)));
+}
+
+PointerEvent Player::press(Vec2 pixel) {
+    const PointerEvent down{PointerEvent::Phase::Down, freePointer(), pixel};
     engine_.input().push(down);
+    return down;
+}
+
+void Player::move(PointerEvent& pointer, Vec2 pixel) {
+    pointer.position = pixel;
+    engine_.input().push(PointerEvent{PointerEvent::Phase::Move, pointer.pointer, pixel});
+}
+
+void Player::lift(const PointerEvent& pointer) {
+    engine_.input().push(PointerEvent{PointerEvent::Phase::Up, pointer.pointer, pointer.position});
+}
+
+int Player::freePointer() {
+    // There is one mouse; whatever is held besides takes a finger.
+    const bool mouseHeld = std::ranges::any_of(
+        held_, [](const auto& held) { return held.second.pointer == PointerEvent::mouse; });
+    return engine_.input().touchScreen() || mouseHeld ? fingersUsed_++ : PointerEvent::mouse;
 }
 
 void Player::release(const std::string& name) {
     const auto held = held_.extract(name);
     if (!held) throw Failure("'{}' is not held", name);
-    engine_.input().push(
-        PointerEvent{PointerEvent::Phase::Up, held.mapped().pointer, held.mapped().position});
+    lift(held.mapped());
 }
 
 }  // namespace cs::playtest

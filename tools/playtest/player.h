@@ -37,10 +37,18 @@ public:
     void release(const std::string& name);
     bool holding(const std::string& name) const { return held_.contains(name); }
 
+    /// Puts a pointer down at `pixel`, wherever that is, and returns it to be moved and lifted.
+    PointerEvent press(Vec2 pixel);
+    void move(PointerEvent& pointer, Vec2 pixel);
+    void lift(const PointerEvent& pointer);
+
     void key(Key key, bool down) { engine_.input().push(KeyEvent{key, down}); }
     void type(const std::string& text) { engine_.input().push(TextEvent{text}); }
 
 private:
+    /// The mouse if it is free, or else a finger.
+    int freePointer();
+
     Engine& engine_;
     std::map<std::string, PointerEvent> held_;
     int fingersUsed_ = 0;

@@ -67,6 +67,7 @@ private:
     void click();
     void hold();
     void release();
+    void drag();
     void key();
     void type();
     void autopilot();
@@ -86,6 +87,8 @@ private:
     Engine& engine() { return game_.engine(); }
     Player& player() { return game_.player(); }
     int frames();
+    /// The pixel at the next two words, which are fractions of the screen's width and height.
+    Vec2 place();
     /// A key that holds another type is absent, as it is to the game.
     const Value* stored(const std::string& key, const Value& type);
 
@@ -101,14 +104,14 @@ void Line::play() {
     };
 
     const Command command = words_.choice<Command>(
-        {{"seed", {&Line::seed, true}},     {"date", {&Line::date, true}},   {"set", {&Line::set, true}},
-         {"unset", {&Line::unset, true}},   {"allow", {&Line::allow, true}}, {"scene", {&Line::scene}},
-         {"wait", {&Line::wait}},           {"click", {&Line::click}},       {"hold", {&Line::hold}},
-         {"release", {&Line::release}},     {"key", {&Line::key}},           {"type", {&Line::type}},
-         {"autopilot", {&Line::autopilot}}, {"until", {&Line::until}},       {"expect", {&Line::expect}},
-         {"print", {&Line::print}},         {"scenes", {&Line::scenes}},     {"widgets", {&Line::widgets}},
-         {"where", {&Line::where}},         {"shot", {&Line::shot}},         {"signin", {&Line::signIn}},
-         {"signup", {&Line::signUp}}});
+        {{"seed", {&Line::seed, true}},   {"date", {&Line::date, true}},     {"set", {&Line::set, true}},
+         {"unset", {&Line::unset, true}}, {"allow", {&Line::allow, true}},   {"scene", {&Line::scene}},
+         {"wait", {&Line::wait}},         {"click", {&Line::click}},         {"hold", {&Line::hold}},
+         {"release", {&Line::release}},   {"drag", {&Line::drag}},           {"key", {&Line::key}},
+         {"type", {&Line::type}},         {"autopilot", {&Line::autopilot}}, {"until", {&Line::until}},
+         {"expect", {&Line::expect}},     {"print", {&Line::print}},         {"scenes", {&Line::scenes}},
+         {"widgets", {&Line::widgets}},   {"where", {&Line::where}},         {"shot", {&Line::shot}},
+         {"signin", {&Line::signIn}},     {"signup", {&Line::signUp}}});
 
     if (!command.worksBeforeBoot) game_.boot();
     (this->*command.action)();
@@ -160,6 +163,20 @@ void Line::hold() {
 
 void Line::release() {
     player().release(words_.word());
+    game_.playFrame();
+}
+
+void Line::drag() {
+    const Vec2 from = place();
+    const Vec2 to = place();
+    const int steps = std::max(frames(), 1);
+    PointerEvent pointer = player().press(from);
+    game_.playFrame();
+    for (int step = 1; step <= steps; ++step) {
+        player().move(pointer, glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+        game_.playFrame();
+    }
+    player().lift(pointer);
     game_.playFrame();
 }
 
@@ -273,6 +290,13 @@ int Line::frames() {
     const auto seconds = words_.number<double>();
     if (!(seconds >= 0)) throw Failure("time does not run backwards");
     return roundToInt(seconds * Playthrough::framesPerSecond);
+}
+
+Vec2 Line::place() {
+    const Vec2 share{words_.number<float>(), words_.number<float>()};
+    if (glm::any(glm::lessThan(share, Vec2(0))) || glm::any(glm::greaterThan(share, Vec2(1))))
+        throw Failure("{} {} is off the screen, which runs from 0 to 1", share.x, share.y);
+    return share * Vec2(engine().screenSize());
 }
 
 const Value* Line::stored(const std::string& key, const Value& type) {

@@ -87,6 +87,12 @@ Ref<Object> Ui::hitTest(Vec2 pixel) const {
     return widget ? widget->object : nullptr;
 }
 
+Ref<Object> Ui::blockerAt(Vec2 pixel) const {
+    const Screen screen = layOut();
+    const Screen::Widget* widget = screen.blockerAt(pixel);
+    return widget ? widget->object : nullptr;
+}
+
 std::optional<Rect> Ui::screenRect(const Object& object) const {
     const Screen screen = layOut();
     const Screen::Widget* widget = screen.find(&object);

@@ -38,6 +38,8 @@ public:
     std::optional<std::string> whyNotPressable(const Object& object) const;
     /// The object whose controls would get a press there, locked or not.
     Ref<Object> hitTest(Vec2 pixel) const;
+    /// The frontmost widget that keeps a press there from what lies behind the screen, a control or not.
+    Ref<Object> blockerAt(Vec2 pixel) const;
     /// Nothing if it is not active on a canvas.
     std::optional<Rect> screenRect(const Object& object) const;
     /// Active on a canvas, at least partly on screen, and not faded out.

@@ -99,6 +99,12 @@ Widget addPrompt(Widget row, std::string name, const char* words, Icon icon) {
     return kit::heroButton(row, std::move(name), words, icon).shortcut(Key::E).hidden();
 }
 
+/// A panel of the HUD only tells, and a drag that starts on it still looks round.
+Widget seeThrough(Widget panel) {
+    panel.object().get<Image>()->blocksPointer = false;
+    return panel;
+}
+
 Widget addHint(Widget board, int step, bool shown) {
     TextStyle style = theme::strong;
     style.wrap = true;
@@ -316,17 +322,17 @@ void buildNightYard(Scene& scene) {
     // The HUD.
     const Widget screen = kit::screen(scene, "hud");
     const Widget top = kit::row(screen).named("top").at(anchor::top, theme::hudMargin).gap(theme::gap);
-    const Widget hints = kit::panel(screen)
-                             .named("hints")
-                             .width(theme::menuWidth)
-                             .at(anchor::topLeft, theme::hudMargin)
-                             .padded(theme::gap);
+    const Widget hints = seeThrough(kit::panel(screen)
+                                        .named("hints")
+                                        .width(theme::menuWidth)
+                                        .at(anchor::topLeft, theme::hudMargin)
+                                        .padded(theme::gap));
     kit::label(hints, "quest.task", theme::caption);
     std::array<Ref<Object>*, 6> guides{&level._guide1, &level._guide2, &level._guide3,
                                        &level._guide4, &level._guide5, &level._guide6};
     for (int step = 1; step <= 6; ++step)
         *guides[static_cast<std::size_t>(step - 1)] = addHint(hints, step, step == 1).object();
-    const Widget clock = kit::panel(top).named("clock").padded(theme::gap);
+    const Widget clock = seeThrough(kit::panel(top).named("clock").padded(theme::gap));
     level.time = kit::value(clock, "time", theme::display).text();
 
     const Widget prompts =
@@ -359,7 +365,8 @@ void buildNightYard(Scene& scene) {
                                .at(anchor::bottomLeft, theme::hudMargin);
         pad.add<Image>(ImageStyle{.color = theme::ink.withAlpha(0.08f),
                                   .cornerRadius = stickPad / 2,
-                                  .outline = theme::ink.withAlpha(0.3f)});
+                                  .outline = theme::ink.withAlpha(0.3f)})
+            .blocksPointer = false;
         kit::icon(pad, Icon::Person, theme::ink.withAlpha(0.6f)).at(anchor::centre, 0);
         kit::label(screen, "quest.look_hint", theme::caption).at(anchor::bottomRight, theme::hudMargin);
     }

@@ -4,15 +4,16 @@
 
 #include "platform/engine.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui.h"
 
 namespace cs {
 
 namespace {
 
 constexpr int nobody = -2;
-constexpr float stickShare = 0.4f;  // Of the screen's width, from the left, that the touch stick takes.
-constexpr float stickReach = 80;    // Pixels of thumb travel for a full push.
-constexpr float pitchLimit = 60;    // Degrees.
+constexpr float stickShare = 0.4f;   // Of the screen's width, from the left, that the touch stick takes.
+constexpr float stickReach = 0.11f;  // Of the screen's height: the thumb's travel for a full push.
+constexpr float pitchLimit = 60;     // Degrees.
 
 float axisOf(const Input& input, Key plus, Key minus) {
     return (input.held(plus) ? 1.0f : 0.0f) - (input.held(minus) ? 1.0f : 0.0f);
@@ -25,14 +26,17 @@ void Walker::onStart() {
     yaw = glm::degrees(std::atan2(facing.x, facing.z));
 }
 
-void Walker::readPointers() {
+void Walker::readPointers(bool moving) {
     const bool touch = input().touchScreen();
-    const float stickEdge = stickShare * static_cast<float>(engine().screenSize().x);
+    const Vec2 screen(engine().screenSize());
+    const float stickEdge = stickShare * screen.x;
+    const float degreesPerPixel = lookRate / std::max(screen.y, 1.0f);
     for (const InputEvent& event : input().events()) {
         const auto* pointer = std::get_if<PointerEvent>(&event);
         if (!pointer) continue;
         using Phase = PointerEvent::Phase;
         if (pointer->phase == Phase::Down) {
+            if (engine().ui().blockerAt(pointer->position)) continue;
             if (touch && pointer->position.x < stickEdge && walking_ == nobody) {
                 walking_ = pointer->pointer;
                 stickCentre_ = pointer->position;
@@ -42,12 +46,12 @@ void Walker::readPointers() {
             }
         } else if (pointer->phase == Phase::Move) {
             if (pointer->pointer == looking_) {
-                const Vec2 moved = pointer->position - last_;
-                last_ = pointer->position;
-                yaw += moved.x * dragRate;
-                pitch = std::clamp(pitch + moved.y * dragRate, -pitchLimit, pitchLimit);
+                const Vec2 moved = (pointer->position - std::exchange(last_, pointer->position)) *
+                                   (moving ? degreesPerPixel : 0.0f);
+                yaw += moved.x;
+                pitch = std::clamp(pitch + moved.y, -pitchLimit, pitchLimit);
             } else if (pointer->pointer == walking_) {
-                const Vec2 push = (pointer->position - stickCentre_) / stickReach;
+                const Vec2 push = (pointer->position - stickCentre_) / (stickReach * screen.y);
                 stick = {std::clamp(push.x, -1.0f, 1.0f), std::clamp(-push.y, -1.0f, 1.0f)};
             }
         } else {
@@ -61,10 +65,10 @@ void Walker::readPointers() {
 }
 
 void Walker::onUpdate() {
-    readPointers();
-    if (std::ranges::any_of(haltWhileShown,
-                            [](const Ref<Object>& panel) { return panel && panel->activeSelf(); }))
-        return;
+    const bool halted = std::ranges::any_of(
+        haltWhileShown, [](const Ref<Object>& panel) { return panel && panel->activeSelf(); });
+    readPointers(!halted);
+    if (halted) return;
     const Input& keys = input();
     const float seconds = deltaTime();
     yaw += turnRate * seconds * axisOf(keys, Key::Right, Key::Left);
