@@ -72,7 +72,7 @@ TEST_F(Halloween, TheShopTradesCandyAndShowsTheCountsAfterEachPurchase) {
         {"the hot rod", &CandyShop::_Buy_Hot_Rod_stock, 10, 0, 0, 0, nullptr, "accept", 0, 0, 0, 0, 0,
          "hotrodstock_stock_was_bought", 1},
         {"the hot rod owned", &CandyShop::_Buy_Hot_Rod_stock, 40, 0, 0, 0, "hotrodstock_stock_was_bought",
-         "opened", 40, 0, 0, 0, 0, nullptr, 0},
+         "opened", 40, 0, 0, 0, 0, nullptr, 1},
         {"tune1 short", &CandyShop::_Buy_Hot_Rod_tune1, 0, 14, 0, 0, nullptr, "declined", 0, 14, 0, 0, 0,
          nullptr, 0},
         {"tune1", &CandyShop::_Buy_Hot_Rod_tune1, 0, 15, 0, 0, nullptr, "accept", 0, 0, 0, 0, 0,
@@ -119,12 +119,29 @@ TEST_F(Halloween, TheShopTradesCandyAndShowsTheCountsAfterEachPurchase) {
 TEST_F(Halloween, TheShopOffersTheHotRodsNextLevel) {
     const struct {
         std::optional<int> stored;
+        int owned;  ///< How many of the hot rod's levels have their ownership key.
         int shown, storedAfter;
-    } cases[] = {{{}, 0, 0}, {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 2, 3}, {5, 0, 0}, {-1, 0, 0}};
+    } cases[] = {{{}, 0, 0, 0},
+                 {0, 0, 0, 0},
+                 {1, 1, 1, 1},
+                 {2, 2, 2, 2},
+                 {3, 3, 2, 3},
+                 {5, 0, 0, 0},
+                 {-1, 0, 0, 0},
+                 // A restore brings back the ownership keys and not the level: they tell it.
+                 {{}, 1, 1, 1},
+                 {{}, 2, 2, 2},
+                 {0, 3, 2, 3},
+                 {9, 1, 1, 1},
+                 // A stored level holds, whatever is owned.
+                 {1, 3, 1, 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored.value_or(INT_MIN));
+        SCOPED_TRACE(testing::Message() << c.stored.value_or(INT_MIN) << " with " << c.owned << " owned");
         store.eraseAll();
         if (c.stored) store.set(keys::hotRodLevel, *c.stored);
+        for (int level = 0; level < c.owned; ++level)
+            store.set(keys::hotRodOwned[static_cast<std::size_t>(level)],
+                      std::string(CandyShop::ownedMarker));
         CandyShop& shop = addShop();
         const Ref<Object> offers[] = {shop._stock_hotRod, shop._tune1_hotRod, shop._tune2_hotRod};
         for (int offer = 0; offer < 3; ++offer) EXPECT_EQ(offers[offer]->activeSelf(), offer == c.shown);

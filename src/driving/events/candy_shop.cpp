@@ -117,8 +117,13 @@ void CandyShop::_Buy_Lamborgini_Egoista() {
 void CandyShop::refreshOffer() {
     _level_car = store().get(keys::hotRodLevel);
     if (_level_car < 1 || _level_car > hotRodLevels) {
+        // The level is not backed up, but the ownership keys are: after a restore they tell how far the
+        // hot rod had been bought, where a level of 0 would only offer again the stock car that is owned.
         _level_car = 0;
-        store().set(keys::hotRodLevel, 0);
+        for (int level = 1; level <= hotRodLevels; ++level) {
+            if (store().has(keys::hotRodOwned[static_cast<std::size_t>(level - 1)])) _level_car = level;
+        }
+        store().set(keys::hotRodLevel, _level_car);
     }
     // After tune2 its offer stays, and says that the car is owned.
     const Ref<Object> shown = _level_car == 0   ? _stock_hotRod

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "driving/events/candy.h"
 #include "driving/events/candy_shop.h"
 #include "garage/catalogue/catalogue.h"
 #include "platform/engine.h"
@@ -41,10 +42,20 @@ private:
     static constexpr float lockTime = 0.6f;  // Seconds.
 };
 
+/// A sweet of the given colour: the three sweets, of which the colour display shows the one.
 Widget addCandy(Widget parent, CoinType colour, float size = candySize) {
-    const Widget picture = parent.child("candy", Placement::sized(Vec2(size)));
-    picture.on({.sprite = {candyPicture(parent.engine(), colour, Size(2 * size))}, .keepAspect = true});
-    return picture;
+    const Widget holder = parent.child("candy", Placement::sized(Vec2(size)));
+    auto& display = holder.add<CandyCollectortripleSSS>();
+    display._Vallet = colour;
+    for (const auto& [type, sweet] : {std::pair{CoinType::_1Red, &display.red},
+                                      {CoinType::_2Purple, &display.purple},
+                                      {CoinType::_3Lime, &display.lime}}) {
+        const Widget picture =
+            holder.child(fmt::format("sweet-{}", colours[static_cast<int>(type)].word), Placement::fill());
+        picture.on({.sprite = {candyPicture(parent.engine(), type, Size(2 * size))}, .keepAspect = true});
+        *sweet = picture.object();
+    }
+    return holder;
 }
 
 /// A price in candy, with the sweet after the number.

@@ -82,9 +82,10 @@ void buildNightYardEscape(Scene& scene) {
     content.width(theme::menuWidth * 1.4f);
     kit::label(content, "quest.escaped", theme::display);
     kit::label(content, "quest.escaped_note", theme::body);
-    const Widget paid =
-        kit::fact(content, "prize", Icon::Gift,
-                  kit::Words("quest.prize").with(PrizeForEventModeHalloween::limeCandies), theme::money);
+    const Widget paid = kit::note(content, Icon::Gift,
+                                  kit::Words("quest.prize").with(PrizeForEventModeHalloween::limeCandies))
+                            .named("prize")
+                            .tinted(theme::money);
     const Widget unpaid = kit::note(content, Icon::Info, "quest.prize_taken").named("no-prize");
     auto& prize = root.add<EscapePrize>();
     prize.paid = paid.object();
