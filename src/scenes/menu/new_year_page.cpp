@@ -11,6 +11,7 @@
 #include "scenes/menu/departures.h"
 #include "scenes/menu/events_panel.h"
 #include "scenes/menu/pages.h"
+#include "scenes/race/candies.h"
 
 namespace cs {
 
@@ -37,11 +38,33 @@ struct Treat {
     const char* name;
     Icon icon;
     Color tint;
+    bool sweet = false;  ///< Drawn as a wrapped sweet, for which the icons have no mark.
 };
 
 constexpr Treat snowflake{"snowflakes", Icon::Snowflake, theme::fuel};
-constexpr Treat candy{"candies", Icon::Candy, Color::hex(0xff6fae)};
+constexpr Treat candy{"candies", Icon::Candy, Color::hex(0xff6fae), true};
 constexpr Treat mandarine{"mandarines", Icon::Mandarine, Color::hex(0xff9a2e)};
+
+/// A treat's mark, of the height of the text beside it.
+void addMark(Widget parent, Icon icon, Color tint, bool sweet, const TextStyle& style) {
+    const float size = theme::iconFor(style);
+    if (!sweet) {
+        kit::icon(parent, icon, tint, size);
+        return;
+    }
+    // A red and white sweet, as they hang on a New Year's tree.
+    const Widget picture = parent.child("sweet", Placement::sized(Vec2(size * 1.7f, size)));
+    picture.on({.sprite = {candyPicture(parent.engine(), CoinType::_1Red, Size(3 * size, 2 * size))},
+                .keepAspect = true});
+}
+
+/// A figure after the treat's mark: its `value` is filled in later.
+Widget addFigure(Widget parent, std::string name, const Treat& treat, const TextStyle& style) {
+    const Widget line = kit::row(parent).named(std::move(name)).gap(theme::tightGap).aligned(Align::Centre);
+    addMark(line, treat.icon, treat.tint, treat.sweet, style);
+    kit::value(line, "value", style);
+    return line;
+}
 
 using Trade = void (NewYearCandyShoptwentyfive::*)();
 
@@ -52,6 +75,7 @@ struct TradeRow {
     Icon gainIcon;
     Color gainTint;
     const char* gain;
+    bool gainSweet = false;
 };
 
 const TradeRow trades[] = {
@@ -66,7 +90,8 @@ const TradeRow trades[] = {
      {{mandarine, 1}, {snowflake, 1}},
      candy.icon,
      candy.tint,
-     "winter.gain_candy"},
+     "winter.gain_candy",
+     true},
     {"mandarine",
      &NewYearCandyShoptwentyfive::Trade_to_Mandarine,
      {{candy, 1}, {snowflake, 1}},
@@ -133,12 +158,16 @@ void addChallenge(Widget parent, const Challenge& challenge) {
                 kit::loadingScreen(card.object().scene()).root);
 }
 
-Ref<Text> addCount(Widget parent, const std::string& name, Icon icon, Color tint) {
+Widget addCountCell(Widget parent) {
     const Widget cell =
         kit::column(parent).grow().on(theme::inset).padded({theme::tightGap, theme::tightGap});
-    cell.aligned(Align::Centre).gap(theme::hairGap);
-    Text& count = kit::figure(cell, "count-" + name, icon, tint, theme::title).text();
-    kit::label(cell, "winter." + name, theme::smallCaption).centred();
+    return cell.aligned(Align::Centre).gap(theme::hairGap);
+}
+
+Ref<Text> addCount(Widget parent, const Treat& treat) {
+    const Widget cell = addCountCell(parent);
+    Text& count = addFigure(cell, fmt::format("count-{}", treat.name), treat, theme::title).text();
+    kit::label(cell, fmt::format("winter.{}", treat.name), theme::smallCaption).centred();
     return count;
 }
 
@@ -149,13 +178,11 @@ void addTrade(Widget grid, const TradeRow& row, NewYearCandyShoptwentyfive& shop
     card.onClick(shop, row.trade);
     const Widget line = kit::row(card.padded({theme::gap, theme::tightGap})).grow().gap(theme::tightGap);
     line.aligned(Align::Centre);
-    for (const auto& [treat, count] : row.costs) {
-        kit::figure(line, fmt::format("cost-{}-{}", row.name, treat.name), treat.icon, treat.tint,
-                    theme::strong)
+    for (const auto& [treat, count] : row.costs)
+        addFigure(line, fmt::format("cost-{}-{}", row.name, treat.name), treat, theme::strong)
             .showing(std::to_string(count));
-    }
     kit::icon(line, Icon::Right, theme::muted, theme::icon);
-    kit::icon(line, row.gainIcon, row.gainTint, theme::icon);
+    addMark(line, row.gainIcon, row.gainTint, row.gainSweet, theme::strong);
     kit::label(line, row.gain, theme::strong).grow();
 }
 
@@ -173,46 +200,59 @@ public:
     }
 };
 
+/// The winter boxes: none yet, or how many, with the way to the cases that open them.
 void addBoxes(Widget parent, NewYearCandyShoptwentyfive& shop) {
-    const Widget none =
-        kit::row(parent).named("winter-boxes-none").gap(theme::tightGap).aligned(Align::Centre);
+    const Widget none = kit::row(parent)
+                            .named("winter-boxes-none")
+                            .grow()
+                            .gap(theme::tightGap)
+                            .aligned(Align::End, Align::Centre);
     kit::icon(none, Icon::Gift, theme::muted, theme::icon);
-    kit::label(none, "winter.no_boxes").grow();
+    kit::label(none, "winter.no_boxes", theme::caption).grow();
     shop._noWinterBoxes = none;
 
-    const Widget some = kit::row(parent).named("winter-boxes").gap(theme::tightGap).aligned(Align::Centre);
+    const Widget some =
+        kit::row(parent).named("winter-boxes").grow().gap(theme::tightGap).aligned(Align::End, Align::Centre);
+    kit::spacer(some);
     kit::icon(some, Icon::Gift, theme::gold, theme::icon);
     kit::label(some, "winter.boxes", theme::strong);
     kit::value(some, "winter-box-count", theme::strong)
         .tinted(theme::gold)
         .add<Readout>([](const Store& store) { return std::to_string(store.get(keys::winterBoxes)); });
-    kit::spacer(some);
-    const Widget open = kit::primaryButton(some, "winter-boxes-open", "winter.open_boxes", Icon::Gift);
+    const Widget open = kit::button(some, "winter-boxes-open", "winter.open_boxes", Icon::Gift);
     open.onClick(open.add<LeadsToCases>(), &LeadsToCases::open);
     shop._HaveWinterBoxes = some;
+}
+
+/// The candy bags: how many, on a card that opens one.
+Ref<Text> addBags(Widget parent, NewYearCandyShoptwentyfive& shop) {
+    const Widget card = briefLocked(kit::card(parent, "open-bag")).grow();
+    card.padded({theme::tightGap, theme::tightGap}).aligned(Align::Centre).gap(theme::hairGap);
+    card.onClick(shop, &NewYearCandyShoptwentyfive::UnpackCandyBag);
+    Text& bags = kit::figure(card, "count-bags", Icon::Bag, theme::gold, theme::title).text();
+    kit::label(card, "winter.open_bag", theme::smallCaption).tinted(theme::accent).centred();
+    return bags;
 }
 
 void addShop(Widget parent) {
     const Widget sheet =
         kit::panel(parent).named("treat-shop").grow().padded(theme::gap).gap(theme::tightGap);
-    kit::heading(sheet, Icon::Shop, "winter.shop");
     auto& shop = sheet.add<NewYearCandyShoptwentyfive>();
     shop._Accepted = kit::acceptedMessage("winter.traded");
     shop._Declined = kit::declinedMessage("winter.not_enough");
 
+    const Widget top = kit::row(sheet).gap(theme::gap).aligned(Align::Start, Align::Centre);
+    kit::heading(top, Icon::Shop, "winter.shop");
+    addBoxes(top, shop);
+
     const Widget counts = kit::row(sheet).gap(theme::tightGap);
-    shop.t_snowflakes = addCount(counts, snowflake.name, snowflake.icon, snowflake.tint);
-    shop.t_candies = addCount(counts, candy.name, candy.icon, candy.tint);
-    shop.t_mandarines = addCount(counts, mandarine.name, mandarine.icon, mandarine.tint);
-    shop.t_CandyBags = addCount(counts, "bags", Icon::Bag, theme::gold);
+    shop.t_snowflakes = addCount(counts, snowflake);
+    shop.t_candies = addCount(counts, candy);
+    shop.t_mandarines = addCount(counts, mandarine);
+    shop.t_CandyBags = addBags(counts, shop);
 
-    const Widget grid = kit::grid(sheet, 2, theme::tightGap).grow();
+    const Widget grid = kit::grid(sheet, 2, theme::tightGap);
     for (const TradeRow& row : trades) addTrade(grid, row, shop);
-
-    const Widget bottom = kit::row(sheet).gap(theme::gap).aligned(Align::Centre);
-    briefLocked(kit::primaryButton(bottom, "open-bag", "winter.open_bag", Icon::Bag))
-        .onClick(shop, &NewYearCandyShoptwentyfive::UnpackCandyBag);
-    addBoxes(kit::row(bottom).grow(), shop);
 }
 
 }  // namespace
