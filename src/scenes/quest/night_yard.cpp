@@ -20,6 +20,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/quest/walker.h"
 #include "scenes/quest/yard_models.h"
+#include "scenes/quest/yard_panels.h"
 #include "scenes/race/race_theme.h"
 
 namespace cs {
@@ -105,115 +106,6 @@ Widget addHint(Widget board, int step, bool shown) {
     const Widget hint =
         kit::label(board, fmt::format("quest.guide{}", step), style).named(fmt::format("hint-{}", step));
     return shown ? hint : hint.hidden();
-}
-
-onoffgenius& closer(Widget panel) {
-    auto& switcher = panel.add<onoffgenius>();
-    switcher._obj = panel.object();
-    return switcher;
-}
-
-/// The guide's story: how the night went wrong, and what to do about it.
-Widget addStory(Widget screen) {
-    const auto [root, content] = kit::modal(screen, "guide-story");
-    content.width(theme::menuWidth * 1.6f);
-    kit::heading(content, Icon::Guide, "quest.story_title");
-    kit::label(content, "quest.story", theme::body);
-    kit::primaryButton(content, "close-story", "quest.story_close", Icon::Check)
-        .shortcut(Key::Escape)
-        .onClick(closer(root), &onoffgenius::_Off);
-    return root;
-}
-
-struct Colour {
-    const char* name;
-    Color tint;
-    void (WireSettings::*select)();
-    void (WireSettings::*check)();
-};
-
-constexpr std::array<Colour, 3> colours{{
-    {"yellow", Color::hex(0xffd23c), &WireSettings::_Select_Yellow, &WireSettings::_Check_Yellow},
-    {"blue", Color::hex(0x3ca8ff), &WireSettings::_Select_Blue, &WireSettings::_Check_Blue},
-    {"pink", Color::hex(0xff5ab4), &WireSettings::_Select_Pink, &WireSettings::_Check_Pink},
-}};
-
-/// The order of the sockets in each of the four layouts.
-constexpr std::array<std::array<int, 3>, 4> layouts{{{1, 2, 0}, {2, 0, 1}, {0, 2, 1}, {2, 1, 0}}};
-
-/// The wiring puzzle: three wires to pick, three sockets to press, shuffled by layout.
-Widget addWiring(Widget screen, RandomSpawnItemsInEvent& level, Asset<AudioClip> click) {
-    const auto [root, content] = kit::modal(screen, "wiring");
-    content.width(theme::menuWidth * 1.7f);
-    kit::heading(content, Icon::Engine, "quest.wires_title");
-    kit::label(content, "quest.wires_note", theme::body);
-    auto& puzzle = content.add<WireSettings>();
-    puzzle._src = content.add<AudioSource>();
-    puzzle._clip = std::move(click);
-
-    const Widget picks = kit::row(content).gap(theme::gap);
-    std::array<Ref<Object>*, 3> checkmarks{&puzzle._checkmark_yellow, &puzzle._checkmark_blue,
-                                           &puzzle._checkmark_pink};
-    std::array<Ref<Object>*, 3> repaired{&puzzle._yellow_wire, &puzzle._blue_wire, &puzzle._pink_wire};
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const Colour& colour = colours[i];
-        const Widget pick =
-            kit::button(picks, fmt::format("wire-{}", colour.name), fmt::format("quest.{}", colour.name))
-                .grow()
-                .tinted(colour.tint)
-                .onClick(puzzle, colour.select);
-        *checkmarks[i] = kit::choiceMarker(pick).object();
-    }
-
-    const Widget mended = kit::row(content).named("mended").gap(theme::gap);
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const Colour& colour = colours[i];
-        const Widget slot = kit::row(mended).grow().height(theme::icon);
-        *repaired[i] = kit::label(slot, fmt::format("quest.{}_fixed", colour.name), theme::strong)
-                           .named(fmt::format("fixed-{}", colour.name))
-                           .tinted(colour.tint)
-                           .hidden()
-                           .object();
-    }
-
-    const Widget board = kit::column(content).gap(theme::tightGap);
-    auto& shuffle = board.add<RandomWires>();
-    for (std::size_t layout = 0; layout < layouts.size(); ++layout) {
-        const Widget sockets = kit::row(board).named(fmt::format("layout-{}", layout)).gap(theme::gap);
-        for (const int which : layouts[layout]) {
-            const Colour& colour = colours[static_cast<std::size_t>(which)];
-            kit::button(sockets, fmt::format("socket-{}", colour.name),
-                        fmt::format("quest.socket_{}", colour.name))
-                .grow()
-                .onClick(puzzle, colour.check);
-        }
-        shuffle._types.push_back(sockets.object());
-    }
-
-    const Widget fix = kit::primaryButton(content, "fix", "quest.fix", Icon::Check)
-                           .height(theme::largeTouchSize)
-                           .onClick(level, &RandomSpawnItemsInEvent::_Fix_Wires);
-    puzzle._Fix = fix.button();
-    kit::button(content, "close-wiring", "quest.later", Icon::Close)
-        .shortcut(Key::Escape)
-        .onClick(closer(root), &onoffgenius::_Off);
-    return root;
-}
-
-Widget addLosePanel(Widget screen, int self) {
-    const auto [root, content] = kit::modal(screen, "lose-panel");
-    content.width(theme::menuWidth);
-    kit::label(content, "quest.caught", theme::display);
-    kit::label(content, "quest.caught_note", theme::body);
-    const Widget loading = kit::loadingScreen(screen.object().scene(), "retry-loading").root;
-    auto& retry = root.add<changescenee>();
-    retry._scene_menu = self;
-    retry._menu_pan = loading;
-    kit::primaryButton(content, "retry", "quest.retry", Icon::Play).onClick(retry, &changescenee::_Menu);
-    auto& menu = root.add<changescenee>();
-    menu._menu_pan = loading;
-    kit::button(content, "lose-menu", "quest.menu", Icon::Home).onClick(menu, &changescenee::_Menu);
-    return root;
 }
 
 }  // namespace
