@@ -108,13 +108,25 @@ Mesh fuelCan() {
     return m.build();
 }
 
+// The panel faces along +z, towards the middle of the yard.
 Mesh panel() {
     MeshBuilder m;
     m.box({0, 1.2f, 0}, {0.9f, 1.2f, 0.3f}, Color::hex(0x59616b));
+    m.box({0, 1.2f, 0.16f}, {0.8f, 1.1f, 0.03f}, Color::hex(0x6b7480));       // The door.
+    m.box({0.32f, 1.2f, 0.19f}, {0.05f, 0.2f, 0.04f}, Color::hex(0x1a1d22));  // Its handle.
+    m.box({0, 1.82f, 0.02f}, {1, 0.06f, 0.4f}, Color::hex(0x474e57));  // A lip over it against the rain.
     m.box({0, 0.3f, 0}, {0.15f, 0.6f, 0.15f}, post);
-    // A warning bolt on the door.
-    m.triangle({-0.1f, 1.55f, -0.16f}, {0.12f, 1.25f, -0.16f}, {-0.04f, 1.25f, -0.16f}, Color::hex(0xffd23c));
-    m.triangle({0.04f, 1.25f, -0.16f}, {0.1f, 0.9f, -0.16f}, {-0.08f, 1.2f, -0.16f}, Color::hex(0xffd23c));
+    // A warning bolt on a yellow sign.
+    const Color sign = Color::hex(0xffd23c), ink = Color::hex(0x15171b);
+    m.triangle({-0.2f, 1.25f, 0.18f}, {0.2f, 1.25f, 0.18f}, {0, 1.6f, 0.18f}, sign);
+    m.triangle({-0.02f, 1.52f, 0.185f}, {-0.07f, 1.38f, 0.185f}, {0.03f, 1.4f, 0.185f}, ink);
+    m.triangle({0.02f, 1.4f, 0.185f}, {-0.03f, 1.38f, 0.185f}, {0.04f, 1.28f, 0.185f}, ink);
+    // The three wires that the puzzle mends, down from the panel into the ground.
+    const Color wires[] = {Color::hex(0xffd23c), Color::hex(0x3ca8ff), Color::hex(0xff5ab4)};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -0.2f + 0.2f * static_cast<float>(i);
+        m.cylinder({x, 0.6f, 0.05f}, {x * 1.6f, 0, 0.25f}, 0.025f, 0.025f, 5, wires[i]);
+    }
     return m.build();
 }
 
