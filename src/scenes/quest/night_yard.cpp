@@ -252,7 +252,7 @@ void buildNightYard(Scene& scene) {
         pad.add<Image>(ImageStyle{.color = theme::ink.withAlpha(0.08f),
                                   .cornerRadius = stickPad / 2,
                                   .outline = theme::ink.withAlpha(0.3f)});
-        kit::icon(pad, Icon::Person, theme::ink.withAlpha(0.6f)).at(anchor::centre, 0);
+        kit::icon(pad, Icon::Person, theme::ink.withAlpha(0.6f), theme::largeIcon).at(anchor::centre, 0);
         kit::label(screen, "quest.look_hint", theme::caption).at(anchor::bottomRight, theme::hudMargin);
     }
 
