@@ -144,12 +144,12 @@ void buildNightYard(Scene& scene) {
     // What the quest is played with.
     Object& book = addThing(yard, "book1", ground(bookSpot), {0.8f, 1.9f, 0.8f}, meshes.lectern);
     level._guide_collider = book.get<Collider>();
-    level._guide_arrow = addArrow(yard, "guide-arrow", ground(bookSpot, 2.3f), meshes.arrow, true);
+    level._guide_arrow = addArrow(yard, "guide-arrow", ground(bookSpot, 1.8f), meshes.arrow, true);
 
     std::array<Ref<Object>*, 3> fuelArrows{&level._fuel_arrow1, &level._fuel_arrow2, &level._fuel_arrow3};
     for (std::size_t i = 0; i < fuelSpots.size(); ++i) {
         Object& can = addThing(yard, "fuel", ground(fuelSpots[i]), {0.7f, 1.8f, 0.7f}, meshes.fuelCan);
-        *fuelArrows[i] = addArrow(can, "fuel-arrow", {0, 2, 0}, meshes.arrow, true);
+        *fuelArrows[i] = addArrow(can, "fuel-arrow", {0, 1.4f, 0}, meshes.arrow, true);
         can.setActive(false);
         level._fuel.push_back(can);
     }
@@ -159,7 +159,7 @@ void buildNightYard(Scene& scene) {
         const Vec2 spot = panelSpots[i];
         Object& panel = addThing(yard, "Shitok", ground(spot), {1.2f, 2.2f, 1.2f}, meshes.panel);
         panel.setRotation(lookRotation(-ground(spot)));
-        *panelArrows[i] = addArrow(panel, "panel-arrow", {0, 2.8f, 0}, meshes.arrow, false);
+        *panelArrows[i] = addArrow(panel, "panel-arrow", {0, 2.4f, 0}, meshes.arrow, false);
         panel.setActive(false);
         level._electricity.push_back(panel);
     }
@@ -188,7 +188,7 @@ void buildNightYard(Scene& scene) {
     addCarLooks(car, *loadCar(engine, "ember", 0));
     car.add<Collider>(Collider::Box{{2, 2.4f, 4.4f}}, Vec3{0, 0.8f, 0}).fixed = true;
     addRandomHorn(car);
-    level.Arrow_Car = addArrow(yard, "car-arrow", ground(carSpot, 2.6f), meshes.arrow, false);
+    level.Arrow_Car = addArrow(yard, "car-arrow", ground(carSpot, 2.2f), meshes.arrow, false);
 
     // The fuel can in the player's hand.
     Object& hand = head.addChild("hand fuel", {{0.35f, -0.45f, 0.7f}, euler(0, -20, 0)});

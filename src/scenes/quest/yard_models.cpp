@@ -92,9 +92,11 @@ Mesh lectern() {
     return m.build();
 }
 
+// Lit by itself, so that it stands out of the dark.
 Mesh arrow() {
     MeshBuilder m;
     const Color glow = Color::hex(0x9dff5a);
+    m.use({.shading = Material::Shading::Unlit, .tint = colors::white});
     m.cylinder({0, 0.5f, 0}, {0, 0, 0}, 0.3f, 0, 4, glow);
     m.cylinder({0, 1.1f, 0}, {0, 0.5f, 0}, 0.1f, 0.1f, 4, glow);
     return m.build();
