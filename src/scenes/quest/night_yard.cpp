@@ -177,7 +177,9 @@ void buildNightYard(Scene& scene) {
         box.fixed = true;
         face.setRotation(lookRotation(out));
         *pumpColliders[side] = box;
-        *pumpArrows[side] = addArrow(pump, "pump-arrow", out * 2.5f + Vec3{0, 2.4f, 0}, meshes.arrow, false);
+        Object& arrow = addArrow(pump, "pump-arrow", out * 1.8f + Vec3{0, 2.4f, 0}, meshes.arrow, false);
+        arrow.setLocalScale(Vec3(0.7f));
+        *pumpArrows[side] = arrow;
     }
 
     Object& key = addThing(yard, "keyCAR", ground(keySpot), {0.8f, 1.8f, 0.8f}, meshes.keyTable);

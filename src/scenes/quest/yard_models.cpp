@@ -145,8 +145,12 @@ Mesh pump() {
 Mesh keyTable() {
     MeshBuilder m;
     m.box({0, 0.45f, 0}, {0.8f, 0.9f, 0.6f}, plank);
-    m.cylinder({0, 0.92f, 0}, {0, 0.95f, 0}, 0.07f, 0.07f, 8, Color::hex(0xffc94a));
-    m.box({0.14f, 0.93f, 0}, {0.22f, 0.03f, 0.04f}, Color::hex(0xffc94a));
+    // The key glints by itself, to be seen from across the yard.
+    const Color brass = Color::hex(0xffd866);
+    m.use({.shading = Material::Shading::Unlit});
+    m.cylinder({0, 0.9f, 0}, {0, 0.94f, 0}, 0.09f, 0.09f, 8, brass);
+    m.box({0.18f, 0.92f, 0}, {0.28f, 0.04f, 0.05f}, brass);
+    m.box({0.27f, 0.92f, 0.04f}, {0.04f, 0.04f, 0.06f}, brass);
     return m.build();
 }
 
