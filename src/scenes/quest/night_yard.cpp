@@ -5,8 +5,6 @@
 #include "content/props/lighting.h"
 #include "content/sounds/sounds.h"
 #include "driving/events/night_yard.h"
-#include "frontend/helpers/switches.h"
-#include "frontend/menu/scene_loaders.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
@@ -255,7 +253,13 @@ void buildNightYard(Scene& scene) {
                                   .cornerRadius = stickPad / 2,
                                   .outline = theme::ink.withAlpha(0.3f)});
         kit::icon(pad, Icon::Person, theme::ink.withAlpha(0.6f), theme::largeIcon).at(anchor::centre, 0);
-        kit::label(screen, "quest.look_hint", theme::caption).at(anchor::bottomRight, theme::hudMargin);
+        // The right thumb looks round from anywhere on the right; this says so.
+        const Widget look = kit::row(screen).gap(theme::tightGap).at(anchor::bottomRight, theme::hudMargin);
+        kit::icon(look, Icon::Camera, theme::ink.withAlpha(0.8f));
+        kit::label(look, "quest.look_hint", theme::caption)
+            .tinted(theme::ink.withAlpha(0.8f))
+            .text()
+            .outline = theme::dimmed;
     }
 
     level._guideStory = addStory(screen).object();

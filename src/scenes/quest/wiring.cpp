@@ -3,6 +3,7 @@
 #include "platform/core/clock.h"
 #include "platform/ui/painter.h"
 #include "scenes/kit/kit.h"
+#include "scenes/quest/yard_models.h"
 #include "scenes/quest/yard_panels.h"
 
 namespace cs {
@@ -29,11 +30,11 @@ struct Colour {
 };
 
 constexpr std::array<Colour, 3> colours{{
-    {"yellow", Color::hex(0xffd23c), &WireSettings::_isYellowSelected, &WireSettings::_Select_Yellow,
+    {"yellow", wireTints[0], &WireSettings::_isYellowSelected, &WireSettings::_Select_Yellow,
      &WireSettings::_Check_Yellow},
-    {"blue", Color::hex(0x3ca8ff), &WireSettings::_isBlueSelected, &WireSettings::_Select_Blue,
+    {"blue", wireTints[1], &WireSettings::_isBlueSelected, &WireSettings::_Select_Blue,
      &WireSettings::_Check_Blue},
-    {"pink", Color::hex(0xff5ab4), &WireSettings::_isPinkSelected, &WireSettings::_Select_Pink,
+    {"pink", wireTints[2], &WireSettings::_isPinkSelected, &WireSettings::_Select_Pink,
      &WireSettings::_Check_Pink},
 }};
 
@@ -141,39 +142,60 @@ private:
     Color tint_;
 };
 
-/// A wire across the panel, drawn over it from the wire end's plug. Its loose end hangs there until the
-/// wire is mended; the mended cable runs into the socket of its colour, wherever the layout has put it.
-class Cable : public Graphic {
+/// Where a wire's cable leaves its plug, on the panel's plate of `size`, and the middle of each row there.
+struct CableRows {
+    Rect rows;
+
+    explicit CableRows(Vec2 size) : rows(Insets(boardPadding).inside(Rect{{}, size})) {}
+
+    float middle(int row) const { return rows.min.y + rowMiddle(row, rows.size().y); }
+    Vec2 plug(int colour) const {
+        constexpr float plugOut = 10;  // In from the wire end's edge.
+        return {rows.min.x + sideWidth - plugOut, middle(colour)};
+    }
+    Vec2 socket(int row) const {
+        return {rows.max.x - sideWidth + socketInset + socketSize / 2, middle(row)};
+    }
+};
+
+/// A mended wire: a cable from its plug into the socket of its colour, wherever the layout has put it.
+class MendedCable : public Graphic {
 public:
-    Cable(Ref<RandomWires> shuffle, int colour, Ref<Object> mended, bool loose)
-        : shuffle_(shuffle), colour_(colour), mended_(mended), loose_(loose) {}
+    MendedCable(Ref<RandomWires> shuffle, int colour) : shuffle_(shuffle), colour_(colour) {}
 
     void paint(Painter& painter) override {
-        constexpr float plugOut = 10;  // Where the cable leaves its plug, in from the wire end's edge.
-        const Rect rows = Insets(boardPadding).inside(painter.rect());
-        const auto middle = [&](int row) { return rows.min.y + rowMiddle(row, rows.size().y); };
+        const CableRows rows(painter.size());
+        const Vec2 to = rows.socket(socketRow(*shuffle_, colour_));
         const Color tint = colours[static_cast<std::size_t>(colour_)].tint;
-        const Vec2 from{rows.min.x + sideWidth - plugOut, middle(colour_)};
-        if (!loose_) {
-            const Vec2 to{rows.max.x - sideWidth + socketInset + socketSize / 2,
-                          middle(socketRow(*shuffle_, colour_))};
-            paintCable(painter, from, to, 18, tint);
-            painter.disc(to, socketSize * 0.36f, Color::hex(0x12151c));
-            painter.disc(to, socketSize * 0.26f, tint.shaded(0.7f));
-            return;
-        }
-        if (mended_ && mended_->activeSelf()) return;
-        const Vec2 to{from.x + (rows.size().x - 2 * sideWidth) * 0.35f, from.y + rows.size().y * 0.12f};
-        paintCable(painter, from, to, 6, tint);
-        const Vec2 strands[] = {to, to + Vec2{10, 2}};
-        painter.polyline(strands, cableWidth * 0.45f, copper);
+        paintCable(painter, rows.plug(colour_), to, 18, tint);
+        painter.disc(to, socketSize * 0.36f, Color::hex(0x12151c));
+        painter.disc(to, socketSize * 0.26f, tint.shaded(0.7f));
     }
 
 private:
     Ref<RandomWires> shuffle_;
     int colour_;
+};
+
+/// The bare end of a wire, hanging from its plug until its mended cable is shown.
+class LooseEnd : public Graphic {
+public:
+    LooseEnd(int colour, Ref<Object> mended) : colour_(colour), mended_(mended) {}
+
+    void paint(Painter& painter) override {
+        if (mended_ && mended_->activeSelf()) return;
+        const CableRows rows(painter.size());
+        const Vec2 from = rows.plug(colour_);
+        const Vec2 to{from.x + (rows.rows.size().x - 2 * sideWidth) * 0.35f,
+                      from.y + rows.rows.size().y * 0.12f};
+        paintCable(painter, from, to, 6, colours[static_cast<std::size_t>(colour_)].tint);
+        const Vec2 strands[] = {to, to + Vec2{10, 2}};
+        painter.polyline(strands, cableWidth * 0.45f, copper);
+    }
+
+private:
+    int colour_;
     Ref<Object> mended_;
-    bool loose_;
 };
 
 /// A tick on a socket, in the row where that colour's socket stands now.
@@ -250,13 +272,13 @@ Widget addWiring(Widget screen, RandomSpawnItemsInEvent& level, Asset<AudioClip>
     }
 
     // Over the plates: the loose ends under the mended cables, each of which takes the place of its own.
+    const Widget looseEnds = board.child("loose-ends").filling();
     const Widget cables = board.child("cables").filling();
-    std::array<Widget, 3> loose{cables, cables, cables};
-    for (std::size_t i = 0; i < colours.size(); ++i) loose[i] = cables.child("loose").filling();
     for (std::size_t i = 0; i < colours.size(); ++i) {
+        const int colour = static_cast<int>(i);
         const Widget cable = cables.child(fmt::format("fixed-{}", colours[i].name)).filling();
-        cable.add<Cable>(shuffle, static_cast<int>(i), cable.object(), false);
-        loose[i].add<Cable>(shuffle, static_cast<int>(i), cable.object(), true);
+        cable.add<MendedCable>(shuffle, colour);
+        looseEnds.child("loose").filling().add<LooseEnd>(colour, cable.object());
         *repaired[i] = cable.hidden().object();
     }
     for (std::size_t i = 0; i < colours.size(); ++i) {

@@ -124,10 +124,9 @@ Mesh panel() {
     m.triangle({-0.02f, 1.52f, 0.185f}, {-0.07f, 1.38f, 0.185f}, {0.03f, 1.4f, 0.185f}, ink);
     m.triangle({0.02f, 1.4f, 0.185f}, {-0.03f, 1.38f, 0.185f}, {0.04f, 1.28f, 0.185f}, ink);
     // The three wires that the puzzle mends, down from the panel into the ground.
-    const Color wires[] = {Color::hex(0xffd23c), Color::hex(0x3ca8ff), Color::hex(0xff5ab4)};
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < wireTints.size(); ++i) {
         const float x = -0.2f + 0.2f * static_cast<float>(i);
-        m.cylinder({x, 0.6f, 0.05f}, {x * 1.6f, 0, 0.25f}, 0.025f, 0.025f, 5, wires[i]);
+        m.cylinder({x, 0.6f, 0.05f}, {x * 1.6f, 0, 0.25f}, 0.025f, 0.025f, 5, wireTints[i]);
     }
     return m.build();
 }
