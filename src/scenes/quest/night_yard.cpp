@@ -89,8 +89,18 @@ Object& addChaser(Scene& scene, std::string name, Vec3 place, Object& player, fl
     return chaser;
 }
 
-struct Hud {
-    Widget screen, root;
+/// Takes the prompts off the screen once the run is over, won or lost, so that none is left under its panel.
+class PromptsAtTheEnd : public Component {
+public:
+    Ref<Object> prompts;
+    std::vector<Ref<Object>> endings;
+
+private:
+    void onLateUpdate() override {
+        const bool over =
+            std::ranges::any_of(endings, [](const Ref<Object>& end) { return end && end->activeSelf(); });
+        if (prompts) prompts->setActive(!over);
+    }
 };
 
 /// A prompt at the foot of the screen, pressed by a click, a touch or E.
@@ -271,6 +281,9 @@ void buildNightYard(Scene& scene) {
     level._Dark = screen.child("dark").filling().add<Image>(ImageStyle{.color = theme::night}).object();
     level._Dark->setActive(false);
     walker.haltWhileShown = {level._LosePanel, level._Dark};
+    auto& tidy = screen.add<PromptsAtTheEnd>();
+    tidy.prompts = prompts.object();
+    tidy.endings = walker.haltWhileShown;
 }
 
 }  // namespace cs
