@@ -12,6 +12,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/quest/night_yard.h"
 #include "scenes/quest/yard_models.h"
+#include "scenes/race/candies.h"
 
 namespace cs {
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr float driveSpeed = 9;      // Metres a second.
 constexpr float resultDelay = 3.5f;  // Seconds.
+constexpr float candySize = 72;
 
 /// Drives the hot rod down the track and out of the gate, then shows the result.
 class DriveOut : public Component {
@@ -81,12 +83,20 @@ void buildNightYardEscape(Scene& scene) {
     const auto [root, content] = kit::modal(screen, "escape-result");
     content.width(theme::menuWidth * 1.4f);
     kit::label(content, "quest.escaped", theme::display);
-    kit::label(content, "quest.escaped_note", theme::body);
-    const Widget paid = kit::note(content, Icon::Gift,
-                                  kit::Words("quest.prize").with(PrizeForEventModeHalloween::limeCandies))
+    kit::label(content, "quest.escaped_note", theme::body).centred();
+    const Widget paid = kit::row(content)
                             .named("prize")
-                            .tinted(theme::money);
-    const Widget unpaid = kit::note(content, Icon::Info, "quest.prize_taken").named("no-prize");
+                            .on(theme::inset)
+                            .padded({theme::wideGap, theme::gap})
+                            .gap(theme::gap)
+                            .aligned(Align::Centre, Align::Centre);
+    paid.child("candy", Placement::sized(Vec2(candySize)))
+        .on({.sprite = {candyPicture(engine, CoinType::_3Lime, Size(2 * candySize))}, .keepAspect = true});
+    kit::label(paid, kit::Words("quest.prize").with(PrizeForEventModeHalloween::limeCandies), theme::title)
+        .tinted(candyTint(CoinType::_3Lime));
+    const Widget unpaid = kit::note(content, Icon::Info, "quest.prize_taken")
+                              .named("no-prize")
+                              .aligned(Align::Centre, Align::Centre);
     auto& prize = root.add<EscapePrize>();
     prize.paid = paid.object();
     prize.unpaid = unpaid.object();

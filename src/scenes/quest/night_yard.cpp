@@ -5,8 +5,6 @@
 #include "content/props/lighting.h"
 #include "content/sounds/sounds.h"
 #include "driving/events/night_yard.h"
-#include "frontend/helpers/switches.h"
-#include "frontend/menu/scene_loaders.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
@@ -20,6 +18,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/quest/walker.h"
 #include "scenes/quest/yard_models.h"
+#include "scenes/quest/yard_panels.h"
 #include "scenes/race/race_theme.h"
 
 namespace cs {
@@ -90,8 +89,18 @@ Object& addChaser(Scene& scene, std::string name, Vec3 place, Object& player, fl
     return chaser;
 }
 
-struct Hud {
-    Widget screen, root;
+/// Takes the prompts off the screen once the run is over, won or lost, so that none is left under its panel.
+class PromptsAtTheEnd : public Component {
+public:
+    Ref<Object> prompts;
+    std::vector<Ref<Object>> endings;
+
+private:
+    void onLateUpdate() override {
+        const bool over =
+            std::ranges::any_of(endings, [](const Ref<Object>& end) { return end && end->activeSelf(); });
+        if (prompts) prompts->setActive(!over);
+    }
 };
 
 /// A prompt at the foot of the screen, pressed by a click, a touch or E.
@@ -111,115 +120,6 @@ Widget addHint(Widget board, int step, bool shown) {
     const Widget hint =
         kit::label(board, fmt::format("quest.guide{}", step), style).named(fmt::format("hint-{}", step));
     return shown ? hint : hint.hidden();
-}
-
-onoffgenius& closer(Widget panel) {
-    auto& switcher = panel.add<onoffgenius>();
-    switcher._obj = panel.object();
-    return switcher;
-}
-
-/// The guide's story: how the night went wrong, and what to do about it.
-Widget addStory(Widget screen) {
-    const auto [root, content] = kit::modal(screen, "guide-story");
-    content.width(theme::menuWidth * 1.6f);
-    kit::heading(content, Icon::Guide, "quest.story_title");
-    kit::label(content, "quest.story", theme::body);
-    kit::primaryButton(content, "close-story", "quest.story_close", Icon::Check)
-        .shortcut(Key::Escape)
-        .onClick(closer(root), &onoffgenius::_Off);
-    return root;
-}
-
-struct Colour {
-    const char* name;
-    Color tint;
-    void (WireSettings::*select)();
-    void (WireSettings::*check)();
-};
-
-constexpr std::array<Colour, 3> colours{{
-    {"yellow", Color::hex(0xffd23c), &WireSettings::_Select_Yellow, &WireSettings::_Check_Yellow},
-    {"blue", Color::hex(0x3ca8ff), &WireSettings::_Select_Blue, &WireSettings::_Check_Blue},
-    {"pink", Color::hex(0xff5ab4), &WireSettings::_Select_Pink, &WireSettings::_Check_Pink},
-}};
-
-/// The order of the sockets in each of the four layouts.
-constexpr std::array<std::array<int, 3>, 4> layouts{{{1, 2, 0}, {2, 0, 1}, {0, 2, 1}, {2, 1, 0}}};
-
-/// The wiring puzzle: three wires to pick, three sockets to press, shuffled by layout.
-Widget addWiring(Widget screen, RandomSpawnItemsInEvent& level, Asset<AudioClip> click) {
-    const auto [root, content] = kit::modal(screen, "wiring");
-    content.width(theme::menuWidth * 1.7f);
-    kit::heading(content, Icon::Engine, "quest.wires_title");
-    kit::label(content, "quest.wires_note", theme::body);
-    auto& puzzle = content.add<WireSettings>();
-    puzzle._src = content.add<AudioSource>();
-    puzzle._clip = std::move(click);
-
-    const Widget picks = kit::row(content).gap(theme::gap);
-    std::array<Ref<Object>*, 3> checkmarks{&puzzle._checkmark_yellow, &puzzle._checkmark_blue,
-                                           &puzzle._checkmark_pink};
-    std::array<Ref<Object>*, 3> repaired{&puzzle._yellow_wire, &puzzle._blue_wire, &puzzle._pink_wire};
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const Colour& colour = colours[i];
-        const Widget pick =
-            kit::button(picks, fmt::format("wire-{}", colour.name), fmt::format("quest.{}", colour.name))
-                .grow()
-                .tinted(colour.tint)
-                .onClick(puzzle, colour.select);
-        *checkmarks[i] = kit::choiceMarker(pick).object();
-    }
-
-    const Widget mended = kit::row(content).named("mended").gap(theme::gap);
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const Colour& colour = colours[i];
-        const Widget slot = kit::row(mended).grow().height(theme::icon);
-        *repaired[i] = kit::label(slot, fmt::format("quest.{}_fixed", colour.name), theme::strong)
-                           .named(fmt::format("fixed-{}", colour.name))
-                           .tinted(colour.tint)
-                           .hidden()
-                           .object();
-    }
-
-    const Widget board = kit::column(content).gap(theme::tightGap);
-    auto& shuffle = board.add<RandomWires>();
-    for (std::size_t layout = 0; layout < layouts.size(); ++layout) {
-        const Widget sockets = kit::row(board).named(fmt::format("layout-{}", layout)).gap(theme::gap);
-        for (const int which : layouts[layout]) {
-            const Colour& colour = colours[static_cast<std::size_t>(which)];
-            kit::button(sockets, fmt::format("socket-{}", colour.name),
-                        fmt::format("quest.socket_{}", colour.name))
-                .grow()
-                .onClick(puzzle, colour.check);
-        }
-        shuffle._types.push_back(sockets.object());
-    }
-
-    const Widget fix = kit::primaryButton(content, "fix", "quest.fix", Icon::Check)
-                           .height(theme::largeTouchSize)
-                           .onClick(level, &RandomSpawnItemsInEvent::_Fix_Wires);
-    puzzle._Fix = fix.button();
-    kit::button(content, "close-wiring", "quest.later", Icon::Close)
-        .shortcut(Key::Escape)
-        .onClick(closer(root), &onoffgenius::_Off);
-    return root;
-}
-
-Widget addLosePanel(Widget screen, int self) {
-    const auto [root, content] = kit::modal(screen, "lose-panel");
-    content.width(theme::menuWidth);
-    kit::label(content, "quest.caught", theme::display);
-    kit::label(content, "quest.caught_note", theme::body);
-    const Widget loading = kit::loadingScreen(screen.object().scene(), "retry-loading").root;
-    auto& retry = root.add<changescenee>();
-    retry._scene_menu = self;
-    retry._menu_pan = loading;
-    kit::primaryButton(content, "retry", "quest.retry", Icon::Play).onClick(retry, &changescenee::_Menu);
-    auto& menu = root.add<changescenee>();
-    menu._menu_pan = loading;
-    kit::button(content, "lose-menu", "quest.menu", Icon::Home).onClick(menu, &changescenee::_Menu);
-    return root;
 }
 
 }  // namespace
@@ -258,12 +158,12 @@ void buildNightYard(Scene& scene) {
     // What the quest is played with.
     Object& book = addThing(yard, "book1", ground(bookSpot), {0.8f, 1.9f, 0.8f}, meshes.lectern);
     level._guide_collider = book.get<Collider>();
-    level._guide_arrow = addArrow(yard, "guide-arrow", ground(bookSpot, 2.3f), meshes.arrow, true);
+    level._guide_arrow = addArrow(yard, "guide-arrow", ground(bookSpot, 1.8f), meshes.arrow, true);
 
     std::array<Ref<Object>*, 3> fuelArrows{&level._fuel_arrow1, &level._fuel_arrow2, &level._fuel_arrow3};
     for (std::size_t i = 0; i < fuelSpots.size(); ++i) {
         Object& can = addThing(yard, "fuel", ground(fuelSpots[i]), {0.7f, 1.8f, 0.7f}, meshes.fuelCan);
-        *fuelArrows[i] = addArrow(can, "fuel-arrow", {0, 2, 0}, meshes.arrow, true);
+        *fuelArrows[i] = addArrow(can, "fuel-arrow", {0, 1.4f, 0}, meshes.arrow, true);
         can.setActive(false);
         level._fuel.push_back(can);
     }
@@ -273,7 +173,7 @@ void buildNightYard(Scene& scene) {
         const Vec2 spot = panelSpots[i];
         Object& panel = addThing(yard, "Shitok", ground(spot), {1.2f, 2.2f, 1.2f}, meshes.panel);
         panel.setRotation(lookRotation(-ground(spot)));
-        *panelArrows[i] = addArrow(panel, "panel-arrow", {0, 2.8f, 0}, meshes.arrow, false);
+        *panelArrows[i] = addArrow(panel, "panel-arrow", {0, 2.4f, 0}, meshes.arrow, false);
         panel.setActive(false);
         level._electricity.push_back(panel);
     }
@@ -291,7 +191,9 @@ void buildNightYard(Scene& scene) {
         box.fixed = true;
         face.setRotation(lookRotation(out));
         *pumpColliders[side] = box;
-        *pumpArrows[side] = addArrow(pump, "pump-arrow", out * 2.5f + Vec3{0, 2.4f, 0}, meshes.arrow, false);
+        Object& arrow = addArrow(pump, "pump-arrow", out * 1.8f + Vec3{0, 2.4f, 0}, meshes.arrow, false);
+        arrow.setLocalScale(Vec3(0.7f));
+        *pumpArrows[side] = arrow;
     }
 
     Object& key = addThing(yard, "keyCAR", ground(keySpot), {0.8f, 1.8f, 0.8f}, meshes.keyTable);
@@ -302,7 +204,7 @@ void buildNightYard(Scene& scene) {
     addCarLooks(car, *loadCar(engine, "ember", 0));
     car.add<Collider>(Collider::Box{{2, 2.4f, 4.4f}}, Vec3{0, 0.8f, 0}).fixed = true;
     addRandomHorn(car);
-    level.Arrow_Car = addArrow(yard, "car-arrow", ground(carSpot, 2.6f), meshes.arrow, false);
+    level.Arrow_Car = addArrow(yard, "car-arrow", ground(carSpot, 2.2f), meshes.arrow, false);
 
     // The fuel can in the player's hand.
     Object& hand = head.addChild("hand fuel", {{0.35f, -0.45f, 0.7f}, euler(0, -20, 0)});
@@ -311,9 +213,13 @@ void buildNightYard(Scene& scene) {
     hand.setActive(false);
     level.Handfuel = hand;
 
-    // Who hunts the player.
-    Object& ghost = addChaser(scene, "ghost", ghostStart, player, ghostSpeed, meshes.ghost);
-    auto& haunt = ghost.add<RegGhost>();
+    // Who hunts the player. The player's reach feels a hunter's touch a moment before his body does; were it
+    // on a hunter, one hunter passing through the other would end the run.
+    addChaser(scene, "ghost", ghostStart, player, ghostSpeed, meshes.ghost);
+    Object& reach = player.addChild("reach", {{0, eyeHeight / 2, 0}});
+    auto& touch = reach.add<Collider>(Collider::Sphere{0.6f});
+    touch.isTrigger = true;
+    auto& haunt = reach.add<RegGhost>();
     Object& monster = addChaser(scene, "monster", monsterStart, player, monsterSpeed, meshes.monster);
     monster.get<LookForPlayerWatsUp>()->spawnSound = sound(assets, Sound::Klaxon);
     monster.setActive(false);
@@ -367,8 +273,14 @@ void buildNightYard(Scene& scene) {
                                   .cornerRadius = stickPad / 2,
                                   .outline = theme::ink.withAlpha(0.3f)})
             .blocksPointer = false;
-        kit::icon(pad, Icon::Person, theme::ink.withAlpha(0.6f)).at(anchor::centre, 0);
-        kit::label(screen, "quest.look_hint", theme::caption).at(anchor::bottomRight, theme::hudMargin);
+        kit::icon(pad, Icon::Person, theme::ink.withAlpha(0.6f), theme::largeIcon).at(anchor::centre, 0);
+        // The right thumb looks round from anywhere on the right; this says so.
+        const Widget look = kit::row(screen).gap(theme::tightGap).at(anchor::bottomRight, theme::hudMargin);
+        kit::icon(look, Icon::Camera, theme::ink.withAlpha(0.8f));
+        kit::label(look, "quest.look_hint", theme::caption)
+            .tinted(theme::ink.withAlpha(0.8f))
+            .text()
+            .outline = theme::dimmed;
     }
 
     level._guideStory = addStory(screen).object();
@@ -380,6 +292,9 @@ void buildNightYard(Scene& scene) {
     level._Dark = screen.child("dark").filling().add<Image>(ImageStyle{.color = theme::night}).object();
     level._Dark->setActive(false);
     walker.haltWhileShown = {level._LosePanel, level._Dark};
+    auto& tidy = screen.add<PromptsAtTheEnd>();
+    tidy.prompts = prompts.object();
+    tidy.endings = walker.haltWhileShown;
 }
 
 }  // namespace cs

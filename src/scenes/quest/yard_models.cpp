@@ -92,9 +92,11 @@ Mesh lectern() {
     return m.build();
 }
 
+// Lit by itself, so that it stands out of the dark.
 Mesh arrow() {
     MeshBuilder m;
     const Color glow = Color::hex(0x9dff5a);
+    m.use({.shading = Material::Shading::Unlit, .tint = colors::white});
     m.cylinder({0, 0.5f, 0}, {0, 0, 0}, 0.3f, 0, 4, glow);
     m.cylinder({0, 1.1f, 0}, {0, 0.5f, 0}, 0.1f, 0.1f, 4, glow);
     return m.build();
@@ -108,13 +110,24 @@ Mesh fuelCan() {
     return m.build();
 }
 
+// The panel faces along +z, towards the middle of the yard.
 Mesh panel() {
     MeshBuilder m;
     m.box({0, 1.2f, 0}, {0.9f, 1.2f, 0.3f}, Color::hex(0x59616b));
+    m.box({0, 1.2f, 0.16f}, {0.8f, 1.1f, 0.03f}, Color::hex(0x6b7480));       // The door.
+    m.box({0.32f, 1.2f, 0.19f}, {0.05f, 0.2f, 0.04f}, Color::hex(0x1a1d22));  // Its handle.
+    m.box({0, 1.82f, 0.02f}, {1, 0.06f, 0.4f}, Color::hex(0x474e57));  // A lip over it against the rain.
     m.box({0, 0.3f, 0}, {0.15f, 0.6f, 0.15f}, post);
-    // A warning bolt on the door.
-    m.triangle({-0.1f, 1.55f, -0.16f}, {0.12f, 1.25f, -0.16f}, {-0.04f, 1.25f, -0.16f}, Color::hex(0xffd23c));
-    m.triangle({0.04f, 1.25f, -0.16f}, {0.1f, 0.9f, -0.16f}, {-0.08f, 1.2f, -0.16f}, Color::hex(0xffd23c));
+    // A warning bolt on a yellow sign.
+    const Color sign = Color::hex(0xffd23c), ink = Color::hex(0x15171b);
+    m.triangle({-0.2f, 1.25f, 0.18f}, {0.2f, 1.25f, 0.18f}, {0, 1.6f, 0.18f}, sign);
+    m.triangle({-0.02f, 1.52f, 0.185f}, {-0.07f, 1.38f, 0.185f}, {0.03f, 1.4f, 0.185f}, ink);
+    m.triangle({0.02f, 1.4f, 0.185f}, {-0.03f, 1.38f, 0.185f}, {0.04f, 1.28f, 0.185f}, ink);
+    // The three wires that the puzzle mends, down from the panel into the ground.
+    for (std::size_t i = 0; i < wireTints.size(); ++i) {
+        const float x = -0.2f + 0.2f * static_cast<float>(i);
+        m.cylinder({x, 0.6f, 0.05f}, {x * 1.6f, 0, 0.25f}, 0.025f, 0.025f, 5, wireTints[i]);
+    }
     return m.build();
 }
 
@@ -131,8 +144,12 @@ Mesh pump() {
 Mesh keyTable() {
     MeshBuilder m;
     m.box({0, 0.45f, 0}, {0.8f, 0.9f, 0.6f}, plank);
-    m.cylinder({0, 0.92f, 0}, {0, 0.95f, 0}, 0.07f, 0.07f, 8, Color::hex(0xffc94a));
-    m.box({0.14f, 0.93f, 0}, {0.22f, 0.03f, 0.04f}, Color::hex(0xffc94a));
+    // The key glints by itself, to be seen from across the yard.
+    const Color brass = Color::hex(0xffd866);
+    m.use({.shading = Material::Shading::Unlit});
+    m.cylinder({0, 0.9f, 0}, {0, 0.94f, 0}, 0.09f, 0.09f, 8, brass);
+    m.box({0.18f, 0.92f, 0}, {0.28f, 0.04f, 0.05f}, brass);
+    m.box({0.27f, 0.92f, 0.04f}, {0.04f, 0.04f, 0.06f}, brass);
     return m.build();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/assets.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/object.h"
@@ -14,6 +16,10 @@ struct YardMeshes {
 };
 
 YardMeshes yardMeshes(Assets& assets);
+
+/// The electric panel's three wires: yellow, blue and pink.
+inline constexpr std::array<Color, 3> wireTints{Color::hex(0xffd23c), Color::hex(0x3ca8ff),
+                                                Color::hex(0xff5ab4)};
 
 /// Lifts and lowers its object a little, and turns it, so that a hint arrow catches the eye.
 class Bob : public Component {
