@@ -1,5 +1,6 @@
 #include "scenes/winter/winter_scenes.h"
 
+#include "common/tags.h"
 #include "driving/events/winter_challenges.h"
 #include "platform/ui/text.h"
 #include "scenes/cars/police_car.h"
@@ -26,9 +27,7 @@ constexpr TextStyle boardDigits = theme::digits(40);
 Race addWinterRace(Scene& scene, const char* mapName, const kit::Words& mode, const kit::Words& goal) {
     const MapData& map = *loadMap(scene.engine(), mapName);
     Race race = addRace(scene, map, {fmt::format("winter.{}", mapName), mode, goal}, Retries::Free);
-    // A challenge has no finish: only its clock ends it.
-    race.finishLine->destroy();
-    // Nor is it scored for drifting.
+    // A challenge's map has no finish: only its clock ends it. Nor is it scored for drifting.
     race.hud.scoreBoard.hidden();
     addMapMusic(scene, "mountain");
     return race;
@@ -77,7 +76,8 @@ ResultPanel addWinterPanel(const Race& race, const kit::Words& title, const kit:
 
 /// Ten rams from the cars that come in at the far end of the arena every 15 s.
 template <class Health>
-Health& addSurvival(const Race& race, Template enemy, WinterNotices* (*notices)(Health&)) {
+Health& addSurvival(const Race& race, Template enemy, Color hunterColor, std::optional<Color> flash,
+                    WinterNotices* (*notices)(Health&)) {
     Object& clock = race.rules->addChild("Stopwatch");
     auto& stopwatch = clock.add<TimeAttackCounting>();
     stopwatch._txt = addStopwatchFace(race.hud, minutesAndSeconds(survivalLadder.first)).time;
@@ -94,6 +94,7 @@ Health& addSurvival(const Race& race, Template enemy, WinterNotices* (*notices)(
     spawner._original = original;
     spawner._spawner = race.rules->addChild(
         "Spawn point", {gate.position + Vec3(0, 1, 0), gate.rotation * euler(0, 180, 0)});
+    race.minimap->object().add<CarRadar>(race.minimap, tags::policeCar, hunterColor, flash);
     return health;
 }
 
@@ -115,7 +116,7 @@ void buildWinterDerby(Scene& scene) {
     const Race race = addWinterRace(scene, arenaMap, "winter.derby_mode", "winter.derby_goal");
     addSurvival<TriggerHPDerby>(
         race, policeCar(scene.engine(), derbyCar, race.map.start.position.y - sunkBelow, Hunter::Rammer),
-        [](TriggerHPDerby& health) -> WinterNotices* { return &health; });
+        theme::rival, std::nullopt, [](TriggerHPDerby& health) -> WinterNotices* { return &health; });
 }
 
 void buildWinterPolice(Scene& scene) {
@@ -123,7 +124,7 @@ void buildWinterPolice(Scene& scene) {
     addSurvival<PoliceChasingTrigger>(
         race,
         policeCar(scene.engine(), policeModel, race.map.start.position.y - sunkBelow, Hunter::WinterPolice),
-        [](PoliceChasingTrigger&) -> WinterNotices* { return nullptr; });
+        theme::policeRed, theme::policeBlue, [](PoliceChasingTrigger&) -> WinterNotices* { return nullptr; });
 }
 
 }  // namespace cs
