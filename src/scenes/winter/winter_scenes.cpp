@@ -41,12 +41,11 @@ Text& addBoard(const Hud& hud, std::string name, const kit::Words& caption, Icon
 }
 
 /// The result panel of a challenge: the result and the record, and where `notices` is given the prize won.
-ResultPanel addWinterPanel(const Race& race, const kit::Words& title, const kit::Words& unit,
-                           WinterResult& result, WinterNotices* notices) {
-    const ResultPanel panel = addResult(
-        race, Verdict::Win,
-        {{"result", Icon::Finish, "winter.result", unit}, {"record", Icon::Trophy, "modes.record", unit}}, 0,
-        ResultWords{title, "winter.again"});
+ResultPanel addWinterPanel(const Race& race, const kit::Words& title, const ResultFigure& figure,
+                           WinterResult& result, WinterNotices* notices, float delay = 0) {
+    const ResultPanel panel =
+        addResult(race, Verdict::Win, {figure, {"record", Icon::Trophy, "modes.record", figure.unit}}, delay,
+                  ResultWords{title, "winter.again"});
     result._seconds = panel.figures[0];
     result._record = panel.figures[1];
     result._result = panel.root;
@@ -85,7 +84,8 @@ Health& addSurvival(const Race& race, Template enemy, Color hunterColor, std::op
     auto& health = race.car.object->add<Health>();
     health._script = stopwatch;
     health._hp_text = addBoard(race.hud, "health", "winter.health", Icon::Heart, theme::accent);
-    addWinterPanel(race, "winter.wrecked", "race.seconds", health, notices(health));
+    addWinterPanel(race, "winter.wrecked", {"result", Icon::Clock, "winter.result", "race.seconds"}, health,
+                   notices(health));
 
     Object& original = race.scene.instantiate(enemy);
     original.setActive(false);
@@ -107,9 +107,20 @@ void buildWinterDistance(Scene& scene) {
     measure._text = addBoard(race.hud, "distance", "winter.distance", Icon::Route, theme::accentLight);
     measure._text->setText("0");
 
+    // The time left, which runs out as the result comes.
+    const CountdownFace face = addCountdownFace(race.hud);
+    auto& countdown = race.rules->addChild("Countdown").add<timeer>();
+    countdown.setEnabled(false);
+    countdown.MIN = face.minutes;
+    countdown.SEC = face.seconds;
+    countdown.setLimit(DistancePrizes::runTime);
+    countdown._final = countdown._lose = addTimeUpBanner(race.screen);
+    race.start->_time = countdown;
+
     auto& prizes = race.rules->addChild("Prizes").add<DistancePrizes>();
     prizes._script = measure;
-    addWinterPanel(race, "winter.over", "winter.metres", prizes, &prizes);
+    addWinterPanel(race, "winter.over", {"result", Icon::Route, "winter.result", "winter.metres"}, prizes,
+                   &prizes, bannerTime);
 }
 
 void buildWinterDerby(Scene& scene) {
