@@ -7,6 +7,7 @@
 #include "platform/scene/scene.h"
 #include "playtest/playthrough.h"
 #include "playtest/script.h"
+#include "scenes/maps/map_scene.h"
 #include "scenes/race/minimap.h"
 
 namespace cs::playtest {
@@ -46,6 +47,21 @@ TEST_F(WinterScenes, HaveNoFinishAndTheArenaIsShownWhole) {
         ASSERT_TRUE(minimap);
         ASSERT_EQ(minimap->markers.count(), 2);
         EXPECT_EQ(minimap->markers[1].object->tag, tags::policeCar);
+    }
+}
+
+TEST_F(WinterScenes, TheCameraStaysInTheArenaWhileTheCarIsPinnedToItsWall) {
+    // Turned and backed into the wall behind the start, where the rammers keep it.
+    play(
+        "seed 3\nset int count_for_ads -1000\nscene winter-derby\nwait 5.5\nkey down W\nkey down Right\nwait "
+        "1.6\n"
+        "key up Right\nkey up W\nkey down S\nwait 4\nkey up S");
+    const Course& arena = loadMap(engine, "winter_arena")->course;
+    const Ref<Object> camera = engine.scene().findWithTag(tags::mainCamera);
+    ASSERT_TRUE(camera);
+    for (int frame = 0; frame < 30 * Playthrough::framesPerSecond; ++frame) {
+        game.playFrame();
+        ASSERT_LT(arena.clearance(onPlan(camera->position())), 0) << "at frame " << frame;
     }
 }
 
