@@ -154,7 +154,8 @@ Minimap& addMinimap(const Hud& hud, const MapData& map, Ref<Object> player) {
             map.centreLine, map.start.position,
             course.finishMarked() ? std::optional(map.finish.position) : std::nullopt);
     } else {
-        // A road with neither end is a yard, which is shown whole.
+        // A road with neither end is a yard, which is shown whole, in a frame as long as it is.
+        frame.height(minimapHeight / 2);
         std::vector<Vec3> left, right;
         for (const Course::Station& station : course.stations()) {
             left.push_back(station.point(-course.reach()));
