@@ -98,6 +98,19 @@ TEST_P(EveryMap, KeepsItsPropsOffTheRoad) {
     }
 }
 
+TEST_P(EveryMap, HasAGantryOverEachEndThatItMarksAndNoneOverOneThatItDoesNot) {
+    const auto spanned = [&](float along) {
+        const Vec3 spot = course.poseAt(along + Course::spacing / 2).position;
+        return std::ranges::any_of(buildScenery(*map).props, [&](const Scenery::Props& props) {
+            return std::ranges::any_of(props.placements, [&](const Scenery::Placement& placement) {
+                return glm::distance(placement.position, spot) < 0.5f;
+            });
+        });
+    };
+    EXPECT_EQ(spanned(0), course.startMarked());
+    EXPECT_EQ(spanned(course.length()), course.finishMarked());
+}
+
 TEST_P(EveryMap, HasLandOrWaterAsFarAsAnyCameraSeesButNoneOverTheRoad) {
     const Terrain terrain(course, map->file["terrain"]);
     const auto isAtAnEnd = [&](Vec2 place) {

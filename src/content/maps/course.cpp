@@ -64,7 +64,10 @@ std::vector<float> eased(const std::vector<float>& values, int radius) {
 }  // namespace
 
 Course::Course(const Data& road)
-    : width_(road["width"].number(10, 24)), shoulder_(road["shoulder"].number(1.5f, 5)) {
+    : startMarked_(road["gantries"].has("start")),
+      finishMarked_(road["gantries"].has("finish")),
+      width_(road["width"].number(10, 24)),
+      shoulder_(road["shoulder"].number(1.5f, 5)) {
     Profile profile{.heights = {readHeight(road["height"])}};
     profile.extendLevel(road["leadIn"].number(24, 200));
     startIndex_ = profile.lastIndex();

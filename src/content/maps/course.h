@@ -33,6 +33,10 @@ public:
     float alongAt(int index) const { return (index - startIndex_) * spacing; }
     /// Metres from the start line to the finish line.
     float length() const { return alongAt(finishIndex_); }
+    /// Whether the start line, with its grid, and the finish line are painted and have gantries over them:
+    /// a road of the events may run with no finish, or be a yard with neither.
+    bool startMarked() const { return startMarked_; }
+    bool finishMarked() const { return finishMarked_; }
 
     float width() const { return width_; }
     /// Metres from the centre line to the barriers.
@@ -54,6 +58,7 @@ private:
     std::vector<Vec3> bridged_;  ///< The stations that are `onBridge`.
     int startIndex_ = 0;
     int finishIndex_ = 0;
+    bool startMarked_, finishMarked_;
     float width_;
     float shoulder_;
 };

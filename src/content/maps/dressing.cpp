@@ -71,9 +71,14 @@ public:
             const Pose pose = course_.poseAt(along);
             place(versions, {pose.position, yawOf(-pose.forward()), course_.reach() / gantryReach});
         };
-        Versions start = plot_.versionsOf(gantries["start"]), finish = plot_.versionsOf(gantries["finish"]);
-        span(start, Course::spacing / 2);
-        span(finish, course_.length() + Course::spacing / 2);
+        if (course_.startMarked()) {
+            Versions start = plot_.versionsOf(gantries["start"]);
+            span(start, Course::spacing / 2);
+        }
+        if (course_.finishMarked()) {
+            Versions finish = plot_.versionsOf(gantries["finish"]);
+            span(finish, course_.length() + Course::spacing / 2);
+        }
         for (const Data& other : gantries["others"].items()) {
             Versions versions = plot_.versionsOf(other);
             for (const Data& along : other["along"].items()) {

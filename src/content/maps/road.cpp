@@ -108,8 +108,9 @@ public:
 private:
     void addSurface() {
         if (detail_ == Detail::Far) return addAsphalt(-edge_, edge_);
-        if (row_ == course_.startIndex() || row_ == course_.finishIndex()) return addChequers();
-        if (row_ == course_.startIndex() + gridRow) return addGrid();
+        if (course_.startMarked() && row_ == course_.startIndex()) return addChequers();
+        if (course_.finishMarked() && row_ == course_.finishIndex()) return addChequers();
+        if (course_.startMarked() && row_ == course_.startIndex() + gridRow) return addGrid();
 
         const bool dashed = row_ % 3 == 0 && row_ > course_.startIndex() + 1;
         dashed ? addPaint(-lineWidth / 2, lineWidth / 2, style_.dash)

@@ -13,9 +13,8 @@ namespace cs {
 
 namespace {
 
-constexpr float findCarAfter = 3;     // Seconds.
-constexpr float prizesCountFrom = 5;  // Seconds; the result comes a minute later.
-constexpr float prizesAfter = 60;
+constexpr float findCarAfter = 3;              // Seconds.
+constexpr float prizesCountFrom = startDelay;  // Seconds; the result comes `runTime` later.
 constexpr float firstEnemyAfter = 10;
 constexpr float enemiesEvery = 15;
 
@@ -83,7 +82,7 @@ void DistancePrizes::onStart() {
 }
 
 void DistancePrizes::StartCount() {
-    after("prizes", prizesAfter, [this] { prizes(); });
+    after("prizes", runTime, [this] { prizes(); });
 }
 
 void DistancePrizes::prizes() {

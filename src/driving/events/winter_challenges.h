@@ -61,6 +61,9 @@ private:
 /// The distance challenge's result, 65 s after the start: the distance measured last.
 class DistancePrizes : public WinterResult, public WinterNotices {
 public:
+    /// Seconds from the end of the start sequence, `startDelay` after the start, to the result.
+    static constexpr int runTime = 60;
+
     Ref<CheckDistance> _script;
 
     void StartCount();

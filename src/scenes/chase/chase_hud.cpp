@@ -16,12 +16,11 @@ namespace {
 constexpr float boardWidth = 300;
 constexpr float signTop = 196;  ///< Units; just below the board.
 constexpr Vec2 pipSize{30, 8};
-constexpr float radarPeriod = 0.25f;  ///< Seconds between looks for new cars, and between flashes.
-constexpr float goalTime = 7;         ///< Seconds for which the way out is told at the start.
-constexpr float riseTime = 3;         ///< Seconds for which a new pursuit level is told.
+constexpr float goalTime = 7;  ///< Seconds for which the way out is told at the start.
+constexpr float riseTime = 3;  ///< Seconds for which a new pursuit level is told.
 
-constexpr Color policeRed = Color::hex(0xff3b4a);
-constexpr Color policeBlue = Color::hex(0x3d8bff);
+using theme::policeBlue;
+using theme::policeRed;
 constexpr Color escapeGreen = theme::money;
 
 constexpr TextStyle timeDigits = theme::digits(46);
@@ -73,31 +72,6 @@ private:
 
     Ref<Text> seconds_;
     int left_ = 0;
-};
-
-/// Keeps the minimap's markers after the player's own to the police cars, which flash red and blue.
-class PoliceRadar : public Component {
-public:
-    explicit PoliceRadar(Ref<Minimap> minimap) : minimap_(minimap) {}
-
-private:
-    void onStart() override {
-        every("look", 0, radarPeriod, [this] { look(); });
-    }
-
-    void look() {
-        if (!minimap_) return;
-        red_ = !red_;
-        minimap_->markers.resize(1);
-        // Every police car is a root, and there are far fewer roots than objects.
-        for (Object* car : scene().roots()) {
-            if (car->tag == tags::policeCar && car->active())
-                minimap_->markers.push_back({*car, red_ ? policeRed : policeBlue});
-        }
-    }
-
-    Ref<Minimap> minimap_;
-    bool red_ = false;
 };
 
 List<Ref<Image>> addLevel(Widget board, const CentralDispetcher& dispatcher) {
@@ -188,7 +162,7 @@ ChaseSigns addChaseHud(const Drive& drive, CentralDispetcher& dispatcher, Health
 }
 
 void addPoliceToMinimap(const Drive& drive, const List<Ref<Object>>& hideouts) {
-    drive.minimap->object().add<PoliceRadar>(drive.minimap);
+    drive.minimap->object().add<CarRadar>(drive.minimap, tags::policeCar, policeRed, policeBlue);
     for (const Ref<Object>& hideout : hideouts) drive.minimap->spots.push_back({hideout, escapeGreen});
 }
 

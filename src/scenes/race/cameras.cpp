@@ -15,9 +15,11 @@ namespace {
 
 /// Above the car's own cameras.
 constexpr int cutScenePriority = 1;
+constexpr float spriteHeight = 1.7f;  ///< Metres above the car's origin.
 
 Object& addTrailingCamera(Scene& scene, const PlayerCar& car) {
-    Object& sprite = car.object->addChild("Sprite", {{0, 0.8f, 0}});
+    // Over the roof: where a wall stops the camera's line of sight, the camera still looks down on the car.
+    Object& sprite = car.object->addChild("Sprite", {{0, spriteHeight, 0}});
     sprite.tag = tags::player;
     sprite.add<MapSprite>();
 
@@ -28,7 +30,9 @@ Object& addTrailingCamera(Scene& scene, const PlayerCar& car) {
     camera.add<TrailingRig>().target = car.object;
 
     auto& avoidance = camera.add<CameraCollisionHandler>();
-    avoidance.collideWith = {defaultLayer};
+    // The barriers too: a car pushed against one would otherwise put the camera behind it, where the wall
+    // fills the bottom of the screen.
+    avoidance.collideWith = {defaultLayer, layers::barrier};
     avoidance.collisionOffset = 0.4f;
     // Its smoothing also drops the camera back with speed: by a metre at 100 km/h.
     avoidance.smoothingSpeed = 18;

@@ -146,10 +146,25 @@ Widget addMinimapFrame(const Hud& hud) {
 }
 
 Minimap& addMinimap(const Hud& hud, const MapData& map, Ref<Object> player) {
-    auto& minimap =
-        addMinimapFrame(hud).add<CourseMinimap>(map.centreLine, map.start.position, map.finish.position);
-    minimap.markers.push_back({player, theme::accent});
-    return minimap;
+    const Course& course = map.course;
+    const Widget frame = addMinimapFrame(hud);
+    Minimap* minimap = nullptr;
+    if (course.startMarked() || course.finishMarked()) {
+        minimap = &frame.add<CourseMinimap>(
+            map.centreLine, map.start.position,
+            course.finishMarked() ? std::optional(map.finish.position) : std::nullopt);
+    } else {
+        // A road with neither end is a yard, which is shown whole, in a frame as long as it is.
+        frame.height(minimapHeight / 2);
+        std::vector<Vec3> left, right;
+        for (const Course::Station& station : course.stations()) {
+            left.push_back(station.point(-course.reach()));
+            right.push_back(station.point(course.reach()));
+        }
+        minimap = &frame.add<YardMinimap>(std::move(left), std::move(right));
+    }
+    minimap->markers.push_back({player, theme::accent});
+    return *minimap;
 }
 
 }  // namespace cs

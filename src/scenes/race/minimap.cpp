@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/scene/scene.h"
 #include "platform/ui/painter.h"
 #include "scenes/kit/theme.h"
 
@@ -18,6 +19,8 @@ constexpr float flagSquare = 4;
 constexpr float arrowLength = 9;  ///< From its middle to its tip.
 constexpr float arrowBorder = 3.5f;
 constexpr float spotRadius = 6;
+constexpr float wallWidth = 3;
+constexpr float radarPeriod = 0.25f;  ///< Seconds between looks for new cars, and between flashes.
 
 void paintChequeredFlag(Painter& painter, Vec2 centre) {
     constexpr int squares = 3;
@@ -44,6 +47,21 @@ Vec2 Minimap::Projection::operator()(Vec3 point) const {
     return Vec2(turned.x, -turned.z) * unitsPerMetre + offset;
 }
 
+Minimap::Projection Minimap::Projection::fitting(const std::vector<Vec3>& points, const Rect& room,
+                                                 int step) {
+    Projection best;
+    for (int heading = -90; heading < 90; heading += step) {
+        const Projection turn{static_cast<float>(heading), 1};
+        Bounds bounds;
+        for (const Vec3 point : points) bounds.include({turn(point), 0});
+        const Vec2 scales = room.size() / glm::max(Vec2(bounds.size()), Vec2(1));
+        const float scale = std::min(scales.x, scales.y);
+        if (scale > best.unitsPerMetre)
+            best = {turn.upHeading, scale, room.centre() - Vec2(bounds.centre()) * scale};
+    }
+    return best;
+}
+
 void Minimap::paint(Painter& painter) {
     paintGround(painter);
     for (const Marker& spot : spots) paintSpot(painter, spot);
@@ -56,25 +74,50 @@ void CourseMinimap::paintGround(Painter& painter) {
 
     painter.polyline(line_, roadWidth, theme::muted);
     painter.disc(project_(start_), startRadius, theme::money);
-    paintChequeredFlag(painter, project_(finish_));
+    if (finish_) paintChequeredFlag(painter, project_(*finish_));
 }
 
 void CourseMinimap::fitTo(const Rect& room) {
-    project_ = {};
-    for (int heading = -90; heading < 90; heading += headingStep) {
-        const Projection turn{static_cast<float>(heading), 1};
-        Bounds bounds;
-        for (const Vec3 point : road_) bounds.include({turn(point), 0});
-        const Vec2 scales = room.size() / glm::max(Vec2(bounds.size()), Vec2(1));
-        const float scale = std::min(scales.x, scales.y);
-        if (scale > project_.unitsPerMetre)
-            project_ = {turn.upHeading, scale, room.centre() - Vec2(bounds.centre()) * scale};
-    }
-
+    project_ = Projection::fitting(road_, room, headingStep);
     line_.clear();
     for (const Vec3 point : road_) {
         const Vec2 next = project_(point);
         if (line_.empty() || glm::distance(line_.back(), next) >= shortestStretch) line_.push_back(next);
+    }
+}
+
+void YardMinimap::paintGround(Painter& painter) {
+    const Rect room = Insets(margin).inside(painter.rect());
+    if (std::exchange(room_, room) != room) {
+        std::vector<Vec3> walls = left_;
+        walls.insert(walls.end(), right_.rbegin(), right_.rend());
+        // Square to the frame, as a stadium is drawn.
+        project_ = Projection::fitting(walls, room, 90);
+        outline_.clear();
+        for (const Vec3 point : walls) outline_.push_back(project_(point));
+    }
+    // In strips from end to end, so that a yard that bends is filled as well as a straight one.
+    const std::size_t count = left_.size();
+    for (std::size_t i = 1; i < count; ++i) {
+        const Vec2 strip[] = {outline_[i - 1], outline_[i], outline_[2 * count - 1 - i],
+                              outline_[2 * count - i]};
+        painter.polygon(strip, theme::muted.withAlpha(0.5f));
+    }
+    painter.polyline(outline_, wallWidth, theme::ink, true);
+}
+
+void CarRadar::onStart() {
+    every("look", 0, radarPeriod, [this] { look(); });
+}
+
+void CarRadar::look() {
+    if (!minimap_) return;
+    flashing_ = flash_ && !flashing_;
+    minimap_->markers.resize(1);
+    // Every car of the kind is a root, and there are far fewer roots than objects.
+    for (Object* car : scene().roots()) {
+        if (car->tag == tag_ && car->active())
+            minimap_->markers.push_back({*car, flashing_ ? *flash_ : color_});
     }
 }
 

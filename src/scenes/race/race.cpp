@@ -52,11 +52,13 @@ Race addRace(Scene& scene, const MapData& map, const RaceTitle& title, Retries r
     Race race{addDrive(scene, map.start, retries), map, ground.get<Route>()};
     race.minimap = addMinimap(race.hud, map, mapSpriteOf(race));
     race.start = addStart(race, title);
-    race.finishLine = addFinishLine(race);
+    // A road of the events may have no finish, and then its clock alone ends the run.
+    if (map.course.finishMarked()) race.finishLine = addFinishLine(race);
     race.finishCamera = addFinishCamera(scene, race.car, race.cameras, map.finish);
     race.finished = addFinished(race);
     race.outOfBounds = addOutOfBounds(race);
-    addCandies(race);
+    // The candy lies from the start to the finish.
+    if (map.course.finishMarked()) addCandies(race);
     addPause(race);
     return race;
 }

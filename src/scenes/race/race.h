@@ -14,7 +14,7 @@ struct Race : Drive {
     Ref<Route> route;
     Ref<Object> outOfBounds;  ///< The trigger under the map.
     Ref<podgotovka> start;
-    Ref<Object> finishLine;  ///< The trigger, under `rules`.
+    Ref<Object> finishLine;  ///< The trigger, under `rules`; empty on a road with no finish.
     Ref<Object> finished;    ///< Switched on when the car crosses it; under `rules`.
     Ref<Object> finishCamera;
 };

@@ -11,6 +11,9 @@ inline const ImageStyle glass{
     .color = night.withAlpha(0.76f), .cornerRadius = controlRadius, .outline = hairline, .outlineWidth = 1};
 
 inline constexpr Color rival = Color::hex(0x4cc3ff);
+/// The lights of a police car, and a hunter's mark on the minimap.
+inline constexpr Color policeRed = Color::hex(0xff3b4a);
+inline constexpr Color policeBlue = Color::hex(0x3d8bff);
 inline constexpr ColorGradient fire{gold, accentDeep};
 
 /// A number that is read at a glance.

@@ -1,5 +1,6 @@
 #include "scenes/winter/winter_scenes.h"
 
+#include "common/tags.h"
 #include "driving/events/winter_challenges.h"
 #include "platform/ui/text.h"
 #include "scenes/cars/police_car.h"
@@ -26,9 +27,7 @@ constexpr TextStyle boardDigits = theme::digits(40);
 Race addWinterRace(Scene& scene, const char* mapName, const kit::Words& mode, const kit::Words& goal) {
     const MapData& map = *loadMap(scene.engine(), mapName);
     Race race = addRace(scene, map, {fmt::format("winter.{}", mapName), mode, goal}, Retries::Free);
-    // A challenge has no finish: only its clock ends it.
-    race.finishLine->destroy();
-    // Nor is it scored for drifting.
+    // A challenge's map has no finish: only its clock ends it. Nor is it scored for drifting.
     race.hud.scoreBoard.hidden();
     addMapMusic(scene, "mountain");
     return race;
@@ -42,12 +41,11 @@ Text& addBoard(const Hud& hud, std::string name, const kit::Words& caption, Icon
 }
 
 /// The result panel of a challenge: the result and the record, and where `notices` is given the prize won.
-ResultPanel addWinterPanel(const Race& race, const kit::Words& title, const kit::Words& unit,
-                           WinterResult& result, WinterNotices* notices) {
-    const ResultPanel panel = addResult(
-        race, Verdict::Win,
-        {{"result", Icon::Finish, "winter.result", unit}, {"record", Icon::Trophy, "modes.record", unit}}, 0,
-        ResultWords{title, "winter.again"});
+ResultPanel addWinterPanel(const Race& race, const kit::Words& title, const ResultFigure& figure,
+                           WinterResult& result, WinterNotices* notices, float delay = 0) {
+    const ResultPanel panel =
+        addResult(race, Verdict::Win, {figure, {"record", Icon::Trophy, "modes.record", figure.unit}}, delay,
+                  ResultWords{title, "winter.again"});
     result._seconds = panel.figures[0];
     result._record = panel.figures[1];
     result._result = panel.root;
@@ -77,7 +75,8 @@ ResultPanel addWinterPanel(const Race& race, const kit::Words& title, const kit:
 
 /// Ten rams from the cars that come in at the far end of the arena every 15 s.
 template <class Health>
-Health& addSurvival(const Race& race, Template enemy, WinterNotices* (*notices)(Health&)) {
+Health& addSurvival(const Race& race, Template enemy, Color hunterColor, std::optional<Color> flash,
+                    WinterNotices* (*notices)(Health&)) {
     Object& clock = race.rules->addChild("Stopwatch");
     auto& stopwatch = clock.add<TimeAttackCounting>();
     stopwatch._txt = addStopwatchFace(race.hud, minutesAndSeconds(survivalLadder.first)).time;
@@ -85,7 +84,8 @@ Health& addSurvival(const Race& race, Template enemy, WinterNotices* (*notices)(
     auto& health = race.car.object->add<Health>();
     health._script = stopwatch;
     health._hp_text = addBoard(race.hud, "health", "winter.health", Icon::Heart, theme::accent);
-    addWinterPanel(race, "winter.wrecked", "race.seconds", health, notices(health));
+    addWinterPanel(race, "winter.wrecked", {"result", Icon::Clock, "winter.result", "race.seconds"}, health,
+                   notices(health));
 
     Object& original = race.scene.instantiate(enemy);
     original.setActive(false);
@@ -94,6 +94,7 @@ Health& addSurvival(const Race& race, Template enemy, WinterNotices* (*notices)(
     spawner._original = original;
     spawner._spawner = race.rules->addChild(
         "Spawn point", {gate.position + Vec3(0, 1, 0), gate.rotation * euler(0, 180, 0)});
+    race.minimap->object().add<CarRadar>(race.minimap, tags::policeCar, hunterColor, flash);
     return health;
 }
 
@@ -106,16 +107,27 @@ void buildWinterDistance(Scene& scene) {
     measure._text = addBoard(race.hud, "distance", "winter.distance", Icon::Route, theme::accentLight);
     measure._text->setText("0");
 
+    // The time left, which runs out as the result comes.
+    const CountdownFace face = addCountdownFace(race.hud);
+    auto& countdown = race.rules->addChild("Countdown").add<timeer>();
+    countdown.setEnabled(false);
+    countdown.MIN = face.minutes;
+    countdown.SEC = face.seconds;
+    countdown.setLimit(DistancePrizes::runTime);
+    countdown._final = countdown._lose = addTimeUpBanner(race.screen);
+    race.start->_time = countdown;
+
     auto& prizes = race.rules->addChild("Prizes").add<DistancePrizes>();
     prizes._script = measure;
-    addWinterPanel(race, "winter.over", "winter.metres", prizes, &prizes);
+    addWinterPanel(race, "winter.over", {"result", Icon::Route, "winter.result", "winter.metres"}, prizes,
+                   &prizes, bannerTime);
 }
 
 void buildWinterDerby(Scene& scene) {
     const Race race = addWinterRace(scene, arenaMap, "winter.derby_mode", "winter.derby_goal");
     addSurvival<TriggerHPDerby>(
         race, policeCar(scene.engine(), derbyCar, race.map.start.position.y - sunkBelow, Hunter::Rammer),
-        [](TriggerHPDerby& health) -> WinterNotices* { return &health; });
+        theme::rival, std::nullopt, [](TriggerHPDerby& health) -> WinterNotices* { return &health; });
 }
 
 void buildWinterPolice(Scene& scene) {
@@ -123,7 +135,7 @@ void buildWinterPolice(Scene& scene) {
     addSurvival<PoliceChasingTrigger>(
         race,
         policeCar(scene.engine(), policeModel, race.map.start.position.y - sunkBelow, Hunter::WinterPolice),
-        [](PoliceChasingTrigger&) -> WinterNotices* { return nullptr; });
+        theme::policeRed, theme::policeBlue, [](PoliceChasingTrigger&) -> WinterNotices* { return nullptr; });
 }
 
 }  // namespace cs
