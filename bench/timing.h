@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -21,33 +22,39 @@ double secondsFor(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Times stretches of frames that are played and drawn, and tells their rate and that of the slowest.
+/// Times stretches of frames that are played and drawn, and tells their rate, that of the slowest stretch,
+/// and how much longer than the median the slowest single frame took.
 class DrawnFrames {
 public:
     /// Plays and draws `count` frames of `game`, and times them.
     void time(Playthrough& game, int count) {
-        const double seconds = secondsFor([&] {
-            for (int frame = 0; frame < count; ++frame) {
+        double stretch = 0;
+        for (int frame = 0; frame < count; ++frame) {
+            const double seconds = secondsFor([&] {
                 game.playFrame();
                 game.engine().draw();
                 glFinish();
-            }
-        });
-        total_ += seconds;
-        frames_ += count;
-        slowest_ = std::min(slowest_, count / seconds);
+            });
+            frames_.push_back(seconds);
+            stretch += seconds;
+        }
+        slowest_ = std::min(slowest_, count / stretch);
     }
 
     void report(benchmark::State& state) const {
-        state.SetIterationTime(total_ / frames_);
-        state.counters["fps"] = frames_ / total_;
+        double total = 0;
+        for (const double frame : frames_) total += frame;
+        std::vector<double> sorted = frames_;
+        std::ranges::sort(sorted);
+        state.SetIterationTime(total / static_cast<double>(frames_.size()));
+        state.counters["fps"] = static_cast<double>(frames_.size()) / total;
         state.counters["fps_where_slowest"] = slowest_;
+        state.counters["slowest_frame_x_median"] = sorted.back() / sorted[sorted.size() / 2];
     }
 
 private:
-    double total_ = 0;
-    int frames_ = 0;
-    double slowest_ = 1e9;  ///< Frames a second.
+    std::vector<double> frames_;  ///< Seconds.
+    double slowest_ = 1e9;        ///< Frames a second.
 };
 
 }  // namespace cs::playtest
