@@ -228,6 +228,7 @@ TEST_F(Room, OnlyRunnersOfTheSameVersionMeet) {
 }
 
 TEST_F(Room, TheMasterLoadsASceneForEveryoneAndTheRunnersObjectsStay) {
+    for (NetGame* game : {&first, &second}) game->runner().sessionScenes = {1};
     EXPECT_TRUE(second.runner().loadScene(1).done()) << "only the master may, and nothing is loaded";
     net::NetObject& kept = spawnTag(first);
     kept.object().setParent(&first.runner().object());
@@ -248,11 +249,22 @@ TEST_F(Room, TheMasterLoadsASceneForEveryoneAndTheRunnersObjectsStay) {
     EXPECT_NE(first.tag(keptId), nullptr);
 
     NetGame late{relay};
+    late.runner().sessionScenes = {1};
     auto joined = late.start("Room A");
     for (int frame = 0; frame < 10; ++frame) playAll({&first, &second, &late});
     ASSERT_TRUE(joined->value().ok);
     EXPECT_EQ(late.engine().scenes().currentName(), "second");
     EXPECT_TRUE(late.events().saw("load done"));
+
+    // A scene that the others' flow does not go to stays where the master is.
+    first.runner().sessionScenes = {0, 1};
+    first.runner().loadScene(0);
+    playAll({&first, &second, &late}, 3);
+    EXPECT_EQ(first.engine().scenes().currentName(), "first");
+    for (NetGame* game : {&second, &late}) {
+        EXPECT_EQ(game->engine().scenes().currentName(), "second");
+        EXPECT_TRUE(game->runner().isRunning());
+    }
 }
 
 TEST_F(Room, ALostRelayEndsTheRunnerWithDisconnectedThenShutdown) {

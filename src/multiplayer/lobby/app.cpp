@@ -82,6 +82,8 @@ void App::Connect() {
     SetConnectionStatus(ConnectionStatus::Connecting);
     Object& holder = object().addChild("Session");
     _runner = holder.add<net::NetRunner>();
+    for (const SceneReference& scene : sessionScenes)
+        _runner->sessionScenes.push_back(engine().scenes().indexOf(scene));
     _runner->addCallbacks(*this);
 }
 

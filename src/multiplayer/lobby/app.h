@@ -39,6 +39,8 @@ public:
     static constexpr double checkInterval = 0.2;  ///< Seconds between the master client's counts.
 
     SceneReference _introScene;
+    /// The scenes that the session's master loads for everybody: the room and its map, and no other.
+    std::vector<SceneReference> sessionScenes;
     Ref<net::NetRunner> _runner;
     std::string _playerPrefab;   ///< A networked template: the lobby `Player`.
     std::string _sessionPrefab;  ///< A networked template: the `Session`.

@@ -258,7 +258,7 @@ struct NetRunner::Session {
             case MessageKind::RpcFrom: return as(msg::RpcFrom{}, [&](auto m) { called(m); });
             case MessageKind::SceneChanged:
                 return as(msg::SceneChanged{}, [&](auto m) {
-                    if (running) loadScene(m.buildIndex);
+                    if (running && mayLoad(m.buildIndex)) loadScene(m.buildIndex);
                 });
             case MessageKind::PlayerObject:
                 return as(msg::PlayerObject{}, [&](auto m) {
@@ -307,7 +307,7 @@ struct NetRunner::Session {
         for (const std::int32_t player : message.players) players.push_back(PlayerRef::fromNumber(player));
         log().info("Joined the session {} of {} as {}", name, region, local.text());
         start->finish({true, ShutdownReason::Ok});
-        if (message.scene >= 0) {
+        if (message.scene >= 0 && mayLoad(message.scene)) {
             scene = message.scene;
             if (runner.engine().scenes().currentIndex() != scene) loadScene(scene);
         }
@@ -446,6 +446,13 @@ struct NetRunner::Session {
     }
 
     // Scenes.
+
+    /// Whether the session may have this peer load that scene, which only the scenes of its flow may be.
+    bool mayLoad(int buildIndex) const {
+        if (std::ranges::find(runner.sessionScenes, buildIndex) != runner.sessionScenes.end()) return true;
+        log().warning("Refused the session's scene {}, which it may not load here", buildIndex);
+        return false;
+    }
 
     void loadScene(int buildIndex) {
         if (buildIndex < 0 || buildIndex >= int(runner.engine().scenes().all().size())) {

@@ -48,6 +48,10 @@ public:
     NetRunner();
     ~NetRunner() override;
 
+    /// The build indexes of the scenes that a session may load on this peer. A load of any other that the
+    /// session's master asks for is refused: a peer cannot send the others where they never meant to go.
+    std::vector<int> sessionScenes;
+
     /// Joins the named session of the region, or creates it when there is none.
     Task<StartResult> startGame(StartArgs args);
     /// Joins a lobby, whose session lists then reach `onSessionListUpdated`. A `Custom` lobby is the one

@@ -13,14 +13,16 @@ namespace {
 
 constexpr const char* playerTemplate = "lobby-player";
 constexpr const char* sessionTemplate = "lobby-session";
+constexpr const char* roomScene = "lobby-room";
+constexpr const char* roomMapScene = "lobby-map";
 
 /// What every peer spawns: they have to be known before the first session starts.
 void registerTemplates(net::NetTemplates& templates) {
     templates.add(playerTemplate, {"Lobby player", [](Object& object) { object.add<lobby::Player>(); }});
     templates.add(sessionTemplate, {"Session object", [](Object& object) {
                                         auto& session = object.add<lobby::Session>();
-                                        session.lobbyScene.ScenePath("lobby-room");
-                                        session.mapScene.ScenePath("lobby-map");
+                                        session.lobbyScene.ScenePath(roomScene);
+                                        session.mapScene.ScenePath(roomMapScene);
                                     }});
 }
 
@@ -33,6 +35,7 @@ void buildLobbyStart(Scene& scene) {
     Object& holder = scene.create("App");
     auto& app = holder.add<lobby::App>();
     app._introScene.ScenePath("lobby-sessions");
+    app.sessionScenes = {{roomScene}, {roomMapScene}};
     app._playerPrefab = playerTemplate;
     app._sessionPrefab = sessionTemplate;
     // It goes wherever the App goes, through every scene that the network loads, and shows where they lead.
