@@ -1,3 +1,4 @@
+#include <chrono>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -38,6 +39,7 @@ TEST(Playtest, AFailingLineIsNamed) {
         {"scene solo-beach\nwait 6\nclick pause\nclick view", "script:4: click view: 'view' is covered"},
         {"set int MMR 400\nscene menu\nwait 1\nclick race\nwait 1\nclick easy", "'easy' is locked"},
         {"until scene menu 1", "the time ran out in the scene 'boot'"},
+        {"realtime soon", "'soon' is not one of"},
         {"set int cash 5\nexpect int cash > 5", "it is 5"},
         {"expect has cash", "it is absent"},
         {"scene menu\nwait 1\nexpect text race nothing", "it reads \"RACE"},
@@ -68,6 +70,15 @@ TEST(Playtest, OneSeedGivesOneScore) {
     const std::string score = play(run);
     EXPECT_THAT(score, testing::MatchesRegex("scores [0-9]{4}\n"));
     EXPECT_EQ(play(run), score);
+}
+
+TEST(Playtest, TheWallClockIsKeptOnlyWhileAsked) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    play("realtime on\nwait 0.5\nrealtime off\nwait 60");
+    const auto took = Clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(450));
+    EXPECT_LT(took, std::chrono::seconds(30));
 }
 
 }  // namespace

@@ -68,6 +68,12 @@ void Playthrough::playFrame() {
     checkLog();
 }
 
+void Playthrough::keepToWallClock(bool on) {
+    // A fresh pacer counts from now, so that the frames played fast before do not fall due at once.
+    if (on && !options_.realtime) pacer_ = FramePacer();
+    options_.realtime = on;
+}
+
 void Playthrough::finish() {
     boot();
     engine_.shutDown();

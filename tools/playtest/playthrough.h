@@ -54,6 +54,8 @@ public:
     void boot();
     /// Throws `Failure` if the game has quit, or logs an error that is not allowed.
     void playFrame();
+    /// From now on, frames keep to the wall clock, or no longer do.
+    void keepToWallClock(bool on);
     /// Ends the game as closing its window does.
     void finish();
 

@@ -71,6 +71,7 @@ private:
     void key();
     void type();
     void autopilot();
+    void realtime();
     void until();
     void expect();
     void expectValue();
@@ -108,10 +109,10 @@ void Line::play() {
          {"unset", {&Line::unset, true}}, {"allow", {&Line::allow, true}},   {"scene", {&Line::scene}},
          {"wait", {&Line::wait}},         {"click", {&Line::click}},         {"hold", {&Line::hold}},
          {"release", {&Line::release}},   {"drag", {&Line::drag}},           {"key", {&Line::key}},
-         {"type", {&Line::type}},         {"autopilot", {&Line::autopilot}}, {"until", {&Line::until}},
-         {"expect", {&Line::expect}},     {"print", {&Line::print}},         {"scenes", {&Line::scenes}},
-         {"widgets", {&Line::widgets}},   {"where", {&Line::where}},         {"shot", {&Line::shot}},
-         {"signin", {&Line::signIn}},     {"signup", {&Line::signUp}}});
+         {"type", {&Line::type}},         {"autopilot", {&Line::autopilot}}, {"realtime", {&Line::realtime}},
+         {"until", {&Line::until}},       {"expect", {&Line::expect}},       {"print", {&Line::print}},
+         {"scenes", {&Line::scenes}},     {"widgets", {&Line::widgets}},     {"where", {&Line::where}},
+         {"shot", {&Line::shot}},         {"signin", {&Line::signIn}},       {"signup", {&Line::signUp}}});
 
     if (!command.worksBeforeBoot) game_.boot();
     (this->*command.action)();
@@ -198,6 +199,10 @@ void Line::autopilot() {
     using enum Autopilot::Style;
     using Style = std::optional<Autopilot::Style>;
     game_.driver().setStyle(words_.choice<Style>({{"on", Drift}, {"grip", Grip}, {"off", std::nullopt}}));
+}
+
+void Line::realtime() {
+    game_.keepToWallClock(words_.choice<bool>({{"on", true}, {"off", false}}));
 }
 
 void Line::until() {

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float spacing = 12;
 constexpr float shortcutWidth = 96;
+// A little wider than a shortcut, for the longest of their names.
+constexpr float featureWidth = 108;
 constexpr float leastTileHeight = 80;
 
 Widget addTile(Widget parent, std::string name, const kit::Words& words, Icon icon, Color tint,
@@ -47,11 +49,11 @@ Widget MainPage::addShortcut(std::string name, const kit::Words& words, Icon ico
 }
 
 Widget MainPage::addFeature(std::string name, const kit::Words& words, Icon icon) const {
-    return addTile(features_, std::move(name), words, icon, theme::gold, theme::small).width(shortcutWidth);
+    return addTile(features_, std::move(name), words, icon, theme::gold, theme::small).width(featureWidth);
 }
 
 float MainPage::featuresWidth() {
-    return shortcutWidth + spacing;
+    return featureWidth + spacing;
 }
 
 }  // namespace cs
