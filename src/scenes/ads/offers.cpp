@@ -183,7 +183,9 @@ void addClassSkip(Widget parent, ClassLock& lock, CarClass carClass) {
     line.add<Watch>(keys::classSkipAds[static_cast<int>(carClass) - 1]).onChange.add(panel, [shown](int ads) {
         if (shown) shown->setNumber(ads);
     });
-    const Widget watch = kit::primaryButton(line, "skip-" + letter + "-watch", "ads.watch_ad", Icon::Play);
+    // Narrow padding: a card may leave the button little more than its words.
+    const Widget watch = kit::primaryButton(line, "skip-" + letter + "-watch", "ads.watch_ad", Icon::Play)
+                             .padded({theme::gap, 0});
     const Prize prize{Icon::Lock, theme::gold, kit::Words("ads.skip_prize").with(letter)};
     wireOffer(panel, watch, addAdDialog(sceneOf(parent), "skip-" + letter, prize), "class_skip",
               "ads.skip_done");
