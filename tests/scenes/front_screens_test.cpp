@@ -60,10 +60,16 @@ TEST(Menu, LocksTheFrameRateAndQuits) {
     EXPECT_TRUE(game.engine().application().quitting());
 }
 
-/// Walks through a scene by those buttons, and looks at every button before each press.
-void expectButtonsOnScreenAndFingerSized(const char* scene, std::initializer_list<const char*> walk) {
+/// Walks through a scene by those buttons, and looks at every button before each press. On a touch screen
+/// the driving buttons are there too.
+void expectButtonsOnScreenAndFingerSized(const char* scene, std::initializer_list<const char*> walk,
+                                         bool touch = false) {
     for (const Size size : {Size(960, 540), Size(1024, 768), Size(2560, 1080)}) {
         FrontGame game(scene, {.screenSize = size});
+        if (touch) {
+            game.engine().input().setTouchScreen(true);
+            game.enter(scene);
+        }
         for (const char* next : walk) {
             const Ui& ui = game.engine().ui();
             ASSERT_FALSE(ui.pressable().empty());
@@ -94,6 +100,15 @@ TEST(Shop, EveryButtonIsWhollyOnScreenAndFitsAFinger) {
     expectButtonsOnScreenAndFingerSized(
         "menu", {"shop", "market", "market-about", "market-about-close", "cases", "dealer", "back"});
     expectButtonsOnScreenAndFingerSized("garage", {"dealer", "dealer-close"});
+}
+
+TEST(Drives, EveryButtonIsWhollyOnScreenAndFitsAFinger) {
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        for (const char* scene : {"solo-beach", "police", "free-roam", "winter-derby"})
+            expectButtonsOnScreenAndFingerSized(scene, {"pause", "resume"}, touch);
+        expectButtonsOnScreenAndFingerSized("room-maps", {"room-map-beach", "back"}, touch);
+    }
 }
 
 }  // namespace

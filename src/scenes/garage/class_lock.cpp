@@ -18,12 +18,13 @@ constexpr ClassLock& (*lockAttachers[])(Widget) = {nullptr, attach<LockCclass>, 
 
 }  // namespace
 
-void addClassLock(Widget covered, CarClass carClass) {
+void addClassLock(Widget covered, CarClass carClass, Insets clear) {
     const auto attachLock = lockAttachers[static_cast<int>(carClass)];
     if (!attachLock) return;
     ClassLock& lock = attachLock(covered);
 
-    const Widget overlay = kit::column(covered).named(fmt::format("lock-{}", letterOf(carClass))).filling();
+    const Widget overlay =
+        kit::column(covered).named(fmt::format("lock-{}", letterOf(carClass))).filling(clear);
     overlay.on({.color = theme::dimmed, .cornerRadius = theme::controlRadius})
         .aligned(Align::Centre, Align::Centre);
     // A locked button, so that the press is not passed up to `covered` if that is a button itself.

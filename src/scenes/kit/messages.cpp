@@ -72,6 +72,10 @@ Template message(std::string name, const Words& words, Icon which, Color tint, S
 
 }  // namespace
 
+void clearMessages(Scene& scene) {
+    for (const Ref<Message>& message : scene.findAll<Message>()) message->object().destroy();
+}
+
 Template acceptedMessage(const Words& words) {
     return message("accepted", words, Icon::Check, theme::money, Sound::Cash);
 }

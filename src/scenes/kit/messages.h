@@ -16,4 +16,7 @@ Template infoMessage(const Words& words, Icon icon = Icon::Info);
 /// Something picked up on the road. It stands over the road, clear of the HUD, and is called "pickup".
 Template pickupMessage(const Words& words, Icon icon, Color tint);
 
+/// Takes away the message that shows, if any: for a screen that the words no longer belong to.
+void clearMessages(Scene& scene);
+
 }  // namespace cs::kit

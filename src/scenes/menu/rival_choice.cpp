@@ -14,7 +14,7 @@ namespace cs {
 namespace {
 
 constexpr float dialogWidth = 1120;
-constexpr float cardHeight = 220;
+constexpr float cardHeight = 300;
 constexpr Size picturePixels{384, 216};
 
 /// The first model of that class, and how fast it is.
@@ -38,8 +38,8 @@ void addClassCard(Widget parent, CarClass carClass, selectcarclass& selector) {
     addSpecimen(card, carClass);
     kit::shownWhile(kit::choiceMarker(card),
                     [carClass](const Store& store) { return rivalClassOf(store) == carClass; });
-    addClassLock(card, carClass);
-    // Over the lock, so that it stays legible.
+    addClassLock(card, carClass, {0, theme::badgeSize, 0, 0});
+    // Above the lock, so that it stays legible.
     kit::label(card, kit::Words("modes.class").with(letter), theme::heading).at(anchor::topLeft, theme::gap);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/render/camera_rig.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/cue.h"
+#include "scenes/race/result_panels.h"
 
 namespace cs {
 
@@ -52,7 +53,7 @@ namespace {
 
 Widget addEliminationPanel(const Race& race) {
     const auto [panel, content] = kit::modal(race.screen, "off-track");
-    kit::label(content, "race.off_track", theme::display);
+    addHeadline(content, Icon::Warning, theme::accent, "race.off_track");
 
     Object& garage = race.scene.create("Repair");
     const TrailingRig trailing;

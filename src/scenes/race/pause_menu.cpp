@@ -4,7 +4,9 @@
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/messages.h"
 #include "scenes/kit/watch.h"
+#include "scenes/race/cue.h"
 
 namespace cs {
 
@@ -33,6 +35,9 @@ PauseMenu addPauseMenu(Widget screen, const kit::Words& quit, Icon quitIcon) {
     const auto [root, content] = kit::modal(screen, "pause-menu");
     content.width(theme::menuWidth + 2 * theme::margin);
     kit::label(content, "race.paused", theme::display);
+    // What was picked up a moment ago would stand over the menu.
+    auto& opened = root.add<WhenEnabled>();
+    opened.event.add(opened, [&scene = root.object().scene()] { kit::clearMessages(scene); });
     const PauseMenu menu{
         .root = root,
         .content = content,

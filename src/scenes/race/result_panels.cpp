@@ -23,17 +23,6 @@ struct Mood {
 constexpr Mood won{"win", "race.win", Icon::Trophy, theme::gold, Sound::Win};
 constexpr Mood lost{"lose", "race.lose", Icon::Finish, theme::accent, Sound::Lose};
 
-void addVerdict(Widget content, const Mood& mood, const kit::Words& title) {
-    const Widget medal = content.child("medal", Placement::sized(Vec2(medalSize)));
-    medal.on({.color = mood.color.withAlpha(0.16f),
-              .cornerRadius = medalSize,
-              .outline = mood.color,
-              .shadow = mood.color.withAlpha(0.35f),
-              .shadowWidth = theme::wideGap});
-    kit::icon(medal, mood.icon, mood.color, theme::largeIcon);
-    kit::label(content, title, theme::digits(52)).text().gradient = {colors::white, mood.color};
-}
-
 Text& addFigure(Widget table, const Mood& mood, const ResultFigure& figure, float delay) {
     const Widget value =
         kit::fact(table, fmt::format("{}-{}", mood.name, figure.name), figure.icon, figure.words);
@@ -56,12 +45,23 @@ Text& addPrize(Widget line, const Mood& mood) {
 
 }  // namespace
 
+void addHeadline(Widget content, Icon icon, Color tint, const kit::Words& title) {
+    const Widget medal = content.child("medal", Placement::sized(Vec2(medalSize)));
+    medal.on({.color = tint.withAlpha(0.16f),
+              .cornerRadius = medalSize,
+              .outline = tint,
+              .shadow = tint.withAlpha(0.35f),
+              .shadowWidth = theme::wideGap});
+    kit::icon(medal, icon, tint, theme::largeIcon);
+    kit::label(content, title, theme::digits(52)).text().gradient = {colors::white, tint};
+}
+
 ResultPanel addResultPanel(Widget screen, Verdict verdict, const std::vector<ResultFigure>& figures,
                            float delay, const std::optional<ResultWords>& words) {
     const Mood& mood = verdict == Verdict::Win ? won : lost;
     const auto [root, content] = kit::modal(screen, mood.name);
     addSoundCue(root.entering({}, delay), mood.jingle, delay);
-    addVerdict(content, mood, words ? words->title : kit::Words(mood.title));
+    addHeadline(content, mood.icon, mood.color, words ? words->title : kit::Words(mood.title));
 
     const Widget table =
         kit::column(content).on(theme::inset).gap(theme::tightGap).padded({theme::wideGap, theme::gap});

@@ -31,6 +31,9 @@ struct ResultPanel {
     Widget retry, toMenu;
 };
 
+/// The medal with `icon` over the big title, tinted `tint`, that opens a panel over a race.
+void addHeadline(Widget content, Icon icon, Color tint, const kit::Words& title);
+
 /// Once it is switched on it covers the race at once, and comes into sight with its jingle after `delay`
 /// seconds. Give it `bannerTime` if a banner is switched on with it.
 ResultPanel addResultPanel(Widget screen, Verdict verdict, const std::vector<ResultFigure>& figures,

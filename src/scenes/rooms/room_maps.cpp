@@ -31,6 +31,17 @@ void addRegionPicker(Widget bar) {
         .add<ChangeSelectedRegion>();
 }
 
+/// Holds the postcard's place until a map is chosen.
+void addBlankPostcard(Widget postcards, SceneMultiplayerManagement& picker) {
+    const Widget blank =
+        kit::column(postcards).named("postcard-none").height(postcardSize(pictureWidth).y).on(theme::inset);
+    blank.padded(theme::wideGap).aligned(Align::Centre, Align::Centre);
+    kit::icon(blank, Icon::Map, theme::muted, theme::largeIcon);
+    kit::label(blank, "rooms.rooms_about").tinted(theme::muted).centred();
+    const int none = SceneMultiplayerManagement{}.selectedSceneIndex;
+    kit::shownWhile(blank, isChosen(picker, none));
+}
+
 void addMapTile(Widget tiles, Widget postcards, const MapData& map, int scene,
                 SceneMultiplayerManagement& picker) {
     kit::shownWhile(addPostcard(postcards, map, pictureWidth), isChosen(picker, scene));
@@ -71,6 +82,7 @@ void buildRoomMaps(Scene& scene) {
                              .width(pictureWidth + 2 * theme::gap)
                              .entering(theme::fromLeft);
     const Widget postcards = kit::column(panel);
+    addBlankPostcard(postcards, picker);
     const Widget tiles = kit::grid(panel, tileColumns, theme::tightGap);
     for (const char* name : raceMaps) {
         addMapTile(tiles, postcards, *loadMap(engine, name),
