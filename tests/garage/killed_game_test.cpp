@@ -223,14 +223,18 @@ TEST(KilledGame, LeavesAReadableSaveWithNoHalfDeal) {
             std::this_thread::sleep_for(length * random.value());
             game.end(SIGKILL);
         }
-        if (!damageFound() || !exists(save)) continue;
+        if (!damageFound()) continue;
 
-        Store::Values saved;
-        ASSERT_NO_THROW(saved = readSaveFile(save)) << contentsOf(folder.path() / "log");
-        expectTypesOf(saved, reference);
-        expectWholeDeal(saved);
+        // The save and the copy that the game falls back on, where the game came as far as to write them.
+        for (const fs::path& file : {save, folder.path() / "save" / "save-backup.db"}) {
+            if (!exists(file)) continue;
+            Store::Values saved;
+            ASSERT_NO_THROW(saved = readSaveFile(file)) << file << contentsOf(folder.path() / "log");
+            expectTypesOf(saved, reference);
+            expectWholeDeal(saved);
+        }
 
-        if (kill % 5 == 4) {
+        if (kill % 5 == 4 && exists(save)) {
             const std::string whole = contentsOf(save);
             damage = random.chance(0.5f) ? whole.substr(0, random.integer(0, static_cast<int>(whole.size())))
                                          : std::string(random.integer(1, 9000), 'x');
