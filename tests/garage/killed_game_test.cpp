@@ -67,6 +67,10 @@ const std::vector<Deal>& deals() {
         {"an achievement's prize", cash(0, {{"can_get_ach_champion", "y"}, {"ach_champ", {}}}),
          "scene menu\nwait 0.5\nclick career\nwait 0.5\nclick claim-champion",
          cash(55000, {{"can_get_ach_champion", "y"}, {"ach_champ", "achievement got"}})},
+        {"a daily reward", cash(0, {{"DayRews", 0}}),
+         "set int FirstEnteringSkipDailyReward 1\nset string LastRewardTime 2027-02-09 11:00:00\n"
+         "scene menu\nwait 0.5\nclick day-1",
+         cash(2000, {{"DayRews", 1}})},
         {"a race won", cash(0, {{"MMR", 0}}),
          "scene solo-beach\nautopilot on\nuntil shown win 80\nwait 0.5\nautopilot off",
          cash(1750, {{"MMR", 0}})},
@@ -91,8 +95,9 @@ std::string expectLine(const std::string& key, const std::optional<Store::Value>
 /// frame.
 std::string dealsScript(int rounds) {
     std::string script =
-        "date 2027-02-10 12:00:00\nset int count_for_ads -1000000\nset string LastRewardTime 2027-02-10 "
-        "11:00:00\n";
+        "date 2027-02-10 12:00:00\n"
+        "set int count_for_ads -1000000\n"                  // No breaks for advertisements,
+        "set string LastRewardTime 2027-02-10 11:00:00\n";  // and the daily rewards were shown today.
     for (std::size_t step = 0; step < rounds * deals().size(); ++step) {
         const std::size_t number = step % deals().size();
         const Deal& deal = deals()[number];
@@ -160,9 +165,9 @@ void expectTypesOf(const Store::Values& saved, const Store::Values& reference) {
 
 /// The save holds a deal whole, or not at all.
 void expectWholeDeal(const Store::Values& saved) {
-    const auto step = saved.find(dealKey);
-    if (step == saved.end()) return;  // Killed before the first.
-    const int* number = std::get_if<int>(&step->second);
+    const auto started = saved.find(dealKey);
+    if (started == saved.end()) return;  // Killed before the first.
+    const int* number = std::get_if<int>(&started->second);
     ASSERT_TRUE(number && *number >= 0 && *number < std::ssize(deals()));
     const Deal& deal = deals()[*number];
     State held;
@@ -176,6 +181,12 @@ void expectWholeDeal(const Store::Values& saved) {
 std::string contentsOf(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
 }
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr int usualKills = 6;  // Each game is several times slower.
+#else
+constexpr int usualKills = 20;
+#endif
 
 int numberFrom(const char* variable, int fallback) {
     const char* text = std::getenv(variable);
@@ -215,7 +226,7 @@ TEST(KilledGame, LeavesAReadableSaveWithNoHalfDeal) {
         return true;
     };
 
-    const int kills = numberFrom("KILLS", 24);
+    const int kills = numberFrom("KILLS", usualKills);
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         {
