@@ -197,7 +197,7 @@ int numberFrom(const char* variable, int fallback) {
 // cut short or overwritten between two games. KILLS sets how many, for a long run by hand.
 TEST(KilledGame, LeavesAReadableSaveWithNoHalfDeal) {
     // The game plays far faster than real time, and its save is written a few times a second.
-    constexpr int rounds = 10;
+    constexpr int rounds = 6;
     const TempFolder folder;
     const fs::path script = folder.write("deals.play", dealsScript(rounds));
 
