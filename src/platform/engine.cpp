@@ -92,8 +92,7 @@ void Engine::enterScene(int buildIndex) {
 
 void Engine::shutDown() {
     scene_->announceQuit();
-    store_->save();
-    store_->endFrame();
+    store_->saveNow();
 }
 
 void Engine::changeSceneIfDue() {

@@ -70,6 +70,25 @@ std::optional<Key> keyAt(SDL_Scancode code) {
     }
 }
 
+/// The game is closed or sent to the back, or, on a desktop, the player turns to another window.
+bool mayBeLeft(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: return true;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_FOCUS_LOST: return true;
+                default: return false;
+            }
+        default: return false;
+    }
+}
+
 }  // namespace
 
 struct Window::Native {
@@ -149,11 +168,10 @@ void Window::pumpEvents(Engine& engine) {
         engine.input().typing() ? SDL_StartTextInput() : SDL_StopTextInput();
     }
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        const bool sentToBack =
-            event.type == SDL_APP_WILLENTERBACKGROUND ||
-            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED);
-        if (sentToBack) engine.store().save();
-        if (event.type == SDL_QUIT) engine.application().quit();
+        // Written at once: a phone may end the game unasked as soon as it is in the back, and a window that
+        // is closed may take the game with it.
+        if (mayBeLeft(event)) engine.store().saveNow();
+        if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) engine.application().quit();
         if (auto input = native_->translate(event, pixelSize())) engine.input().push(*input);
     }
     engine.setScreenSize(pixelSize());

@@ -64,6 +64,11 @@ public:
 
     /// Has this frame's writes, and all before them, on the disk before the next frame begins.
     void save() { saveAsked_ = true; }
+    /// Between frames: returns when every write so far is on the disk.
+    void saveNow() {
+        save();
+        endFrame();
+    }
 
     /// Called by the engine. What a frame wrote reaches the disk whole or not at all.
     void endFrame();
