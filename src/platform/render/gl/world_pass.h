@@ -20,6 +20,9 @@ public:
     void draw(const Shot& shot, const Canvas* canvas);
     void endFrame();
 
+    /// Every program that it can ask for.
+    static std::vector<ProgramVariant> programs();
+
 private:
     struct MeshCopy {
         explicit MeshCopy(const Mesh& mesh);
