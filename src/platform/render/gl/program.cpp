@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view vertexHeader = "#version 300 es\n#define VERTEX\n#define varying out\n";
 constexpr std::string_view fragmentHeader =
     "#version 300 es\n#define FRAGMENT\n#define varying in\n"
-    "precision highp float; precision highp sampler2D; precision highp sampler2DShadow;\n";
+    "precision highp float; precision highp sampler2D; precision highp sampler2DArrayShadow;\n";
 
 /// Returns what the compiler had to say.
 std::string attachShader(GLuint program, GLenum stage, const std::string& source) {

@@ -109,23 +109,23 @@ void WorldPass::endFrame() {
 }
 
 void WorldPass::drawShadowMap(const Shot& shot) {
-    constexpr int side = cascadeTexels;
-    resized(shadowMap_, {2 * side, side}, Target::Kind::ShadowMap).bind();
+    const int cascades = static_cast<int>(shot.shadows->size());
+    if (!shadowMap_) shadowMap_.emplace(cascadeTexels, cascades);
     glDepthRangef(0, 1);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(shadowSlopeBias, shadowDepthBias);
     programs_.use(shaders::surface, std::string(depthDefines));
 
-    for (std::size_t cascade = 0; cascade < shot.shadows->size(); ++cascade) {
-        glViewport(static_cast<GLint>(cascade) * side, 0, side, side);
+    for (int cascade = 0; cascade < cascades; ++cascade) {
+        shadowMap_->bind(cascade);
+        glClear(GL_DEPTH_BUFFER_BIT);
         const DrawQueue casters = DrawQueue::casters(shot, cascade);
         sun_.load(casters, {.worldToClip = (*shot.shadows)[cascade].worldToClip(1)});
         sun_.bindUniforms();
         for (const DrawQueue::Draw& draw : casters.opaque) statistics_.shadowTriangles += submit(draw, sun_);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    bindImage(0, shadowMap_->image);
+    bindImage(0, shadowMap_->image, GL_TEXTURE_2D_ARRAY);
 }
 
 void WorldPass::drawSurfaces(const std::vector<DrawQueue::Draw>& draws, const Layer& layer, int shadowTaps) {

@@ -51,7 +51,7 @@ private:
     FrameStatistics& statistics_;
     Residents<Mesh, MeshCopy> meshes_;
     Programs programs_;
-    std::optional<Target> shadowMap_;
+    std::optional<DepthLayers> shadowMap_;  ///< A layer for each cascade.
     Layer sun_, world_, backdrop_;
 
     Image spriteAtlas_ = makeImage(paintSpriteAtlas());
