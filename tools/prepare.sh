@@ -27,6 +27,12 @@ install_missing_packages() {
         command -v sudo >/dev/null || { echo "That needs root, and sudo is missing: install them as root." >&2; return 1; }
         as_root=(sudo)
     fi
+    # Packages for another processor, such as "libfmt-dev:arm64", need its architecture added first.
+    local architecture
+    for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*://p' | sort -u); do
+        dpkg --print-foreign-architectures | grep -qx "$architecture" ||
+            "${as_root[@]}" dpkg --add-architecture "$architecture"
+    done
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }

@@ -14,10 +14,10 @@ void attach(GLenum attachment, const Renderbuffer& buffer, GLenum format, Size s
 
 }  // namespace
 
-Image makeImage(Size size, GLenum format) {
+Image makeImage(Size size) {
     Image image;
     glBindTexture(GL_TEXTURE_2D, image);
-    glTexStorage2D(GL_TEXTURE_2D, 1, format, std::max(size.x, 1), std::max(size.y, 1));
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(size.x, 1), std::max(size.y, 1));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -31,9 +31,9 @@ Image makeImage(const Bitmap& bitmap) {
     return image;
 }
 
-void bindImage(GLuint unit, GLuint image) {
+void bindImage(GLuint unit, GLuint image, GLenum target) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, image);
+    glBindTexture(target, image);
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -50,18 +50,31 @@ void Canvas::copyTo(const Canvas& other, bool upsideDown) const {
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
-Target::Target(Size size, Kind kind)
-    : Canvas{size}, image(makeImage(size, kind == Kind::ShadowMap ? GL_DEPTH_COMPONENT16 : GL_RGBA8)) {
+Target::Target(Size size, Kind kind) : Canvas{size}, image(makeImage(size)) {
     bind();
-    glFramebufferTexture2D(GL_FRAMEBUFFER,
-                           kind == Kind::ShadowMap ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0,
-                           GL_TEXTURE_2D, image, 0);
-    if (kind == Kind::ShadowMap) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    } else if (kind == Kind::ColorAndDepth) {
-        attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, 0);
-    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
+    if (kind == Kind::ColorAndDepth) attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+DepthLayers::DepthLayers(int side, int count) : side(side), framebuffers(count) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, image);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, side, side, count);
+    // Bilinear comparisons soften the edges of shadows.
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    for (int layer = 0; layer < count; ++layer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[layer]);
+        glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, image, 0, layer);
+    }
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+}
+
+void DepthLayers::bind(int layer) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[layer]);
+    glViewport(0, 0, side, side);
 }
 
 MultisampleTarget::MultisampleTarget(Size size) : Canvas{size} {

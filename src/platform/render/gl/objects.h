@@ -60,12 +60,12 @@ inline void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
 
-/// A blank, bilinear, clamped texture. It is left bound.
-Image makeImage(Size size, GLenum format = GL_RGBA8);
+/// A blank, bilinear, clamped texture of colours. It is left bound.
+Image makeImage(Size size);
 Image makeImage(const Bitmap& bitmap);
 
 /// Binds to a texture unit, and leaves unit 0 the active one.
-void bindImage(GLuint unit, GLuint image);
+void bindImage(GLuint unit, GLuint image, GLenum target = GL_TEXTURE_2D);
 
 /// Somewhere to draw, other than the screen.
 struct Canvas {
@@ -80,12 +80,24 @@ struct Canvas {
 
 /// A texture that can be drawn into.
 struct Target : Canvas {
-    enum class Kind { Color, ColorAndDepth, ShadowMap };
+    enum class Kind { Color, ColorAndDepth };
 
     Target(Size size, Kind kind);
 
     Image image;
     Renderbuffer depth;
+};
+
+/// Square layers of depth, for shadow look-ups that compare with it. Each layer is drawn into on its own.
+struct DepthLayers {
+    DepthLayers(int side, int count);
+
+    /// Directs drawing to the whole of one layer.
+    void bind(int layer) const;
+
+    int side;
+    Image image;
+    std::vector<Framebuffer> framebuffers;
 };
 
 /// Colour and depth with several samples to a pixel.

@@ -32,6 +32,8 @@ void main() {
 #endif
 )glsl";
 
+constexpr std::string_view textured = "#define TEXTURED\n";
+
 }  // namespace
 
 OverlayPass::OverlayPass() {
@@ -41,6 +43,10 @@ OverlayPass::OverlayPass() {
     feed<Vertex, Vec2>(0, offsetof(Vertex, position));
     feed<Vertex, Vec2>(1, offsetof(Vertex, uv));
     feed<Vertex, Color32>(2, offsetof(Vertex, color));
+}
+
+std::vector<ProgramVariant> OverlayPass::programs() {
+    return {{"the overlay's colours", {{}, shader}}, {"the overlay's pictures", {{}, shader, textured}}};
 }
 
 void OverlayPass::draw(const DrawList& list, std::span<const GLuint> images, Size screen) {
@@ -59,7 +65,7 @@ void OverlayPass::draw(const DrawList& list, std::span<const GLuint> images, Siz
         const Size to = glm::round(clip.max);
         glScissor(from.x, screen.y - to.y, to.x - from.x, to.y - from.y);
 
-        const Program& program = programs_.use(shader, images[i] ? "#define TEXTURED\n" : "");
+        const Program& program = programs_.use(shader, std::string(images[i] ? textured : ""));
         program.set("screen", Vec2(screen));
         glBindTexture(GL_TEXTURE_2D, images[i]);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

@@ -16,6 +16,9 @@ public:
     /// `images` holds each batch's texture, with premultiplied alpha, or 0 for plain colour.
     void draw(const DrawList& list, std::span<const GLuint> images, Size screen);
 
+    /// Every program that it can ask for.
+    static std::vector<ProgramVariant> programs();
+
 private:
     Programs programs_;
     Buffer vertices_, indices_;

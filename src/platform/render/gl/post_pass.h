@@ -17,9 +17,12 @@ public:
     const Canvas* begin(const Shot& shot);
     void finish(const Shot& shot);
 
+    /// Every program that it can ask for.
+    static std::vector<ProgramVariant> programs();
+
 private:
     void gatherGlow();
-    void show(const Shot& shot, std::string defines);
+    void show(const Shot& shot, std::string_view step);
 
     Programs programs_;
     std::optional<MultisampleTarget> samples_;

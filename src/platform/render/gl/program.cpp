@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view vertexHeader = "#version 300 es\n#define VERTEX\n#define varying out\n";
 constexpr std::string_view fragmentHeader =
     "#version 300 es\n#define FRAGMENT\n#define varying in\n"
-    "precision highp float; precision highp sampler2D; precision highp sampler2DShadow;\n";
+    "precision highp float; precision highp sampler2D; precision highp sampler2DArrayShadow;\n";
 
 /// Returns what the compiler had to say.
 std::string attachShader(GLuint program, GLenum stage, const std::string& source) {
@@ -29,9 +29,15 @@ std::string attachShader(GLuint program, GLenum stage, const std::string& source
 
 }  // namespace
 
-Program::Program(std::string_view source) : name_(glCreateProgram()) {
-    std::string messages = attachShader(name_, GL_VERTEX_SHADER, std::string(vertexHeader).append(source));
-    messages += attachShader(name_, GL_FRAGMENT_SHADER, std::string(fragmentHeader).append(source));
+ProgramText::ProgramText(std::string_view common, std::string_view source, std::string_view defines) {
+    const std::string body = fmt::format("{}{}{}", defines, common, source);
+    vertex = std::string(vertexHeader).append(body);
+    fragment = std::string(fragmentHeader).append(body);
+}
+
+Program::Program(const ProgramText& text) : name_(glCreateProgram()) {
+    std::string messages = attachShader(name_, GL_VERTEX_SHADER, text.vertex);
+    messages += attachShader(name_, GL_FRAGMENT_SHADER, text.fragment);
     glLinkProgram(name_);
 
     GLint linked = GL_FALSE;
@@ -45,7 +51,7 @@ const Program& Programs::use(std::string_view source, const std::string& defines
     const std::pair<const void*, std::string> key(source.data(), defines);
     auto found = compiled_.find(key);
     if (found == compiled_.end())
-        found = compiled_.try_emplace(key, fmt::format("{}{}{}", defines, common_, source)).first;
+        found = compiled_.try_emplace(key, ProgramText(common_, source, defines)).first;
     found->second.use();
     return found->second;
 }

@@ -10,12 +10,26 @@
 
 namespace cs::gl {
 
+/// What the driver is given for the two stages of a program.
+struct ProgramText {
+    /// `source` is compiled twice, with VERTEX and then FRAGMENT defined, after `defines` and `common`.
+    ProgramText(std::string_view common, std::string_view source, std::string_view defines = {});
+
+    std::string vertex, fragment;
+};
+
+/// One of the programs that a pass can ask for, with a name for a reader. Every one is checked ahead of time
+/// against the rules of OpenGL ES 3.0, which some drivers hold to more strictly than others.
+struct ProgramVariant {
+    std::string name;
+    ProgramText text;
+};
+
 /// A linked pair of shaders.
 class Program {
 public:
-    /// `source` is compiled twice, with VERTEX and then FRAGMENT defined.
     /// Throws `std::runtime_error` with the driver's message.
-    explicit Program(std::string_view source);
+    explicit Program(const ProgramText& text);
     Program(const Program&) = delete;
     ~Program() { glDeleteProgram(name_); }
 

@@ -1,5 +1,7 @@
 #include "platform/render/gl/world_pass.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "platform/render/gl/world_shaders.h"
@@ -23,6 +25,9 @@ std::string definesFor(const Material& material, int shadowTaps) {
                        material.shading == Water || material.shading == Unlit ? 0 : shadowTaps,
                        material.blend == Material::Blend::Opaque ? "" : "#define BLENDED\n");
 }
+
+/// Casters only have their depth drawn.
+constexpr std::string_view depthDefines = "#define DEPTH\n#define SHADOW_TAPS 0\n";
 
 void setBlending(bool blending) {
     setEnabled(GL_BLEND, blending);
@@ -77,29 +82,50 @@ void WorldPass::draw(const Shot& shot, const Canvas* canvas) {
     glDisable(GL_DEPTH_TEST);
 }
 
+std::vector<ProgramVariant> WorldPass::programs() {
+    using enum Material::Shading;
+    using enum Material::Blend;
+    std::vector<ProgramVariant> all{{"the shadow casters", {shaders::common, shaders::surface, depthDefines}},
+                                    {"the sky", {shaders::common, shaders::sky}},
+                                    {"the sprites", {shaders::common, shaders::sprite}}};
+    std::set<std::string> surfaces;
+    for (const Material::Shading shading : {Matte, Glossy, Unlit, Water}) {
+        for (const Material::Blend blend : {Opaque, Alpha, Additive}) {
+            for (const Quality& quality : qualityLevels) {
+                const std::string defines =
+                    definesFor({.shading = shading, .blend = blend}, quality.shadowTaps);
+                if (!surfaces.insert(defines).second) continue;
+                all.push_back(
+                    {"a surface, after:\n" + defines, {shaders::common, shaders::surface, defines}});
+            }
+        }
+    }
+    return all;
+}
+
 void WorldPass::endFrame() {
     meshes_.endFrame();
     statistics_.residentMeshes = meshes_.size();
 }
 
 void WorldPass::drawShadowMap(const Shot& shot) {
-    constexpr int side = cascadeTexels;
-    resized(shadowMap_, {2 * side, side}, Target::Kind::ShadowMap).bind();
+    const int cascades = static_cast<int>(shot.shadows->size());
+    if (!shadowMap_) shadowMap_.emplace(cascadeTexels, cascades);
     glDepthRangef(0, 1);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(shadowSlopeBias, shadowDepthBias);
-    programs_.use(shaders::surface, "#define DEPTH\n#define SHADOW_TAPS 0\n");
+    programs_.use(shaders::surface, std::string(depthDefines));
 
-    for (std::size_t cascade = 0; cascade < shot.shadows->size(); ++cascade) {
-        glViewport(static_cast<GLint>(cascade) * side, 0, side, side);
+    for (int cascade = 0; cascade < cascades; ++cascade) {
+        shadowMap_->bind(cascade);
+        glClear(GL_DEPTH_BUFFER_BIT);
         const DrawQueue casters = DrawQueue::casters(shot, cascade);
         sun_.load(casters, {.worldToClip = (*shot.shadows)[cascade].worldToClip(1)});
         sun_.bindUniforms();
         for (const DrawQueue::Draw& draw : casters.opaque) statistics_.shadowTriangles += submit(draw, sun_);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    bindImage(0, shadowMap_->image);
+    bindImage(0, shadowMap_->image, GL_TEXTURE_2D_ARRAY);
 }
 
 void WorldPass::drawSurfaces(const std::vector<DrawQueue::Draw>& draws, const Layer& layer, int shadowTaps) {

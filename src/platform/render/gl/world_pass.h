@@ -20,6 +20,9 @@ public:
     void draw(const Shot& shot, const Canvas* canvas);
     void endFrame();
 
+    /// Every program that it can ask for.
+    static std::vector<ProgramVariant> programs();
+
 private:
     struct MeshCopy {
         explicit MeshCopy(const Mesh& mesh);
@@ -48,7 +51,7 @@ private:
     FrameStatistics& statistics_;
     Residents<Mesh, MeshCopy> meshes_;
     Programs programs_;
-    std::optional<Target> shadowMap_;
+    std::optional<DepthLayers> shadowMap_;  ///< A layer for each cascade.
     Layer sun_, world_, backdrop_;
 
     Image spriteAtlas_ = makeImage(paintSpriteAtlas());

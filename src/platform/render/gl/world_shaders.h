@@ -104,20 +104,21 @@ void main() {}
 out vec4 pixel;
 
 #if SHADOW_TAPS > 0
-uniform sampler2DShadow shadowMap;
+uniform sampler2DArrayShadow shadowMap;
 
 float reachOf(vec2 point) { return max(abs(point.x), abs(point.y)); }
 
 float sunShare() {
-    // The map holds the fine cascade in its left half and the coarse one in its right.
+    // The map's first layer holds the fine cascade, and its second the coarse one.
     vec2 fine = shadowPoint.xy * coarseToFine.z + coarseToFine.xy;
-    vec2 across = reachOf(fine) < 0.99 ? fine - vec2(1.0, 0.0) : shadowPoint.xy + vec2(1.0, 0.0);
-    vec3 point = vec3(across, shadowPoint.z) * vec3(0.25, 0.5, 0.5) + 0.5;
+    bool inFine = reachOf(fine) < 0.99;
+    vec3 onLayer = vec3(inFine ? fine : shadowPoint.xy, shadowPoint.z) * 0.5 + 0.5;
+    vec4 point = vec4(onLayer.xy, inFine ? 0.0 : 1.0, onLayer.z);
 #if SHADOW_TAPS == 1
     float share = texture(shadowMap, point);
 #else
-    vec3 a = vec3(0.3, 0.6, 0.0) * shadowTexel;
-    vec3 b = vec3(-a.x, a.y, 0.0);
+    vec4 a = vec4(0.6, 0.6, 0.0, 0.0) * shadowTexel;
+    vec4 b = vec4(-a.x, a.y, 0.0, 0.0);
     float share = 0.25 * (texture(shadowMap, point + a) + texture(shadowMap, point - a) +
                           texture(shadowMap, point + b) + texture(shadowMap, point - b));
 #endif
