@@ -106,7 +106,9 @@ TEST_F(Halloween, TheShopTradesCandyAndShowsTheCountsAfterEachPurchase) {
         EXPECT_EQ(store.get(keys::cash), c.cashAfter);
         EXPECT_EQ(store.get(keys::fuel), c.fuelAfter);
         EXPECT_EQ(store.get(keys::hotRodLevel), c.levelAfter);
-        if (c.ownedAfter) EXPECT_EQ(store.getString(c.ownedAfter), "from halloween 2024!");
+        if (c.ownedAfter) {
+            EXPECT_EQ(store.getString(c.ownedAfter), "from halloween 2024!");
+        }
         // The counts on show are the new ones.
         EXPECT_EQ(shop.candy_red->label(), std::to_string(c.redAfter));
         EXPECT_EQ(shop.candy_purple->label(), std::to_string(c.purpleAfter));

@@ -154,7 +154,9 @@ TEST_F(Relaying, ASessionIsFoundByNameOnlyInTheLobbyWhereItWasMade) {
         msg::Joined found;
         for (const auto& datagram : std::exchange(output.sent[peer], {})) {
             net::forEachMessage(datagram, [&](net::MessageKind kind, auto body) {
-                if (kind == net::MessageKind::Joined) EXPECT_TRUE(net::read(body, found));
+                if (kind == net::MessageKind::Joined) {
+                    EXPECT_TRUE(net::read(body, found));
+                }
             });
         }
         return found;
