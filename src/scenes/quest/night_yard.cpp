@@ -5,6 +5,9 @@
 #include "content/props/lighting.h"
 #include "content/sounds/sounds.h"
 #include "driving/events/night_yard.h"
+#include "frontend/helpers/pause.h"
+#include "frontend/helpers/switches.h"
+#include "frontend/menu/scene_loaders.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
@@ -19,6 +22,8 @@
 #include "scenes/quest/walker.h"
 #include "scenes/quest/yard_models.h"
 #include "scenes/quest/yard_panels.h"
+#include "scenes/race/hud.h"
+#include "scenes/race/pause_menu.h"
 #include "scenes/race/race_theme.h"
 
 namespace cs {
@@ -89,19 +94,47 @@ Object& addChaser(Scene& scene, std::string name, Vec3 place, Object& player, fl
     return chaser;
 }
 
-/// Takes the prompts off the screen once the run is over, won or lost, so that none is left under its panel.
+/// Takes the prompts and the pause off the screen once the run is over, won or lost, so that none is left
+/// under its panel.
 class PromptsAtTheEnd : public Component {
 public:
-    Ref<Object> prompts;
+    std::vector<Ref<Object>> untilTheEnd;
     std::vector<Ref<Object>> endings;
 
 private:
     void onLateUpdate() override {
         const bool over =
             std::ranges::any_of(endings, [](const Ref<Object>& end) { return end && end->activeSelf(); });
-        if (prompts) prompts->setActive(!over);
+        for (const Ref<Object>& shown : untilTheEnd) {
+            if (shown) shown->setActive(!over);
+        }
     }
 };
+
+/// The pause: the clock and the hunters stand still, and the run can be begun again or left. Returns its
+/// button, and the menu that it opens.
+std::pair<Widget, Widget> addPause(Widget screen, int self) {
+    const Widget button =
+        hudButton(screen, "pause", Icon::Pause, Key::Escape).at(anchor::topRight, theme::hudMargin);
+    const PauseMenu menu = addPauseMenu(screen, "quest.menu");
+    Object& pause = screen.object().addChild("Pause");
+    auto& time = pause.add<timescallerr>();
+    auto& panel = pause.add<onoffgenius>();
+    panel._obj = menu.root;
+    button.onClick(panel, &onoffgenius::_On).onClick(time, &timescallerr::_stop);
+    menu.resume.onClick(panel, &onoffgenius::_Off).onClick(time, &timescallerr::_play);
+
+    // Time stays stopped across scenes, so both ways out let it go on first.
+    const Widget loading = kit::loadingScreen(screen.object().scene(), "pause-loading").root;
+    auto& again = pause.add<changescenee>();
+    again._scene_menu = self;
+    again._menu_pan = loading;
+    menu.restart.onClick(time, &timescallerr::_play).onClick(again, &changescenee::_Menu);
+    auto& leave = pause.add<changescenee>();
+    leave._menu_pan = loading;
+    menu.quitToMenu.onClick(time, &timescallerr::_play).onClick(leave, &changescenee::_Menu);
+    return {button, menu.root};
+}
 
 /// A prompt at the foot of the screen, pressed by a click, a touch or E.
 Widget addPrompt(Widget row, std::string name, const char* words, Icon icon) {
@@ -291,10 +324,11 @@ void buildNightYard(Scene& scene) {
     level.GamePlay_2 = engine.scenes().indexOf("halloween-escape");
     level._Dark = screen.child("dark").filling().add<Image>(ImageStyle{.color = theme::night}).object();
     level._Dark->setActive(false);
-    walker.haltWhileShown = {level._LosePanel, level._Dark};
+    const auto [pauseButton, pauseMenu] = addPause(screen, self);
+    walker.haltWhileShown = {level._LosePanel, level._Dark, pauseMenu};
     auto& tidy = screen.add<PromptsAtTheEnd>();
-    tidy.prompts = prompts.object();
-    tidy.endings = walker.haltWhileShown;
+    tidy.untilTheEnd = {prompts.object(), pauseButton.object()};
+    tidy.endings = {level._LosePanel, level._Dark};
 }
 
 }  // namespace cs

@@ -45,12 +45,6 @@ Text& addSpeedometer(Widget dial) {
     return speed;
 }
 
-Widget hudButton(Widget parent, std::string name, Icon icon, Key key) {
-    const Widget button = kit::iconButton(parent, std::move(name), icon).shortcut(key);
-    static_cast<ImageStyle&>(*button.object().get<Image>()) = theme::glass;
-    return button;
-}
-
 /// Heads a clock's board, and returns the row for its digits.
 Widget clockRow(Widget clockBoard, const kit::Words& caption) {
     kit::label(clockBoard, caption, theme::caption);
@@ -70,6 +64,12 @@ Text& addClockUnit(Widget line, std::string name, const kit::Words& unit) {
 }
 
 }  // namespace
+
+Widget hudButton(Widget parent, std::string name, Icon icon, Key key) {
+    const Widget button = kit::iconButton(parent, std::move(name), icon).shortcut(key);
+    static_cast<ImageStyle&>(*button.object().get<Image>()) = theme::glass;
+    return button;
+}
 
 Widget board(Widget parent, std::string name) {
     return kit::column(parent)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "content/maps/map_data.h"
+#include "platform/input/input.h"
+#include "scenes/kit/icon.h"
 #include "scenes/kit/widget.h"
 #include "scenes/race/minimap.h"
 
@@ -24,6 +26,9 @@ Hud addHud(Widget screen, bool touch);
 
 /// A dark column of readings, like the score board.
 Widget board(Widget parent, std::string name);
+
+/// A round glass button of the HUD, with its key.
+Widget hudButton(Widget parent, std::string name, Icon icon, Key key);
 
 /// Returns the label for the score to reach. A bar shows how near the score is.
 Text& addTargetScore(const Hud& hud);
