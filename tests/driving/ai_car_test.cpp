@@ -6,10 +6,12 @@
 #include "driving/ai/car_audio.h"
 #include "driving/ai/car_parts.h"
 #include "driving/ai/police_driver.h"
+#include "driving/ai/route_driver.h"
 #include "driving/ai/sensors.h"
 #include "driving/ai/waypoints.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/trail_renderer.h"
 #include "support/probe.h"
 #include "support/test_game.h"
 #include "support/test_track.h"
@@ -302,6 +304,43 @@ TEST(CarParts, ASkidTrailStaysOnTheCarAndIsClearedAwayOnlyOnceLeftOnTheRoad) {
     EXPECT_TRUE(left);
     game.play(0.2);
     EXPECT_FALSE(left);
+}
+
+TEST(CarParts, EachDriftLeavesItsSkidTrailOnTheRoadUntilItHasFaded) {
+    AiCar game;
+    Object& patch = game.car->object().addChild("contact patch");
+    const Template stroke{"skid trail", [](Object& trail) {
+                              trail.add<TrailRenderer>();
+                              trail.add<SkidTrail>().m_PersistTime = 5;
+                          }};
+    Ref<TrailRenderer> first;
+    Ref<CarAIControl> racer;
+    game.build([&](Scene& scene) {
+        first = scene.instantiate(stroke, {}, &patch).get<TrailRenderer>();
+        racer = game.car->object().add<CarAIControl>();
+        racer->_isRacer = true;
+        racer->trails = {first};
+    });
+    CarAIControl& driver = *racer;
+    Collider& zone = game.thing(tags::driftZone, true);
+    game.playFrames();
+
+    driver.onTriggerEnter(zone);
+    EXPECT_TRUE(first->emitting);
+    game.play(1);
+    driver.onTriggerExit(zone);
+    const Ref<TrailRenderer> second = driver.trails[0];
+    ASSERT_TRUE(second);
+    EXPECT_NE(second.get(), first.get());
+    EXPECT_FALSE(second->emitting);
+    EXPECT_EQ(second->object().parent(), &patch);
+    EXPECT_EQ(first->object().parent()->name, "Skid Trails - Detached");
+
+    game.play(4.9);
+    EXPECT_TRUE(first);
+    game.play(0.2);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
 }
 
 TEST(CarParts, WheelEffectsReadyTheSmokeAndOneHolderOfTrailsWhenEffectsAreOn) {

@@ -72,6 +72,12 @@ public:
     }
 
     RigidBody& rivalCar() { return *rival->object().get<RigidBody>(); }
+    /// The strokes of the drifts that the rival has ended, which it leaves on the road for a while.
+    std::size_t skidMarksLeft() const {
+        const auto& roots = rival->scene().roots();
+        const auto holder = std::ranges::find(roots, "Skid Trails - Detached", &Object::name);
+        return holder == roots.end() ? 0 : (*holder)->children().size();
+    }
     bool rivalFinishesWithin(float seconds) {
         return playUntil([driver = rival->object().get<CarAIControl>()] { return driver->m_Finished; },
                          seconds);
@@ -110,6 +116,9 @@ TEST_P(RacesOn, TheRivalFinishesScoresAndParks) {
                     .seed = race};
         if (race % 2 == 0) entry.style.reset();
         game.enter(entry);
+        if (race == 0) {
+            ASSERT_TRUE(game.playUntil([&] { return game.skidMarksLeft() > 0; }, 60));
+        }
         ASSERT_TRUE(game.rivalFinishesWithin(100));
         const int score = game.store().get(keys::rivalScore);
         EXPECT_GT(score, 800);

@@ -74,6 +74,14 @@ AudioSource& addScreech(Object& drawn) {
     return screech;
 }
 
+/// What a drift draws on the road. It is left there when the drift is over, until it has faded.
+Template skidTrail() {
+    return {"skid trail", [](Object& stroke) {
+                const auto& trail = stroke.add<TrailRenderer>();
+                stroke.add<SkidTrail>().m_PersistTime = trail.lifetime;
+            }};
+}
+
 void addTyreEffects(Object& drawn, CarAIControl& driver) {
     constexpr float clearance = 0.06f;  // Metres. The body squats under the drift's pushes.
     for (const float side : {-1.0f, 1.0f}) {
@@ -81,7 +89,7 @@ void addTyreEffects(Object& drawn, CarAIControl& driver) {
                          -aiChassis.wheelbase / 2};
         Object& patch = drawn.addChild("contact patch", {place});
         driver._particles.push_back(patch.add<ParticleSystem>(ParticleSettings::tyreSmoke()));
-        driver.trails.push_back(patch.add<TrailRenderer>());
+        driver.trails.push_back(drawn.scene().instantiate(skidTrail(), {}, &patch).get<TrailRenderer>());
     }
 }
 
