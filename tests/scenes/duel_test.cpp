@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/keys.h"
+#include "driving/ai/car_parts.h"
 #include "driving/races/clocks.h"
 #include "driving/races/co_driver.h"
 #include "garage/catalogue/catalogue.h"
@@ -117,7 +118,17 @@ TEST_P(RacesOn, TheRivalFinishesScoresAndParks) {
         if (race % 2 == 0) entry.style.reset();
         game.enter(entry);
         if (race == 0) {
-            ASSERT_TRUE(game.playUntil([&] { return game.skidMarksLeft() > 0; }, 60));
+            // Its front flaps steer with it, and each drift that it ends leaves its marks on the road.
+            const List<Ref<Mudguard>> flaps = game.engine().scene().findAll<Mudguard>();
+            ASSERT_EQ(flaps.count(), 2);
+            float widest = 0;  // Degrees.
+            ASSERT_TRUE(game.playUntil(
+                [&] {
+                    widest = std::max(widest, degrees(glm::angle(flaps[0]->object().localRotation())));
+                    return game.skidMarksLeft() > 0;
+                },
+                60));
+            EXPECT_GT(widest, 5);
         }
         ASSERT_TRUE(game.rivalFinishesWithin(100));
         const int score = game.store().get(keys::rivalScore);

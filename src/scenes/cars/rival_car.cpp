@@ -94,11 +94,12 @@ void addTyreEffects(Object& drawn, CarAIControl& driver) {
 }
 
 Object& reserveLook(DriftPose& pose, CarController& controller, const std::string& model, int level) {
-    const auto build = [&pose, &controller, model, level](Object& look) {
-        const CarLooks looks =
-            addCarLooks(look, *loadCar(look.scene().engine(), model, level), wheelsByLevel[level]);
+    const auto build = [&pose, &controller, id = model, level](Object& look) {
+        const Asset<CarModel> model = loadCar(look.scene().engine(), id, level);
+        const CarLooks looks = addCarLooks(look, *model, wheelsByLevel[level]);
         looks.brakeLights->setActive(true);
         looks.brakeLights->add<BrakeLight>().car = controller;
+        addMudFlaps(looks, *model, controller);
         pose.wheels = looks.wheels;
     };
     return pose.scene().reserve({"look", build}, {}, &pose.object());
