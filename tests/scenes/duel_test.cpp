@@ -183,7 +183,15 @@ TEST(Rival, IsDrawnFromTheChosenClassAndWaitsOnTheGrid) {
     EXPECT_EQ(names, std::set({cars->model("furia").name, cars->model("brawler").name}));
 
     const Vec3 grid = game.rival->object().position();
-    game.play(startDelay - 0.1f);
+    // Touched by the player's car it is hard to push, and free again once that has gone.
+    game.playerCar->placeAt(game.rival->object().pose() * Pose{{1.7f, 0.05f, 0}});
+    game.play(0.3f);
+    EXPECT_EQ(game.rivalCar().drag, 10);
+    game.playerCar->placeAt(game.rival->object().pose() * Pose{{0, 0.05f, -15}});
+    game.play(0.3f);
+    EXPECT_EQ(game.rivalCar().drag, 0);
+
+    game.play(startDelay - 0.7f);
     EXPECT_LT(glm::distance(game.rival->object().position(), grid), 0.3f);
     game.play(2);
     EXPECT_GT(game.rivalCar().speed(), 5);

@@ -124,6 +124,7 @@ Template rivalCar(const CatalogueModel& model, const RivalSetup& setup) {
         makeAiDriven(car, setup.topSpeed);
         CarAIControl& driver = addDriver(car);
         addSensors(car, driver);
+        car.add<CollisionResistance>();
         car.add<WaypointProgressTracker>().circuit = setup.course.rightLane;
         car.add<CoDriver>(setup.course, setup.player);
 
