@@ -53,11 +53,17 @@ TEST(Menu, ACardThatShrinksFromUnderTheFingerStillTakesThePress) {
     EXPECT_TRUE(game.store().has(keys::hardMode));
 }
 
-TEST(Menu, LocksTheFrameRateAndQuits) {
-    FrontGame game("menu");
-    EXPECT_EQ(game.engine().application().targetFrameRate, 60);
-    game.press("exit");
-    EXPECT_TRUE(game.engine().application().quitting());
+TEST(Menu, TheBootScreenAndTheMenuLockTheFrameRateAndQuit) {
+    const struct {
+        const char *scene, *first, *quit;
+    } cases[] = {{"boot", "language-english", "quit"}, {"menu", nullptr, "exit"}};
+    for (const auto& [scene, first, quit] : cases) {
+        FrontGame game(scene);
+        EXPECT_EQ(game.engine().application().targetFrameRate, 60) << scene;
+        if (first) game.press(first);
+        game.press(quit);
+        EXPECT_TRUE(game.engine().application().quitting()) << scene;
+    }
 }
 
 /// Walks through a scene by those buttons, and looks at every button before each press.
