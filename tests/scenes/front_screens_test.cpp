@@ -1,5 +1,6 @@
 #include "common/keys.h"
 #include "driving/races/difficulty.h"
+#include "garage/catalogue/catalogue.h"
 #include "platform/services/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui.h"
@@ -10,6 +11,7 @@
 namespace cs {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 TEST(BootScreen, OffersOnlyTheLinksThatHaveAnAddress) {
@@ -25,6 +27,21 @@ TEST(BootScreen, OffersOnlyTheLinksThatHaveAnAddress) {
     EXPECT_FALSE(game.shown("terms"));
     game.press("privacy");
     EXPECT_THAT(browser.opened, ElementsAre("https://example.org/privacy"));
+}
+
+TEST(Menu, NamesKeepTheirWordsInEitherLanguage) {
+    const struct {
+        StoreFlag language;
+        const char* logged;
+    } cases[] = {{keys::english, "Translate - 1"}, {keys::russian, "Translate - 2"}};
+    for (const auto& [language, logged] : cases) {
+        FrontGame game("boot");
+        game.store().set(language, "selected language");
+        game.enter("menu");
+        const Asset<Catalogue> cars = catalogue(game.engine());
+        EXPECT_EQ(game.textOf("car-name"), cars->model(cars->chosenCar(game.store()).model).name);
+        EXPECT_THAT(game.logged(), Contains(logged));
+    }
 }
 
 TEST(Menu, LabelsFollowTheStore) {
