@@ -4,9 +4,14 @@
 #include "common/tags.h"
 #include "driving/ai/ai_chassis.h"
 #include "driving/ai/car_audio.h"
+#include "driving/ai/car_parts.h"
 #include "driving/ai/police_driver.h"
+#include "driving/ai/route_driver.h"
 #include "driving/ai/sensors.h"
 #include "driving/ai/waypoints.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/trail_renderer.h"
 #include "support/probe.h"
 #include "support/test_game.h"
 #include "support/test_track.h"
@@ -239,6 +244,154 @@ TEST(Sensors, FindTargetLooksOnceAndLeavesTheDriverParked) {
     game.play(2.1);
     EXPECT_EQ(driver.m_Target.get(), &player);
     EXPECT_FALSE(driver.m_Driving);
+}
+
+TEST(CarParts, TheMudguardSteersAndTheSuspensionRidesWithItsWheel) {
+    AiCar game;
+    Object& car = game.car->object();
+    Object& wheel = *game.car->m_WheelMeshes[0];
+    Object& mudguard = car.addChild("mudguard", {{0, 0.4f, 1}, euler(10, 0, 0)});
+    mudguard.add<Mudguard>().carController = game.car;
+    constexpr Vec3 above{0, 0.3f, 0};
+    Object& arch = car.addChild("arch", {wheel.localPosition() + above});
+    arch.add<car_parts::Suspension>().wheel = wheel;
+    // Dropped, so that the wheel travels as it lands.
+    car.teleport({{0, 0.6f, 0}});
+    game.playFrames();
+    const float hanging = wheel.localPosition().y;
+
+    for (const float steering : {1.0f, -0.5f, 0.0f}) {
+        game.car->Move(steering, 0, 0, 0);
+        game.play(0.25);
+        const Quat expected = euler(10, 0, 0) * euler(0, steering * game.car->m_MaximumSteerAngle, 0);
+        EXPECT_LT(glm::angle(mudguard.localRotation() * glm::inverse(expected)), 1e-3f) << steering;
+        EXPECT_NEAR(glm::distance(arch.localPosition(), wheel.localPosition() + above), 0, 1e-4f);
+    }
+    EXPECT_GT(std::abs(wheel.localPosition().y - hanging), 0.005f) << "the wheel never travelled";
+}
+
+TEST(CarParts, TheBrakeLightShowsOnlyWhileTheFootBrakeIsDown) {
+    AiCar game;
+    Object& lights = game.car->object().addChild("brake lights");
+    auto& renderer = lights.add<MeshRenderer>();
+    lights.add<BrakeLight>().car = game.car;
+    const struct {
+        float footbrake;
+        bool shown;
+    } cases[] = {{-1, true}, {-0.1f, true}, {0, false}, {0.5f, false}, {-1, true}};
+    for (const auto& [footbrake, shown] : cases) {
+        game.car->Move(0, 0.5f, footbrake, 0);
+        game.playFrames();
+        EXPECT_EQ(renderer.enabled(), shown) << footbrake;
+    }
+}
+
+TEST(CarParts, ASkidTrailStaysOnTheCarAndIsClearedAwayOnlyOnceLeftOnTheRoad) {
+    AiCar game;
+    Object& car = game.car->object();
+    Object& holder = game.scene().create("Skid Trails - Detached");
+    Object& trail = car.addChild("contact patch").addChild("trail");
+    trail.add<SkidTrail>().m_PersistTime = 4;
+    Object& loose = game.scene().create("loose trail");
+    loose.add<SkidTrail>().m_PersistTime = 4;
+    game.play(10);
+    ASSERT_TRUE(Ref<Object>(trail)) << "a trail on its car";
+    ASSERT_TRUE(Ref<Object>(loose)) << "a trail of its own, with no parent";
+
+    const Ref<Object> left = trail;
+    trail.setParent(&holder);
+    game.play(3.9);
+    EXPECT_TRUE(left);
+    game.play(0.2);
+    EXPECT_FALSE(left);
+}
+
+TEST(CarParts, EachDriftLeavesItsSkidTrailOnTheRoadUntilItHasFaded) {
+    AiCar game;
+    Object& patch = game.car->object().addChild("contact patch");
+    const Template stroke{"skid trail", [](Object& trail) {
+                              trail.add<TrailRenderer>();
+                              trail.add<SkidTrail>().m_PersistTime = 5;
+                          }};
+    Ref<TrailRenderer> first;
+    Ref<CarAIControl> racer;
+    game.build([&](Scene& scene) {
+        first = scene.instantiate(stroke, {}, &patch).get<TrailRenderer>();
+        racer = game.car->object().add<CarAIControl>();
+        racer->_isRacer = true;
+        racer->trails = {first};
+    });
+    CarAIControl& driver = *racer;
+    Collider& zone = game.thing(tags::driftZone, true);
+    game.playFrames();
+
+    driver.onTriggerEnter(zone);
+    EXPECT_TRUE(first->emitting);
+    game.play(1);
+    driver.onTriggerExit(zone);
+    const Ref<TrailRenderer> second = driver.trails[0];
+    ASSERT_TRUE(second);
+    EXPECT_NE(second.get(), first.get());
+    EXPECT_FALSE(second->emitting);
+    EXPECT_EQ(second->object().parent(), &patch);
+    EXPECT_EQ(first->object().parent()->name, "Skid Trails - Detached");
+
+    game.play(4.9);
+    EXPECT_TRUE(first);
+    game.play(0.2);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+}
+
+TEST(CarParts, WheelEffectsReadyTheSmokeAndOneHolderOfTrailsWhenEffectsAreOn) {
+    const struct {
+        bool effectsOn, smoke;
+        int holders;
+        bool warned;
+    } cases[] = {{true, true, 1, false}, {true, false, 1, true}, {false, true, 0, false}};
+    for (const auto& [effectsOn, smoke, holders, warned] : cases) {
+        SCOPED_TRACE(testing::Message() << effectsOn << smoke);
+        TestGame game;
+        if (effectsOn) game.store().set(keys::effectsOn, "1");
+        Ref<ParticleSystem> particles;
+        game.build([&](Scene& scene) {
+            addGround(scene);
+            Object& car = scene.create("car", standingAt({}, aiChassis));
+            if (smoke) {
+                particles = car.addChild("tyre smoke").add<ParticleSystem>();
+                particles->play();
+            }
+            makeAiDriven(car, 45);
+        });
+        game.playFrames();
+        EXPECT_EQ(std::ranges::count(game.scene().roots(), "Skid Trails - Detached", &Object::name), holders);
+        if (particles) {
+            EXPECT_EQ(particles->isPlaying(), !effectsOn);
+        }
+        const bool logged = std::ranges::any_of(game.logged(), [](const std::string& line) {
+            return line.find("no particle system found on car to generate smoke particles") !=
+                   std::string::npos;
+        });
+        EXPECT_EQ(logged, warned);
+    }
+}
+
+TEST(Sensors, CollisionResistanceWeighsTheCarDownOnlyWhileThePlayerTouchesIt) {
+    const struct {
+        std::string_view tag;
+        float dragWhileTouching;
+    } cases[] = {{tags::player, 10}, {tags::playerCar, 0}, {"", 0}};
+    for (const auto& [tag, dragWhileTouching] : cases) {
+        SCOPED_TRACE(tag);
+        AiCar game;
+        auto& resistance = game.car->object().add<CollisionResistance>();
+        game.playFrames();
+        Collider& other = game.thing(tag);
+        resistance.onCollisionEnter({other});
+        EXPECT_EQ(game.body->drag, dragWhileTouching);
+        resistance.onCollisionExit({other});
+        EXPECT_EQ(game.body->drag, 0);
+    }
 }
 
 /// A tracker at the origin, on waypoints that stand at those places along z.

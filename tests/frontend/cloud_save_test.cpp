@@ -5,6 +5,7 @@
 #include "frontend/account/data_wipe.h"
 #include "frontend/account/save_allowance.h"
 #include "frontend/account/sign_in.h"
+#include "frontend/menu/play_time.h"
 #include "platform/services/credentials.h"
 #include "platform/ui/text.h"
 #include "support/test_game.h"
@@ -154,6 +155,22 @@ TEST(DataWipe, ErasesTheStoreAndTheTokenButNothingElse) {
     EXPECT_FALSE(game.store().has(keys::cash.name));
     EXPECT_FALSE(credentials.has(accessTokenName));
     EXPECT_TRUE(credentials.has("Other"));
+}
+
+TEST(DataWipe, LeavesTheSaveEmptyThoughTheMenuWasAboutToCountAMinute) {
+    TestGame game;
+    Ref<Object> wiping;
+    game.build([&](Scene& scene) {
+        Object& canvas = scene.create("canvas");
+        canvas.add<nicknamevlobbi>();
+        wiping = canvas.addChild("wiping");
+        wiping->add<DELETEAKKOUNT>();
+        wiping->setActive(false);
+    });
+    game.play(59.5);
+    wiping->setActive(true);
+    game.play(2);
+    EXPECT_FALSE(game.store().has(keys::minutesPlayed.name));
 }
 
 }  // namespace

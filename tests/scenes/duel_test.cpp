@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/keys.h"
+#include "driving/ai/car_parts.h"
 #include "driving/races/clocks.h"
 #include "driving/races/co_driver.h"
 #include "garage/catalogue/catalogue.h"
@@ -72,6 +73,12 @@ public:
     }
 
     RigidBody& rivalCar() { return *rival->object().get<RigidBody>(); }
+    /// The strokes of the drifts that the rival has ended, which it leaves on the road for a while.
+    std::size_t skidMarksLeft() const {
+        const auto& roots = rival->scene().roots();
+        const auto holder = std::ranges::find(roots, "Skid Trails - Detached", &Object::name);
+        return holder == roots.end() ? 0 : (*holder)->children().size();
+    }
     bool rivalFinishesWithin(float seconds) {
         return playUntil([driver = rival->object().get<CarAIControl>()] { return driver->m_Finished; },
                          seconds);
@@ -110,6 +117,19 @@ TEST_P(RacesOn, TheRivalFinishesScoresAndParks) {
                     .seed = race};
         if (race % 2 == 0) entry.style.reset();
         game.enter(entry);
+        if (race == 0) {
+            // Its front flaps steer with it, and each drift that it ends leaves its marks on the road.
+            const List<Ref<Mudguard>> flaps = game.engine().scene().findAll<Mudguard>();
+            ASSERT_EQ(flaps.count(), 2);
+            float widest = 0;  // Degrees.
+            ASSERT_TRUE(game.playUntil(
+                [&] {
+                    widest = std::max(widest, degrees(glm::angle(flaps[0]->object().localRotation())));
+                    return game.skidMarksLeft() > 0;
+                },
+                60));
+            EXPECT_GT(widest, 5);
+        }
         ASSERT_TRUE(game.rivalFinishesWithin(100));
         const int score = game.store().get(keys::rivalScore);
         EXPECT_GT(score, 800);
@@ -163,7 +183,15 @@ TEST(Rival, IsDrawnFromTheChosenClassAndWaitsOnTheGrid) {
     EXPECT_EQ(names, std::set({cars->model("furia").name, cars->model("brawler").name}));
 
     const Vec3 grid = game.rival->object().position();
-    game.play(startDelay - 0.1f);
+    // Touched by the player's car it is hard to push, and free again once that has gone.
+    game.playerCar->placeAt(game.rival->object().pose() * Pose{{1.7f, 0.05f, 0}});
+    game.play(0.3f);
+    EXPECT_EQ(game.rivalCar().drag, 10);
+    game.playerCar->placeAt(game.rival->object().pose() * Pose{{0, 0.05f, -15}});
+    game.play(0.3f);
+    EXPECT_EQ(game.rivalCar().drag, 0);
+
+    game.play(startDelay - 0.7f);
     EXPECT_LT(glm::distance(game.rival->object().position(), grid), 0.3f);
     game.play(2);
     EXPECT_GT(game.rivalCar().speed(), 5);

@@ -107,6 +107,27 @@ TEST_F(FreeRoam, SwitchedOffNoTrafficComesEvenWhereCarsAreSentToThePlayer) {
     EXPECT_FALSE(scene.find<RandomSelectMenu>());
 }
 
+TEST_F(FreeRoam, DrivenThroughThePoliceCheckpointTheCarIsChased) {
+    enter();
+    play(1);
+    const List<Ref<Object>> gates =
+        scene.findObjects([](const Object& object) { return object.name == "road block"; });
+    ASSERT_EQ(gates.count(), 1);
+    const Ref<Object> gate = gates[0];
+    ASSERT_TRUE(gate);
+    const Pose through = gate->pose();
+    putCarAt(through.toWorld({0, 0, -70}));
+    play(1);
+    EXPECT_FALSE(game.player().shown("welcome-police-gate")) << "named only near it";
+    putCarAt(through.toWorld({0, 0, -8}));
+    RigidBody& car = *scene.find<PlayerController>()->object().get<RigidBody>();
+    play(0.5);
+    EXPECT_TRUE(game.player().shown("welcome-police-gate"));
+    car.velocity = through.forward() * 12.0f;
+    for (int frame = 0; frame < 100 && game.engine().scenes().currentName() != "police"; ++frame) play(0.05);
+    EXPECT_EQ(game.engine().scenes().currentName(), "police");
+}
+
 TEST_F(FreeRoam, TheBoulderComesDownOnTheGuidesCarAsThePlayerDrivesUp) {
     enter();
     const auto wreck = [&] {

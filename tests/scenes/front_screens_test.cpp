@@ -1,5 +1,6 @@
 #include "common/keys.h"
 #include "driving/races/difficulty.h"
+#include "garage/catalogue/catalogue.h"
 #include "platform/services/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui.h"
@@ -10,6 +11,7 @@
 namespace cs {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 TEST(BootScreen, OffersOnlyTheLinksThatHaveAnAddress) {
@@ -25,6 +27,21 @@ TEST(BootScreen, OffersOnlyTheLinksThatHaveAnAddress) {
     EXPECT_FALSE(game.shown("terms"));
     game.press("privacy");
     EXPECT_THAT(browser.opened, ElementsAre("https://example.org/privacy"));
+}
+
+TEST(Menu, NamesKeepTheirWordsInEitherLanguage) {
+    const struct {
+        StoreFlag language;
+        const char* logged;
+    } cases[] = {{keys::english, "Translate - 1"}, {keys::russian, "Translate - 2"}};
+    for (const auto& [language, logged] : cases) {
+        FrontGame game("boot");
+        game.store().set(language, "selected language");
+        game.enter("menu");
+        const Asset<Catalogue> cars = catalogue(game.engine());
+        EXPECT_EQ(game.textOf("car-name"), cars->model(cars->chosenCar(game.store()).model).name);
+        EXPECT_THAT(game.logged(), Contains(logged));
+    }
 }
 
 TEST(Menu, LabelsFollowTheStore) {
@@ -53,11 +70,17 @@ TEST(Menu, ACardThatShrinksFromUnderTheFingerStillTakesThePress) {
     EXPECT_TRUE(game.store().has(keys::hardMode));
 }
 
-TEST(Menu, LocksTheFrameRateAndQuits) {
-    FrontGame game("menu");
-    EXPECT_EQ(game.engine().application().targetFrameRate, 60);
-    game.press("exit");
-    EXPECT_TRUE(game.engine().application().quitting());
+TEST(Menu, TheBootScreenAndTheMenuLockTheFrameRateAndQuit) {
+    const struct {
+        const char *scene, *first, *quit;
+    } cases[] = {{"boot", "language-english", "quit"}, {"menu", nullptr, "exit"}};
+    for (const auto& [scene, first, quit] : cases) {
+        FrontGame game(scene);
+        EXPECT_EQ(game.engine().application().targetFrameRate, 60) << scene;
+        if (first) game.press(first);
+        game.press(quit);
+        EXPECT_TRUE(game.engine().application().quitting()) << scene;
+    }
 }
 
 /// Walks through a scene by those buttons, and looks at every button before each press. On a touch screen

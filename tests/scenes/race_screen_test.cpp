@@ -1,3 +1,4 @@
+#include "platform/ui/image.h"
 #include "scenes/kit/screens.h"
 #include "scenes/maps/map_scene.h"
 #include "scenes/race/announcements.h"
@@ -58,6 +59,26 @@ TEST_F(RaceScreen, TheStartCountsDownAndItsGoOutlivesIt) {
         }
         play(0.5);
     }
+}
+
+TEST_F(RaceScreen, ADrivingButtonLightsUpOnlyWhileAFingerIsOnIt) {
+    play(0.5);
+    const Image& throttle = *named("throttle").get<Image>();
+    const Image& brake = *named("reverse").get<Image>();
+    const auto faceOf = [&](const Image& image) {
+        const Sprite face = ui().resolve(image.sprite);
+        EXPECT_TRUE(face.texture) << "the screen hands the faces over";
+        return face.texture;
+    };
+    const auto resting = faceOf(throttle);
+
+    const Vec2 finger = rectOf(named("throttle")).centre();
+    point(Phase::Down, finger, 1);
+    EXPECT_NE(faceOf(throttle), resting);
+    EXPECT_EQ(throttle.sprite.name, "throttle-pressed");
+    EXPECT_EQ(brake.sprite.name, "reverse");
+    point(Phase::Up, finger, 1);
+    EXPECT_EQ(faceOf(throttle), resting);
 }
 
 }  // namespace

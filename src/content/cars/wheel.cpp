@@ -147,4 +147,16 @@ Mesh buildWheel(std::string_view type) {
     return mesh.build();
 }
 
+Mesh buildMudFlap(Vec3 tyre, float radius) {
+    // Metres.
+    constexpr Vec3 size{0.28f, 0.28f, 0.012f};
+    constexpr float gap = 0.05f, stripe = 0.035f;
+    const Vec3 centre = tyre + Vec3{0, -0.45f * radius, -radius - gap};
+    MeshBuilder mesh;
+    mesh.box(centre, size, rubber);
+    mesh.box(centre + Vec3{0, size.y / 2 - stripe, -size.z / 2}, {size.x, stripe, 0.004f},
+             Color::hex(0xc8322a));
+    return mesh.build();
+}
+
 }  // namespace cs

@@ -4,9 +4,26 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/scene/scene.h"
 
 namespace cs {
+
+Object& skidTrailHolder(Scene& scene) {
+    constexpr const char* holder = "Skid Trails - Detached";
+    const auto found = std::ranges::find(scene.roots(), holder, &Object::name);
+    return found != scene.roots().end() ? **found : scene.create(holder);
+}
+
+Ref<TrailRenderer> leaveOnRoad(TrailRenderer& trail) {
+    Object& stroke = trail.object();
+    Object* car = stroke.parent();
+    Object& fresh = stroke.scene().copy(stroke, stroke.localPose(), car);
+    const Ref<TrailRenderer> next = fresh.get<TrailRenderer>();
+    next->emitting = false;
+    stroke.setParent(&skidTrailHolder(stroke.scene()));
+    return next;
+}
 
 void WheelEffects::onStart() {
     if (!store().has(keys::effectsOn)) return;
@@ -20,8 +37,7 @@ void WheelEffects::onStart() {
     m_WheelCollider = object().get<WheelCollider>();
     m_AudioSource = object().get<AudioSource>();
 
-    constexpr const char* holder = "Skid Trails - Detached";
-    if (std::ranges::count(scene().roots(), holder, &Object::name) == 0) scene().create(holder);
+    skidTrailHolder(scene());
 }
 
 void BrakeLight::onStart() {

@@ -9,6 +9,11 @@ namespace cs {
 class AudioSource;
 class MeshRenderer;
 class ParticleSystem;
+class TrailRenderer;
+
+/// The top-level object that keeps the skid trails that cars have left on the road. Made when first asked
+/// for.
+Object& skidTrailHolder(Scene& scene);
 
 /// On a wheel. If effects are asked for, it readies the car's smoke and the scene's holder of skid trails.
 class WheelEffects : public Component {
@@ -85,5 +90,9 @@ public:
 private:
     void onUpdate() override;
 };
+
+/// Leaves the stroke of `trail`, whose object a template made, on the road where it lies, under the
+/// holder of skid trails. A fresh copy that does not draw yet takes its place on the car, and is returned.
+Ref<TrailRenderer> leaveOnRoad(TrailRenderer& trail);
 
 }  // namespace cs

@@ -1,6 +1,7 @@
 #include "driving/ai/route_driver.h"
 
 #include "common/tags.h"
+#include "driving/ai/car_parts.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/trail_renderer.h"
@@ -18,6 +19,9 @@ constexpr float flipsAbove = 0.5f;  // The share of top speed above which it swa
 
 void CarAIControl::onCreate() {
     AIDriver::onCreate();
+    for (const Ref<TrailRenderer>& trail : trails) {
+        if (trail) trail->emitting = false;
+    }
     showDrift();
 }
 
@@ -53,8 +57,14 @@ void CarAIControl::showDrift() {
     for (const Ref<ParticleSystem>& smoke : _particles) {
         if (smoke) m_IsDrifting ? smoke->play() : smoke->stop();
     }
-    for (const Ref<TrailRenderer>& trail : trails) {
-        if (trail) trail->emitting = m_IsDrifting;
+    // Each drift leaves its marks behind on the road, and the next one draws new ones.
+    for (Ref<TrailRenderer>& trail : trails) {
+        if (!trail) continue;
+        if (m_IsDrifting) {
+            trail->emitting = true;
+        } else if (trail->emitting) {
+            trail = leaveOnRoad(*trail);
+        }
     }
 }
 

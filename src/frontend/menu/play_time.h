@@ -11,6 +11,8 @@ public:
     int _min = 0;
 
     void count();
+    /// Stops counting for good: after a wipe the time belongs to a save that is gone.
+    void stopCounting() { cancel("count"); }
 
 private:
     void onStart() override;

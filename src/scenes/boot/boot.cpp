@@ -49,6 +49,7 @@ void addSmallPrint(Widget parent, dostarta& boot) {
     };
     addLink("terms", "boot.terms", &dostarta::_Go_Read_Therms);
     addLink("privacy", "boot.privacy", &dostarta::_Go_Read_Privacy);
+    kit::link(line, "quit", "boot.quit").onClick(line.add<EXITFROMBACKROOMS>(), &EXITFROMBACKROOMS::_QUIT);
 }
 
 /// Everything that has to be translated. It starts off, because widgets take their language when first shown.

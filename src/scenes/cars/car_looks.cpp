@@ -8,6 +8,7 @@
 #include "content/cars/controls.h"
 #include "content/cars/far_body.h"
 #include "content/cars/wheel.h"
+#include "driving/ai/car_parts.h"
 #include "platform/engine.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/picture.h"
@@ -196,6 +197,22 @@ CarLooks addSharedCarLooks(Object& car, const CarModel& model, float nearReach) 
     car.add<DetailSwitch>(near, far, nearReach);
     looks.far = far;
     return looks;
+}
+
+void addMudFlaps(const CarLooks& looks, const CarModel& model, CarController& car) {
+    Assets& assets = car.scene().engine().assets();
+    const std::array corners = cornersOf(model.body);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Corner& corner = corners[i];
+        Object& wheel = *looks.wheels[i];
+        Object& flap = wheel.parent()->addChild("mud flap", {wheel.localPosition()});
+        const auto mesh = assets.get<Mesh>(fmt::format("{} {} {}", model.id, model.level, corner.name), [&] {
+            return buildMudFlap(corner.middle - corner.driven, corner.middle.y);
+        });
+        flap.add<MeshRenderer>(mesh).castsShadow = false;
+        flap.add<car_parts::Suspension>().wheel = wheel;
+        flap.add<Mudguard>().carController = car;
+    }
 }
 
 Object& addWheel(Object& hub, const std::string& wheelType) {

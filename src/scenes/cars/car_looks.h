@@ -8,6 +8,8 @@
 
 namespace cs {
 
+class CarController;
+
 /// The model in `data/cars/<id>.toml` at a tuning level: 0 stock, 1 tune1, 2 tune2. It builds no meshes.
 /// Throws `DataError`.
 Asset<CarModel> loadCar(Engine& engine, const std::string& id, int level);
@@ -33,6 +35,10 @@ CarLooks addCarLooksWithoutWheels(Object& car, const CarModel& model);
 /// For a model that is on the road many times over: all share their meshes, and those beyond `nearReach`
 /// metres of the main camera are drawn coarsely.
 CarLooks addSharedCarLooks(Object& car, const CarModel& model, float nearReach = 30);
+
+/// Rubber flaps behind the front tyres of `looks`, a model's, which ride up and down with the wheels and
+/// turn as `car` steers.
+void addMudFlaps(const CarLooks& looks, const CarModel& model, CarController& car);
 
 /// A wheel on one of `CarLooks::hubs`.
 Object& addWheel(Object& hub, const std::string& wheelType);

@@ -74,6 +74,14 @@ AudioSource& addScreech(Object& drawn) {
     return screech;
 }
 
+/// What a drift draws on the road. It is left there when the drift is over, until it has faded.
+Template skidTrail() {
+    return {"skid trail", [](Object& stroke) {
+                const auto& trail = stroke.add<TrailRenderer>();
+                stroke.add<SkidTrail>().m_PersistTime = trail.lifetime;
+            }};
+}
+
 void addTyreEffects(Object& drawn, CarAIControl& driver) {
     constexpr float clearance = 0.06f;  // Metres. The body squats under the drift's pushes.
     for (const float side : {-1.0f, 1.0f}) {
@@ -81,16 +89,17 @@ void addTyreEffects(Object& drawn, CarAIControl& driver) {
                          -aiChassis.wheelbase / 2};
         Object& patch = drawn.addChild("contact patch", {place});
         driver._particles.push_back(patch.add<ParticleSystem>(ParticleSettings::tyreSmoke()));
-        driver.trails.push_back(patch.add<TrailRenderer>());
+        driver.trails.push_back(drawn.scene().instantiate(skidTrail(), {}, &patch).get<TrailRenderer>());
     }
 }
 
 Object& reserveLook(DriftPose& pose, CarController& controller, const std::string& model, int level) {
-    const auto build = [&pose, &controller, model, level](Object& look) {
-        const CarLooks looks =
-            addCarLooks(look, *loadCar(look.scene().engine(), model, level), wheelsByLevel[level]);
+    const auto build = [&pose, &controller, id = model, level](Object& look) {
+        const Asset<CarModel> model = loadCar(look.scene().engine(), id, level);
+        const CarLooks looks = addCarLooks(look, *model, wheelsByLevel[level]);
         looks.brakeLights->setActive(true);
         looks.brakeLights->add<BrakeLight>().car = controller;
+        addMudFlaps(looks, *model, controller);
         pose.wheels = looks.wheels;
     };
     return pose.scene().reserve({"look", build}, {}, &pose.object());
@@ -115,6 +124,7 @@ Template rivalCar(const CatalogueModel& model, const RivalSetup& setup) {
         makeAiDriven(car, setup.topSpeed);
         CarAIControl& driver = addDriver(car);
         addSensors(car, driver);
+        car.add<CollisionResistance>();
         car.add<WaypointProgressTracker>().circuit = setup.course.rightLane;
         car.add<CoDriver>(setup.course, setup.player);
 

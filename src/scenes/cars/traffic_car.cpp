@@ -6,6 +6,7 @@
 #include "driving/ai/ai_chassis.h"
 #include "driving/ai/car_audio.h"
 #include "driving/ai/car_parts.h"
+#include "driving/ai/sensors.h"
 #include "driving/police/upkeep.h"
 #include "driving/traffic/traffic_car.h"
 #include "platform/engine.h"
@@ -109,6 +110,7 @@ Template trafficCar(const std::string& body, const TrafficSetup& setup) {
         car.add<WaypointProgressTracker>().circuit = setup.route;
         car.add<FollowsTracker>();
         car.add<TrafficCollision>()._car_script = driver;
+        car.add<CollisionResistance>();
         car.add<MakesRoom>();
         car.add<TrafficUpkeep>();
         // The wheels look for it when effects are asked for, though a car that keeps to its lane never

@@ -1,4 +1,5 @@
 #include "common/upgrades.h"
+#include "frontend/helpers/switches.h"
 #include "garage/inventory/performance_bars.h"
 #include "platform/engine.h"
 #include "scenes/garage/pages.h"
@@ -36,14 +37,19 @@ void addLiveLabel(Widget parent, std::string name, const TextStyle& style,
         });
 }
 
-/// While it is switched on, it has `item` on show and offers to select it.
+/// While it is switched on, it has `item` on show and offers to select it, and shows `photo` if there is one.
 template <class Item>
-Ref<Object> addView(Widget slot, const char* buttonName, const Item& item, const Showroom& showroom) {
+Ref<Object> addView(Widget slot, const char* buttonName, const Item& item, const Showroom& showroom,
+                    Ref<Object> photo = {}) {
     return kit::lazyPage(slot, "view", [=](Widget view) {
         view.add<Exhibit>(item);
         const Widget lock =
             addPlate(view, "not-owned", item.price ? Icon::Lock : Icon::Gift, whereToGet(item), theme::gold);
-        addChoice(view, buttonName, lock, item, showroom);
+        const SelectButton& choice = addChoice(view, buttonName, lock, item, showroom);
+        if (!photo) return;
+        auto& shown = view.add<OnEnableAndDisable>();
+        shown._photo = photo;
+        shown._button = choice._b->object();
     });
 }
 
@@ -167,10 +173,9 @@ void fillWheelBrowser(Widget page, const Showroom& showroom) {
     const Widget pictures = panel.child("pictures").grow().on(theme::inset);
     const Widget slot = panel.child("slot").height(panel.touchSize());
     for (const WheelSet& set : all->wheels) {
-        const int index = browser->_wheels.count();
-        browser->_wheels.push_back(addView(slot, "select-wheels", set, showroom));
-        kit::shownWhile(addPicture(pictures, set),
-                        [=](const Store&) { return browser->_selected_wheel == index; });
+        browser->_wheels.push_back(
+            addView(slot, "select-wheels", set, showroom,
+                    addPicture(pictures, set).named("wheels-picture-" + set.type).hidden()));
     }
 
     page.add<Watch>([all](const Store& store) {

@@ -70,6 +70,12 @@ Widget value(Widget parent, std::string name, const TextStyle& style) {
     return widget;
 }
 
+Widget name(Widget parent, std::string name, const TextStyle& style) {
+    const Widget widget = value(parent, std::move(name), style);
+    widget.add<ChangeFont>().LanguagesFonts = {style.font, style.font};
+    return widget;
+}
+
 Widget figure(Widget parent, std::string name, Icon icon, Color tint, const TextStyle& style) {
     const Widget line = iconRow(parent, icon, tint, style).named(std::move(name));
     value(line, "value", style);

@@ -39,6 +39,8 @@ Widget note(Widget parent, Icon icon, const Words& words);
 // These are for components to fill in, through `text()`.
 
 Widget value(Widget parent, std::string name, const TextStyle& style = theme::heading);
+/// A value that is nobody's words in either language, such as a name: only its letters follow the language.
+Widget name(Widget parent, std::string name, const TextStyle& style = theme::heading);
 /// A value with an icon before it.
 Widget figure(Widget parent, std::string name, Icon icon, Color tint,
               const TextStyle& style = theme::heading);

@@ -1,3 +1,4 @@
+#include "frontend/helpers/switches.h"
 #include "multiplayer/lobby/app.h"
 #include "multiplayer/lobby/lobby_player.h"
 #include "multiplayer/lobby/shared_session.h"
@@ -30,7 +31,7 @@ void registerTemplates(net::NetTemplates& templates) {
 
 void buildLobbyStart(Scene& scene) {
     registerTemplates(scene.engine().network().templates());
-    kit::loadingScreen(scene).root.object().setActive(true);
+    scene.create("Opening").add<HZMAYBEFIX>()._prfb = kit::loadingScreen(scene).root;
 
     Object& holder = scene.create("App");
     auto& app = holder.add<lobby::App>();

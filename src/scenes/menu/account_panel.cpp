@@ -162,7 +162,10 @@ void fillCloudCard(Widget card, Widget screen, Widget dialogs, LoginController& 
     wiping.add<ChangeSceneOnEnableLol>().Gyrocopter = bootScene;
     auto& start = wipe.add<onoffgenius>();
     start._obj = wiping;
-    addQuestion(dialogs, wipe, "wipe", Icon::DeleteForever).onClick(start, &onoffgenius::_On);
+    // The answer wipes at once; the screen wipes once more as it starts, should anything have written since.
+    addQuestion(dialogs, wipe, "wipe", Icon::DeleteForever)
+        .onClick(cloud, &CloudSaveMain::DestroyAllData)
+        .onClick(start, &onoffgenius::_On);
 }
 
 }  // namespace

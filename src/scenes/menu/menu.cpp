@@ -54,7 +54,7 @@ void addCarPlate(Widget page) {
         kit::panel(page).padded({theme::wideGap, theme::gap}).gap(theme::hairGap).at(anchor::bottomRight);
     kit::label(plate, "menu.your_car", theme::caption);
     const Widget line = kit::row(plate).gap(theme::wideGap);
-    kit::label(line, Phrase::verbatim(all->model(car.model).name), theme::title).named("car-name");
+    kit::name(line, "car-name", theme::title).showing(all->model(car.model).name);
     kit::note(line, Icon::Speed, kit::Words("menu.top_speed").with(topSpeed));
 }
 

@@ -125,7 +125,7 @@ void fillProfilePanel(Widget content, Widget opener) {
     auto& picker = card.add<avatars>();
     const Widget title = kit::row(card);
     addAvatarPictures(title.child("avatar", Placement::sized(Vec2(theme::badgeSize))), picker);
-    editor._Profile = kit::value(title, "nickname", theme::title).grow().height(theme::badgeSize).text();
+    editor._Profile = kit::name(title, "nickname", theme::title).grow().height(theme::badgeSize).text();
     editor._Profile->wrap = true;  // The console takes a name of any length.
     kit::divider(card);
     addPlayTime(card);

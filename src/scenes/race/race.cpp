@@ -37,10 +37,8 @@ Object& addFinishLine(const Race& race) {
 Object& addFinished(const Race& race) {
     Object& finished = race.rules->addChild("Finished");
     finished.setActive(false);
-    for (const Ref<Object>& next :
-         {race.over, Ref<Object>(addFinishBanner(race.screen)), race.finishCamera}) {
-        finished.add<PhantomLancer>()._other = next;
-    }
+    finished.add<InvokerDotaTwo>()._invoker = {race.over, Ref<Object>(addFinishBanner(race.screen)),
+                                               race.finishCamera};
     race.car.controller->_finish = finished;
     return finished;
 }

@@ -3,7 +3,10 @@
 #include "driving/cameras/cockpit.h"
 #include "driving/vehicle/hold_button.h"
 #include "driving/vehicle/player_controller.h"
+#include "frontend/helpers/atlas_loader.h"
+#include "frontend/helpers/press_effects.h"
 #include "platform/ui/event_trigger.h"
+#include "platform/ui/image.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/race_theme.h"
 
@@ -19,28 +22,62 @@ constexpr float faceInset = 7;      ///< The buttons touch, so that no press fal
 constexpr float faceRadius = 30;
 constexpr float rimWidth = 2;
 
-/// The look of a button that is held rather than clicked.
-class HoldFace : public Graphic {
-public:
-    HoldFace(Ref<Control> control, Color rim) : control_(control), rim_(rim) {}
+constexpr const char* facesTag = "touch-controls";
+constexpr int facePixelsPerUnit = 2;  ///< So that the faces stay crisp on a large screen.
 
-    void paint(Painter& painter) override {
-        const Rect face = Insets(faceInset).inside(painter.rect());
-        painter.fillRect(face,
-                         control_->pressed() ? theme::accent.withAlpha(0.75f) : theme::night.withAlpha(0.5f),
-                         faceRadius);
-        painter.strokeRect(face, rim_, rimWidth, faceRadius);
+/// `fill` under `rim`, as much of each as covers a pixel, with straight alpha again.
+Color32 layered(Color fill, float fillCover, Color rim, float rimCover) {
+    const float under = fill.a * fillCover * (1 - rim.a * rimCover), over = rim.a * rimCover;
+    const float alpha = under + over;
+    if (alpha <= 0) return colors::clear;
+    const auto mix = [&](float a, float b) { return (a * under + b * over) / alpha; };
+    return Color{mix(fill.r, rim.r), mix(fill.g, rim.g), mix(fill.b, rim.b), alpha};
+}
+
+/// A rounded face with a rim, inset in a picture of `size` units. The inset is clear.
+Asset<Texture> paintFace(Vec2 size, Color fill, Color rim) {
+    const Size pixels{static_cast<int>(size.x) * facePixelsPerUnit,
+                      static_cast<int>(size.y) * facePixelsPerUnit};
+    Bitmap bitmap(pixels);
+    const Vec2 straight = size / 2.0f - Vec2(faceInset + faceRadius);
+    for (int y = 0; y < pixels.y; ++y) {
+        for (int x = 0; x < pixels.x; ++x) {
+            const Vec2 point = (Vec2(x, y) + 0.5f) / static_cast<float>(facePixelsPerUnit) - size / 2.0f;
+            // Units from the face's edge, negative within it.
+            const Vec2 beyond = glm::abs(point) - straight;
+            const float outside = glm::length(glm::max(beyond, Vec2(0))) +
+                                  std::min(std::max(beyond.x, beyond.y), 0.0f) - faceRadius;
+            const auto cover = [](float distance) {
+                return std::clamp(0.5f - distance * facePixelsPerUnit, 0.0f, 1.0f);
+            };
+            const float face = cover(outside);
+            const float ring = std::min(face, 1 - cover(outside + rimWidth));
+            bitmap.at(x, y) = layered(fill, face, rim, ring);
+        }
     }
+    return makeAsset(Texture{.bitmap = std::move(bitmap)});
+}
 
-private:
-    Ref<Control> control_;
-    Color rim_;
+/// Every button's face as it rests and as it is held, which the screen hands over when first drawn.
+struct Faces {
+    std::map<std::string, Sprite> sprites;
+
+    void add(const std::string& name, Vec2 size, Color rim) {
+        sprites[name] = {.texture = paintFace(size, theme::night.withAlpha(0.5f), rim)};
+        sprites[name + "-pressed"] = {.texture = paintFace(size, theme::accent.withAlpha(0.75f), rim)};
+    }
 };
 
-Widget holdButton(Widget parent, std::string name, Icon icon, Vec2 size,
+/// A button that is held rather than clicked: its face lights up while a finger is on it.
+Widget holdButton(Widget parent, Faces& faces, std::string name, Icon icon, Vec2 size,
                   Color rim = theme::ink.withAlpha(0.4f)) {
-    const Widget button = parent.child(std::move(name), Placement::sized(size));
-    button.add<HoldFace>(button.add<EventTrigger>(), rim);
+    faces.add(name, size, rim);
+    const Widget button = parent.child(name, Placement::sized(size));
+    button.add<EventTrigger>();
+    button.add<Image>().sprite = {.atlasTag = facesTag, .name = name};
+    auto& effect = button.add<ControllButtonsEffect>();
+    effect._normal = {.atlasTag = facesTag, .name = name};
+    effect._pressed = {.atlasTag = facesTag, .name = name + "-pressed"};
     kit::icon(button, icon, theme::ink, size.x * iconShare);
     return button;
 }
@@ -49,20 +86,25 @@ Widget holdButton(Widget parent, std::string name, Icon icon, Vec2 size,
 
 TouchControls addTouchControls(Widget screen) {
     const Widget root = screen.child("touch-controls");
+    Faces faces;
     const Widget steering = kit::row(root).gap(0).at(anchor::bottomLeft, theme::hudMargin - faceInset);
     const Widget pedals = kit::row(root).gap(0).at(anchor::bottomRight, theme::hudMargin - faceInset);
     // Both brakes lie along the throttle, a roll of the thumb away.
     const Widget brakes = kit::column(pedals).gap(0);
-    const Widget handbrake = holdButton(brakes, "handbrake", Icon::Handbrake, brakeSize, theme::accent);
+    const Widget handbrake =
+        holdButton(brakes, faces, "handbrake", Icon::Handbrake, brakeSize, theme::accent);
     kit::label(handbrake, "controls.handbrake", theme::caption)
         .tinted(theme::ink)
         .at(anchor::bottom, theme::gap);
-    return {.root = root,
-            .left = holdButton(steering, "left", Icon::Left, steeringSize),
-            .right = holdButton(steering, "right", Icon::Right, steeringSize),
-            .reverse = holdButton(brakes, "reverse", Icon::Brake, brakeSize),
-            .handbrake = handbrake,
-            .throttle = holdButton(pedals, "throttle", Icon::Throttle, throttleSize)};
+    const TouchControls controls{
+        .root = root,
+        .left = holdButton(steering, faces, "left", Icon::Left, steeringSize),
+        .right = holdButton(steering, faces, "right", Icon::Right, steeringSize),
+        .reverse = holdButton(brakes, faces, "reverse", Icon::Brake, brakeSize),
+        .handbrake = handbrake,
+        .throttle = holdButton(pedals, faces, "throttle", Icon::Throttle, throttleSize)};
+    root.add<SpriteAtlasLoader>().spriteAtlas = makeAsset(SpriteAtlas{facesTag, std::move(faces.sprites)});
+    return controls;
 }
 
 namespace {

@@ -1,7 +1,10 @@
 #include "scenes/world/districts.h"
 
 #include "common/tags.h"
+#include "frontend/menu/scene_loaders.h"
+#include "platform/engine.h"
 #include "platform/physics/collider.h"
+#include "scenes/chase/chase_data.h"
 #include "scenes/maps/petals.h"
 #include "scenes/music.h"
 #include "scenes/race/announcements.h"
@@ -55,6 +58,26 @@ void addDistricts(const Drive& drive, const WorldData& world) {
         if (&district == &home) addZoneMusic(*drive.car.object, index);
         ++index;
     }
+}
+
+void addPoliceGate(const Drive& drive, const WorldData& world) {
+    // Metres.
+    constexpr float width = 24, heraldReach = 45;
+    constexpr Vec3 gap{4.4f, 3, 2};
+    const Pose place = world.spot("police-gate");
+    Scene& scene = drive.scene;
+    Object& gate = scene.instantiate(roadBlock(loadChase(scene.engine(), world).cars[0], width), place);
+
+    Object& herald = gate.addChild("herald");
+    auto& near = herald.add<Collider>(Collider::Sphere{heraldReach});
+    near.isTrigger = near.fixed = true;
+    herald.add<Welcome>().shown = {
+        addPlaceBanner(drive.hud.root, "welcome-police-gate", "world.police_gate")};
+
+    Object& entry = gate.addChild("entry", {{0, gap.y / 2, 0}});
+    auto& through = entry.add<Collider>(Collider::Box{gap});
+    through.isTrigger = through.fixed = true;
+    entry.add<ChangeTrigger>()._index = scene.engine().scenes().indexOf("police");
 }
 
 }  // namespace cs

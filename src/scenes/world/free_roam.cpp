@@ -17,6 +17,7 @@ void buildFreeRoam(Scene& scene) {
     const Asset<WorldData> world = loadWorld(scene.engine());
     Drive drive = addWorldDrive(scene, world, world->spot("start"), Retries::None);
     addDistricts(drive, *world);
+    addPoliceGate(drive, *world);
     addTraffic(drive, *world);
     addCoins(drive, *world);
     addPeople(drive, *world);
