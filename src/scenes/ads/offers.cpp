@@ -164,7 +164,8 @@ void addClassSkip(Widget parent, ClassLock& lock, CarClass carClass) {
     const std::string letter{letterOf(carClass)};
     kit::divider(parent);
     kit::label(parent, "ads.skip", theme::caption).centred();
-    const Widget line = kit::row(parent).named("skip-" + letter).aligned(Align::Centre, Align::Centre);
+    // The count on a line of its own, so that a narrow card leaves the button room for its words.
+    const Widget line = kit::column(parent).named("skip-" + letter).gap(theme::tightGap);
     line.padded({0, theme::tightGap});
     auto& panel = line.add<SkipCarClassLock>();
     panel.selectedClass = static_cast<SkipCarClassLock::CarClassWord>(static_cast<int>(carClass) - 1);
@@ -173,7 +174,7 @@ void addClassSkip(Widget parent, ClassLock& lock, CarClass carClass) {
     panel._A_Lock = dynamic_cast<LockAClass*>(&lock);
     panel._S_Lock = dynamic_cast<LockSClass*>(&lock);
 
-    const Widget count = kit::row(line).gap(theme::tightGap).aligned(Align::Start, Align::Centre);
+    const Widget count = kit::row(line).gap(theme::tightGap).aligned(Align::Centre, Align::Centre);
     kit::icon(count, Icon::Video, theme::gold);
     panel._show_count = kit::value(count, "skip-count").text();
     panel._show_need_count = kit::value(count, "skip-needed").text();
