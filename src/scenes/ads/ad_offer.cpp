@@ -100,7 +100,7 @@ OfferTile addOfferTile(Widget parent, const std::string& name, const Prize& priz
     const Widget extra = kit::column(tile).gap(theme::tightGap);
     kit::spacer(tile);
     const Widget watch = kit::primaryButton(tile, name + "-watch", "ads.watch", Icon::Video);
-    return {tile, extra, watch};
+    return {tile, shown, extra, watch};
 }
 
 Widget addOfferLine(Widget parent, const std::string& name, const Prize& prize, const kit::Words& about) {

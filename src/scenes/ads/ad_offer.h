@@ -44,6 +44,7 @@ Widget dismissing(Widget dialog, Widget button);
 /// below the words, for a count or a clock.
 struct OfferTile {
     Widget tile;
+    Widget prize;  ///< The row that shows the prize, with room at its end.
     Widget extra;
     Widget watch;
 };

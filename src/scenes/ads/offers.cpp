@@ -54,7 +54,9 @@ void addDriftStarsOffer(Widget parent, Widget dialogs) {
     auto& panel = dialog.root.object().parent()->add<AddZeroTwoExtraDriftStars>();
     wireOffer(panel, offer.watch, dialog, "drift_stars", "ads.drift_stars_done");
 
-    const Widget stars = kit::fact(offer.extra, "drift-stars-held", Icon::Drift, "ads.you_have", theme::gold);
+    // Beside the prize, which leaves the tile the height for the clock on a short screen.
+    kit::spacer(offer.prize);
+    const Widget stars = kit::fact(offer.prize, "drift-stars-held", Icon::Drift, "ads.you_have", theme::gold);
     stars.add<Readout>([](const Store& store) { return std::to_string(store.get(keys::driftStars)); });
     panel._txt = stars.text();
 
