@@ -98,9 +98,9 @@ OfferTile addOfferTile(Widget parent, const std::string& name, const Prize& priz
     kit::label(tile, title, theme::heading);
     kit::label(tile, about);
     const Widget extra = kit::column(tile).gap(theme::tightGap);
-    kit::spacer(tile);
+    const Widget room = kit::spacer(tile);
     const Widget watch = kit::primaryButton(tile, name + "-watch", "ads.watch", Icon::Video);
-    return {tile, shown, extra, watch};
+    return {tile, shown, extra, room, watch};
 }
 
 Widget addOfferLine(Widget parent, const std::string& name, const Prize& prize, const kit::Words& about) {

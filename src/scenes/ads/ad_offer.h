@@ -46,6 +46,7 @@ struct OfferTile {
     Widget tile;
     Widget prize;  ///< The row that shows the prize, with room at its end.
     Widget extra;
+    Widget room;  ///< Takes the spare length above the button: a place for a picture of the prize.
     Widget watch;
 };
 OfferTile addOfferTile(Widget parent, const std::string& name, const Prize& prize, const kit::Words& title,

@@ -9,12 +9,14 @@
 #include "scenes/kit/readout.h"
 #include "scenes/kit/watch.h"
 #include "scenes/menu/dialogs.h"
+#include "scenes/menu/goods.h"
 
 namespace cs {
 
 namespace {
 
 constexpr int underOtherDialogs = 90;  ///< The menu's own dialogs come first, and the break after them.
+constexpr float prizeDisc = 150;       ///< On the free rewards, where the tiles are tall.
 
 kit::Words plus(int amount) {
     return Phrase::verbatim(fmt::format("+{}", amount));
@@ -92,12 +94,14 @@ void fillFreeRewardsPage(Widget page, Widget dialogs) {
 
     const Prize cash{Icon::Cash, theme::money, plus(GetFreeCoins::cashPerAd)};
     const OfferTile free = addOfferTile(tiles, "free-cash", cash, "ads.cash", "ads.cash_about");
+    addGoodsPicture(free.room, {.kind = Goods::Kind::Cash}, prizeDisc);
     wireOffer(free.tile.add<GetFreeCoins>(), free.watch, addAdDialog(scene, "free-cash", cash),
               "free_rewards", "ads.cash_done");
 
     const Prize bigCash{Icon::Cash, theme::money, plus(GetFreeExtraCoins::payout)};
     const OfferTile extra =
         addOfferTile(tiles, "extra-cash", bigCash, "ads.extra_cash", "ads.extra_cash_about");
+    addGoodsPicture(extra.room, {.kind = Goods::Kind::Cash}, prizeDisc);
     auto& extraPanel = extra.tile.add<GetFreeExtraCoins>();
     wireOffer(extraPanel, extra.watch, addAdDialog(scene, "extra-cash", bigCash), "extra_cash",
               "ads.cash_done");
@@ -107,6 +111,7 @@ void fillFreeRewardsPage(Widget page, Widget dialogs) {
     const Prize reputation{Icon::Reputation, theme::gold, plus(GetFreeReputation::reputationPerAd)};
     const OfferTile fame =
         addOfferTile(tiles, "free-reputation", reputation, "ads.reputation", "ads.reputation_about");
+    addGoodsPicture(fame.room, {.kind = Goods::Kind::Reputation}, prizeDisc);
     wireOffer(fame.tile.add<GetFreeReputation>(), fame.watch,
               addAdDialog(scene, "free-reputation", reputation), "free_rewards", "ads.reputation_done");
 }
