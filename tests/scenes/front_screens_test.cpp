@@ -2,6 +2,7 @@
 #include "driving/races/difficulty.h"
 #include "platform/services/application.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "scenes/maps/map_scene.h"
 #include "support/front_game.h"
@@ -76,6 +77,37 @@ void expectButtonsOnScreenAndFingerSized(const char* scene, std::initializer_lis
             game.press(next);
         }
     }
+}
+
+/// Walks through a scene by those buttons, in both languages, and looks at every label that is shown before
+/// each press: none may have had to shrink far below its style to fit its room.
+void expectLabelsNearTheirSize(const char* scene, std::initializer_list<const char*> walk) {
+    constexpr float leastShare = 0.6f;
+    for (const Size size : {Size(960, 540), Size(1024, 768)}) {
+        for (const bool russian : {false, true}) {
+            FrontGame game(scene, {.screenSize = size});
+            if (russian) {
+                game.store().set(keys::russian, "x");
+                game.enter(scene);
+            }
+            for (const char* next : walk) {
+                const Ui& ui = game.engine().ui();
+                for (const Ref<Text>& text : game.scene().findAll<Text>()) {
+                    if (text->text().empty() || !ui.isShown(text->object())) continue;
+                    SCOPED_TRACE(fmt::format("{} '{}' at {}x{}{} before {}", text->object().name,
+                                             text->text(), size.x, size.y, russian ? " in Russian" : "",
+                                             next));
+                    EXPECT_GE(text->sizeIn(*ui.unitSize(text->object())), leastShare * text->size);
+                }
+                game.press(next);
+            }
+        }
+    }
+}
+
+TEST(Menu, EveryLabelKeepsNearItsSize) {
+    expectLabelsNearTheirSize("menu", {"race", "duel", "rival-cancel", "back", "shop", "free", "back",
+                                       "events", "new-year", "back", "pass", "back"});
 }
 
 TEST(Menu, EveryButtonIsWhollyOnScreenAndFitsAFinger) {

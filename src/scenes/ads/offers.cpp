@@ -26,15 +26,25 @@ Scene& sceneOf(Widget widget) {
     return widget.object().scene();
 }
 
+/// A count towards a goal, as figures: "2 / 25".
+Text& addFigures(Widget parent, const std::string& name, StoreKey<int> key, int goal) {
+    const Widget count = kit::value(parent, name, theme::strong);
+    count.add<Readout>([=](const Store& store) { return fmt::format("{} / {}", store.get(key), goal); });
+    return count.text();
+}
+
+Widget addBar(Widget parent, StoreKey<int> key, int goal) {
+    return kit::meter(parent, theme::accentLight,
+                      [=](const Store& store) { return fraction(0, goal, store.get(key)); });
+}
+
 /// A count towards a goal, as a bar and as figures. Returns the figure of the count.
 Text& addCount(Widget parent, const std::string& name, StoreKey<int> key, int goal) {
     const Widget line = kit::row(parent).gap(theme::tightGap).aligned(Align::Start, Align::Centre);
     kit::label(line, "ads.watched", theme::caption).grow();
-    const Widget count = kit::value(line, name, theme::strong);
-    count.add<Readout>([=](const Store& store) { return fmt::format("{} / {}", store.get(key), goal); });
-    kit::meter(parent, theme::accentLight,
-               [=](const Store& store) { return fraction(0, goal, store.get(key)); });
-    return count.text();
+    Text& count = addFigures(line, name, key, goal);
+    addBar(parent, key, goal);
+    return count;
 }
 
 /// A line that says how the offer stands, in as many lines as it needs.
@@ -79,7 +89,11 @@ void addElitePassOffer(Widget parent, Widget dialogs) {
     const AdDialog dialog = addAdDialog(sceneOf(dialogs), "elite-pass", prize);
     auto& panel = offer.tile.add<ElitePassAdWatch>();
     wireOffer(panel, offer.watch, dialog, "elite_pass", "ads.elite_done");
-    panel._txt = addCount(offer.extra, "elite-pass-count", keys::elitePassAds, ElitePassAdWatch::adsNeeded);
+    // The figures beside the prize and the bar alone below, which leaves the short tile of the race pass the
+    // height for its words.
+    kit::spacer(offer.prize);
+    panel._txt = addFigures(offer.prize, "elite-pass-count", keys::elitePassAds, ElitePassAdWatch::adsNeeded);
+    addBar(offer.extra, keys::elitePassAds, ElitePassAdWatch::adsNeeded);
 
     const auto active = [](const Store& store) { return store.has(keys::elitePass); };
     kit::shownWhile(addState(offer.extra, "elite-pass-active", Icon::Check, "ads.elite_active"), active);
@@ -190,7 +204,8 @@ void addClassSkip(Widget parent, ClassLock& lock, CarClass carClass) {
     line.add<Watch>(keys::classSkipAds[static_cast<int>(carClass) - 1]).onChange.add(panel, [shown](int ads) {
         if (shown) shown->setNumber(ads);
     });
-    const Widget watch = kit::primaryButton(line, "skip-" + letter + "-watch", "ads.watch_ad", Icon::Play);
+    // Bare of an icon: the count above it has one, and a narrow card needs the room for the words.
+    const Widget watch = kit::primaryButton(line, "skip-" + letter + "-watch", "ads.watch_ad");
     const Prize prize{Icon::Lock, theme::gold, kit::Words("ads.skip_prize").with(letter)};
     wireOffer(panel, watch, addAdDialog(sceneOf(parent), "skip-" + letter, prize), "class_skip",
               "ads.skip_done");
