@@ -106,8 +106,14 @@ void expectLabelsNearTheirSize(const char* scene, std::initializer_list<const ch
 }
 
 TEST(Menu, EveryLabelKeepsNearItsSize) {
-    expectLabelsNearTheirSize("menu", {"race", "duel", "rival-cancel", "back", "shop", "free", "back",
-                                       "events", "new-year", "back", "pass", "back"});
+    expectLabelsNearTheirSize(
+        "menu",
+        {"race",    "duel",      "rival-cancel", "back",         "ranked",    "back",         "championship",
+         "back",    "tutorials", "back",         "career",       "back",      "profile",      "back",
+         "account", "back",      "settings",     "graphics-tab", "sound-tab", "controls-tab", "console-tab",
+         "back",    "tasks",     "back",         "pass",         "back",      "shop",         "market",
+         "cases",   "promo",     "free",         "back",         "repair",    "yard",         "back",
+         "events",  "new-year",  "back"});
 }
 
 TEST(Menu, EveryButtonIsWhollyOnScreenAndFitsAFinger) {
