@@ -3,6 +3,7 @@
 #include "garage/catalogue/catalogue.h"
 #include "platform/services/application.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "scenes/maps/map_scene.h"
 #include "support/front_game.h"
@@ -105,6 +106,43 @@ void expectButtonsOnScreenAndFingerSized(const char* scene, std::initializer_lis
             game.press(next);
         }
     }
+}
+
+/// Walks through a scene by those buttons, in both languages, and looks at every label that is shown before
+/// each press: none may have had to shrink far below its style to fit its room.
+void expectLabelsNearTheirSize(const char* scene, std::initializer_list<const char*> walk) {
+    constexpr float leastShare = 0.6f;
+    for (const Size size : {Size(960, 540), Size(1024, 768)}) {
+        for (const bool russian : {false, true}) {
+            FrontGame game(scene, {.screenSize = size});
+            if (russian) {
+                game.store().set(keys::russian, "x");
+                game.enter(scene);
+            }
+            for (const char* next : walk) {
+                const Ui& ui = game.engine().ui();
+                for (const Ref<Text>& text : game.scene().findAll<Text>()) {
+                    if (text->text().empty() || !ui.isShown(text->object())) continue;
+                    SCOPED_TRACE(fmt::format("{} '{}' at {}x{}{} before {}", text->object().name,
+                                             text->text(), size.x, size.y, russian ? " in Russian" : "",
+                                             next));
+                    EXPECT_GE(text->sizeIn(*ui.unitSize(text->object())), leastShare * text->size);
+                }
+                game.press(next);
+            }
+        }
+    }
+}
+
+TEST(Menu, EveryLabelKeepsNearItsSize) {
+    expectLabelsNearTheirSize(
+        "menu",
+        {"race",    "duel",      "rival-cancel", "back",         "ranked",    "back",         "championship",
+         "back",    "tutorials", "back",         "career",       "back",      "profile",      "back",
+         "account", "back",      "settings",     "graphics-tab", "sound-tab", "controls-tab", "console-tab",
+         "back",    "tasks",     "back",         "pass",         "back",      "shop",         "market",
+         "cases",   "promo",     "free",         "back",         "repair",    "yard",         "back",
+         "events",  "new-year",  "back"});
 }
 
 TEST(Menu, EveryButtonIsWhollyOnScreenAndFitsAFinger) {

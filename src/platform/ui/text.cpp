@@ -19,6 +19,10 @@ float Text::preferredHeight(float width) const {
     return paragraph().height(width);
 }
 
+float Text::sizeIn(Vec2 room) const {
+    return paragraph().setIn({{}, room}).size;
+}
+
 std::string Text::label() const {
     std::u32string codes;
     for (const Letter& letter : readLetters(text_, markup_)) codes += letter.code;

@@ -21,6 +21,8 @@ public:
     float preferredWidth() const override;
     float preferredHeight(float width) const override;
     std::string label() const override;
+    /// The size of its letters in a room of that many units: the style's, or less where they had to shrink.
+    float sizeIn(Vec2 room) const;
 
 protected:
     Text(std::string text, const TextStyle& style, Markup markup)

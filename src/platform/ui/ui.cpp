@@ -99,6 +99,12 @@ std::optional<Rect> Ui::screenRect(const Object& object) const {
     return widget ? std::optional(widget->surface.pixelBounds()) : std::nullopt;
 }
 
+std::optional<Vec2> Ui::unitSize(const Object& object) const {
+    const Screen screen = layOut();
+    const Screen::Widget* widget = screen.find(&object);
+    return widget ? std::optional(widget->surface.size) : std::nullopt;
+}
+
 bool Ui::isShown(const Object& object) const {
     if (!object.active()) return false;
     const Screen screen = layOut();

@@ -42,6 +42,8 @@ public:
     Ref<Object> blockerAt(Vec2 pixel) const;
     /// Nothing if it is not active on a canvas.
     std::optional<Rect> screenRect(const Object& object) const;
+    /// Its size in units, as its graphics paint it. Nothing if it is not active on a canvas.
+    std::optional<Vec2> unitSize(const Object& object) const;
     /// Active on a canvas, at least partly on screen, and not faded out.
     bool isShown(const Object& object) const;
     /// The labels on and below `object`, one a line, but for those in children that are switched off.

@@ -91,16 +91,16 @@ Widget dismissing(Widget dialog, Widget button) {
 OfferTile addOfferTile(Widget parent, const std::string& name, const Prize& prize, const kit::Words& title,
                        const kit::Words& about) {
     const Widget tile = kit::panel(parent).named(name).grow().gap(theme::tightGap);
-    const Widget shown = kit::row(tile).on(theme::inset).padded({theme::gap, theme::tightGap});
+    const Widget shown = kit::row(tile).on(theme::inset).padded({theme::gap, theme::hairGap});
     kit::icon(shown.gap(theme::tightGap).aligned(Align::Centre, Align::Centre), prize.icon, prize.tint,
               prizeIcon);
     kit::label(shown, prize.amount, theme::title).tinted(prize.tint);
     kit::label(tile, title, theme::heading);
     kit::label(tile, about);
     const Widget extra = kit::column(tile).gap(theme::tightGap);
-    kit::spacer(tile);
+    const Widget room = kit::spacer(tile);
     const Widget watch = kit::primaryButton(tile, name + "-watch", "ads.watch", Icon::Video);
-    return {tile, extra, watch};
+    return {tile, shown, extra, room, watch};
 }
 
 Widget addOfferLine(Widget parent, const std::string& name, const Prize& prize, const kit::Words& about) {

@@ -44,7 +44,9 @@ Widget dismissing(Widget dialog, Widget button);
 /// below the words, for a count or a clock.
 struct OfferTile {
     Widget tile;
+    Widget prize;  ///< The row that shows the prize, with room at its end.
     Widget extra;
+    Widget room;  ///< Takes the spare length above the button: a place for a picture of the prize.
     Widget watch;
 };
 OfferTile addOfferTile(Widget parent, const std::string& name, const Prize& prize, const kit::Words& title,

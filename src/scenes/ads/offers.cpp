@@ -9,12 +9,14 @@
 #include "scenes/kit/readout.h"
 #include "scenes/kit/watch.h"
 #include "scenes/menu/dialogs.h"
+#include "scenes/menu/goods.h"
 
 namespace cs {
 
 namespace {
 
 constexpr int underOtherDialogs = 90;  ///< The menu's own dialogs come first, and the break after them.
+constexpr float prizeDisc = 150;       ///< On the free rewards, where the tiles are tall.
 
 kit::Words plus(int amount) {
     return Phrase::verbatim(fmt::format("+{}", amount));
@@ -24,15 +26,25 @@ Scene& sceneOf(Widget widget) {
     return widget.object().scene();
 }
 
+/// A count towards a goal, as figures: "2 / 25".
+Text& addFigures(Widget parent, const std::string& name, StoreKey<int> key, int goal) {
+    const Widget count = kit::value(parent, name, theme::strong);
+    count.add<Readout>([=](const Store& store) { return fmt::format("{} / {}", store.get(key), goal); });
+    return count.text();
+}
+
+Widget addBar(Widget parent, StoreKey<int> key, int goal) {
+    return kit::meter(parent, theme::accentLight,
+                      [=](const Store& store) { return fraction(0, goal, store.get(key)); });
+}
+
 /// A count towards a goal, as a bar and as figures. Returns the figure of the count.
 Text& addCount(Widget parent, const std::string& name, StoreKey<int> key, int goal) {
     const Widget line = kit::row(parent).gap(theme::tightGap).aligned(Align::Start, Align::Centre);
     kit::label(line, "ads.watched", theme::caption).grow();
-    const Widget count = kit::value(line, name, theme::strong);
-    count.add<Readout>([=](const Store& store) { return fmt::format("{} / {}", store.get(key), goal); });
-    kit::meter(parent, theme::accentLight,
-               [=](const Store& store) { return fraction(0, goal, store.get(key)); });
-    return count.text();
+    Text& count = addFigures(line, name, key, goal);
+    addBar(parent, key, goal);
+    return count;
 }
 
 /// A line that says how the offer stands, in as many lines as it needs.
@@ -54,7 +66,9 @@ void addDriftStarsOffer(Widget parent, Widget dialogs) {
     auto& panel = dialog.root.object().parent()->add<AddZeroTwoExtraDriftStars>();
     wireOffer(panel, offer.watch, dialog, "drift_stars", "ads.drift_stars_done");
 
-    const Widget stars = kit::fact(offer.extra, "drift-stars-held", Icon::Drift, "ads.you_have", theme::gold);
+    // Beside the prize, which leaves the tile the height for the clock on a short screen.
+    kit::spacer(offer.prize);
+    const Widget stars = kit::fact(offer.prize, "drift-stars-held", Icon::Drift, "ads.you_have", theme::gold);
     stars.add<Readout>([](const Store& store) { return std::to_string(store.get(keys::driftStars)); });
     panel._txt = stars.text();
 
@@ -75,7 +89,11 @@ void addElitePassOffer(Widget parent, Widget dialogs) {
     const AdDialog dialog = addAdDialog(sceneOf(dialogs), "elite-pass", prize);
     auto& panel = offer.tile.add<ElitePassAdWatch>();
     wireOffer(panel, offer.watch, dialog, "elite_pass", "ads.elite_done");
-    panel._txt = addCount(offer.extra, "elite-pass-count", keys::elitePassAds, ElitePassAdWatch::adsNeeded);
+    // The figures beside the prize and the bar alone below, which leaves the short tile of the race pass the
+    // height for its words.
+    kit::spacer(offer.prize);
+    panel._txt = addFigures(offer.prize, "elite-pass-count", keys::elitePassAds, ElitePassAdWatch::adsNeeded);
+    addBar(offer.extra, keys::elitePassAds, ElitePassAdWatch::adsNeeded);
 
     const auto active = [](const Store& store) { return store.has(keys::elitePass); };
     kit::shownWhile(addState(offer.extra, "elite-pass-active", Icon::Check, "ads.elite_active"), active);
@@ -90,12 +108,14 @@ void fillFreeRewardsPage(Widget page, Widget dialogs) {
 
     const Prize cash{Icon::Cash, theme::money, plus(GetFreeCoins::cashPerAd)};
     const OfferTile free = addOfferTile(tiles, "free-cash", cash, "ads.cash", "ads.cash_about");
+    addGoodsPicture(free.room, {.kind = Goods::Kind::Cash}, prizeDisc);
     wireOffer(free.tile.add<GetFreeCoins>(), free.watch, addAdDialog(scene, "free-cash", cash),
               "free_rewards", "ads.cash_done");
 
     const Prize bigCash{Icon::Cash, theme::money, plus(GetFreeExtraCoins::payout)};
     const OfferTile extra =
         addOfferTile(tiles, "extra-cash", bigCash, "ads.extra_cash", "ads.extra_cash_about");
+    addGoodsPicture(extra.room, {.kind = Goods::Kind::Cash}, prizeDisc);
     auto& extraPanel = extra.tile.add<GetFreeExtraCoins>();
     wireOffer(extraPanel, extra.watch, addAdDialog(scene, "extra-cash", bigCash), "extra_cash",
               "ads.cash_done");
@@ -105,6 +125,7 @@ void fillFreeRewardsPage(Widget page, Widget dialogs) {
     const Prize reputation{Icon::Reputation, theme::gold, plus(GetFreeReputation::reputationPerAd)};
     const OfferTile fame =
         addOfferTile(tiles, "free-reputation", reputation, "ads.reputation", "ads.reputation_about");
+    addGoodsPicture(fame.room, {.kind = Goods::Kind::Reputation}, prizeDisc);
     wireOffer(fame.tile.add<GetFreeReputation>(), fame.watch,
               addAdDialog(scene, "free-reputation", reputation), "free_rewards", "ads.reputation_done");
 }
@@ -164,7 +185,7 @@ void addClassSkip(Widget parent, ClassLock& lock, CarClass carClass) {
     const std::string letter{letterOf(carClass)};
     kit::divider(parent);
     kit::label(parent, "ads.skip", theme::caption).centred();
-    // The count over the button: a lock may cover a card no wider than the button.
+    // The count on a line of its own, so that a narrow card leaves the button room for its words.
     const Widget line = kit::column(parent).named("skip-" + letter).gap(theme::tightGap);
     line.padded({0, theme::tightGap});
     auto& panel = line.add<SkipCarClassLock>();
@@ -183,9 +204,8 @@ void addClassSkip(Widget parent, ClassLock& lock, CarClass carClass) {
     line.add<Watch>(keys::classSkipAds[static_cast<int>(carClass) - 1]).onChange.add(panel, [shown](int ads) {
         if (shown) shown->setNumber(ads);
     });
-    // Narrow padding: a card may leave the button little more than its words.
-    const Widget watch = kit::primaryButton(line, "skip-" + letter + "-watch", "ads.watch_ad", Icon::Play)
-                             .padded({theme::gap, 0});
+    // Bare of an icon: the count above it has one, and a narrow card needs the room for the words.
+    const Widget watch = kit::primaryButton(line, "skip-" + letter + "-watch", "ads.watch_ad");
     const Prize prize{Icon::Lock, theme::gold, kit::Words("ads.skip_prize").with(letter)};
     wireOffer(panel, watch, addAdDialog(sceneOf(parent), "skip-" + letter, prize), "class_skip",
               "ads.skip_done");

@@ -39,8 +39,8 @@ Widget button(Widget parent, std::string name, const Words& words, std::optional
     return clickable(buttonFace(parent, words, icon, theme::raised), std::move(name));
 }
 
-Widget iconButton(Widget parent, std::string name, Icon which) {
-    const Widget widget = parent.child({}, Placement::sized(Vec2(parent.touchSize()))).on(theme::raised);
+Widget iconButton(Widget parent, std::string name, Icon which, const ImageStyle& surface) {
+    const Widget widget = parent.child({}, Placement::sized(Vec2(parent.touchSize()))).on(surface);
     icon(widget, which, theme::ink, parent.touchSize() / 2);
     return clickable(widget, std::move(name));
 }

@@ -16,7 +16,8 @@ Widget primaryButton(Widget parent, std::string name, const Words& words, std::o
 /// A primary button that has the screen to itself.
 Widget heroButton(Widget parent, std::string name, const Words& words, Icon icon);
 Widget button(Widget parent, std::string name, const Words& words, std::optional<Icon> icon = {});
-Widget iconButton(Widget parent, std::string name, Icon icon);
+/// On `theme::hot` it is a primary button that needs no words.
+Widget iconButton(Widget parent, std::string name, Icon icon, const ImageStyle& surface = theme::raised);
 /// Bare words that can be pressed.
 Widget link(Widget parent, std::string name, const Words& words);
 /// A column that is one large button, and gives way under the finger.

@@ -98,7 +98,7 @@ void addCounts(Widget page, CandyShop& shop) {
     kit::heading(panel, Icon::Night, "halloween.your_candy");
     for (const Colour& colour : colours) {
         const Widget line = kit::row(panel).gap(theme::tightGap).aligned(Align::Start, Align::Centre);
-        line.named(std::string("candy-") + colour.word).height(candySize + theme::tightGap);
+        line.named(std::string("candy-") + colour.word).height(candySize);
         addCandy(line, colour.type);
         kit::label(line, std::string("halloween.") + colour.word, theme::strong).grow();
         const Widget count = kit::value(line, std::string("candy-count-") + colour.word, theme::heading);

@@ -14,6 +14,7 @@ constexpr int tileColumns = 3;
 constexpr float tileHeight = 142;
 constexpr float nameHeight = 40;  ///< Two lines.
 constexpr float skyTint = 0.4f;
+constexpr float dieSize = 96;
 
 ChosenMap& findOrAddChoice(Scene& scene) {
     if (const Ref<ChosenMap> kept = scene.find<ChosenMap>()) return *kept;
@@ -26,11 +27,29 @@ kit::Condition isChosen(ChosenMap& choice, std::optional<int> map) {
     return [choice = Ref(choice), map](const Store&) { return choice->index == map; };
 }
 
-Widget addBlankPostcard(Widget parent) {
+ImageStyle skyOf(const MapData& map) {
+    const Data sky = map.file["sky"];
+    return {.color = sky["zenith"].color().withAlpha(skyTint),
+            .gradientTo = sky["horizon"].color().withAlpha(skyTint),
+            .cornerRadius = theme::tightGap};
+}
+
+/// Every route that the draw may bring, side by side under a die.
+Widget addBlankPostcard(Widget parent, const Departures& departures) {
     const Widget card = kit::column(parent).named("postcard-random").gap(theme::tightGap);
     const Widget picture =
         card.child("picture", Placement::sized(postcardSize(pictureWidth))).on(theme::inset);
-    kit::icon(picture, Icon::Dice, theme::accentLight, theme::largeTouchSize);
+    const Widget routes = kit::row(picture).filling().padded(theme::tightGap).gap(theme::tightGap);
+    for (int index = 0; index < departures.maps.count(); ++index) {
+        const MapData& map = *departures.maps[index];
+        addRouteOutline(routes.child(map.name).grow().on(skyOf(map)), map).filling(theme::tightGap / 2);
+    }
+    const Widget die = picture.child("die", Placement::sized(Vec2(dieSize))).at(anchor::centre, 0);
+    die.on({.color = theme::night,
+            .cornerRadius = dieSize / 2,
+            .outline = theme::accentLight,
+            .outlineWidth = 2});
+    kit::icon(die, Icon::Dice, theme::accentLight, theme::badgeSize);
     kit::label(card, "modes.random_about", theme::heading);
     return card;
 }
@@ -44,13 +63,6 @@ Widget addTile(Widget tiles, const std::string& name, const kit::Words& title, C
     kit::label(tile, title, theme::small).tinted(theme::ink).centred().height(nameHeight);
     kit::shownWhile(kit::choiceMarker(tile), isChosen(choice, map));
     return picture;
-}
-
-ImageStyle skyOf(const MapData& map) {
-    const Data sky = map.file["sky"];
-    return {.color = sky["zenith"].color().withAlpha(skyTint),
-            .gradientTo = sky["horizon"].color().withAlpha(skyTint),
-            .cornerRadius = theme::tightGap};
 }
 
 }  // namespace
@@ -68,7 +80,7 @@ ChosenMap& addMapChoice(Widget parent, const Departures& departures) {
         const Widget picture = addTile(tiles, map.name, mapTitle(map), choice, index).on(skyOf(map));
         addRouteOutline(picture, map).filling(theme::tightGap / 2);
     }
-    kit::shownWhile(addBlankPostcard(postcards), isChosen(choice, std::nullopt));
+    kit::shownWhile(addBlankPostcard(postcards, departures), isChosen(choice, std::nullopt));
     kit::icon(addTile(tiles, "random", "modes.random", choice, std::nullopt), Icon::Dice, theme::accentLight,
               theme::badgeSize);
     return choice;

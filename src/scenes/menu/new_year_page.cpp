@@ -152,8 +152,9 @@ void addChallenge(Widget parent, const Challenge& challenge) {
             [key = challenge.record](const Store& store) { return std::to_string(store.get(key)); });
     kit::label(record, challenge.unit, theme::caption);
 
+    // Bare of words, so that the longest mode's name keeps its size on a small screen.
     const Widget play =
-        kit::primaryButton(line, fmt::format("play-{}", challenge.scene), "winter.play", Icon::Play);
+        kit::iconButton(line, fmt::format("play-{}", challenge.scene), Icon::Play, theme::hot);
     leadForFree(play, play.engine().scenes().indexOf(challenge.scene),
                 kit::loadingScreen(card.object().scene()).root);
 }
@@ -176,14 +177,16 @@ void addTrade(Widget grid, const TradeRow& row, NewYearCandyShoptwentyfive& shop
     const Widget card = briefLocked(kit::card(grid, fmt::format("trade-{}", row.name)));
     card.height(card.touchSize());
     card.onClick(shop, row.trade);
-    const Widget line = kit::row(card.padded({theme::gap, theme::tightGap})).grow().gap(theme::tightGap);
-    line.aligned(Align::Centre);
+    // What it costs above what it gives, so that a narrow card keeps the gain's words readable.
+    card.padded({theme::gap, theme::tightGap}).gap(theme::hairGap).aligned(Align::Centre, Align::Start);
+    const Widget costs = kit::row(card).gap(theme::tightGap).aligned(Align::Start, Align::Centre);
     for (const auto& [treat, count] : row.costs)
-        addFigure(line, fmt::format("cost-{}-{}", row.name, treat.name), treat, theme::strong)
+        addFigure(costs, fmt::format("cost-{}-{}", row.name, treat.name), treat, theme::strong)
             .showing(std::to_string(count));
-    kit::icon(line, Icon::Right, theme::muted, theme::icon);
-    addMark(line, row.gainIcon, row.gainTint, row.gainSweet, theme::strong);
-    kit::label(line, row.gain, theme::strong).grow();
+    const Widget gain = kit::row(card).gap(theme::tightGap).aligned(Align::Start, Align::Centre);
+    kit::icon(gain, Icon::Right, theme::muted, theme::icon);
+    addMark(gain, row.gainIcon, row.gainTint, row.gainSweet, theme::strong);
+    kit::label(gain, row.gain, theme::strong).grow();
 }
 
 /// Opens the shop on its cases, where the winter boxes are opened.
@@ -241,9 +244,7 @@ void addShop(Widget parent) {
     shop._Accepted = kit::acceptedMessage("winter.traded");
     shop._Declined = kit::declinedMessage("winter.not_enough");
 
-    const Widget top = kit::row(sheet).gap(theme::gap).aligned(Align::Start, Align::Centre);
-    kit::heading(top, Icon::Shop, "winter.shop");
-    addBoxes(top, shop);
+    kit::heading(sheet, Icon::Shop, "winter.shop");
 
     const Widget counts = kit::row(sheet).gap(theme::tightGap);
     shop.t_snowflakes = addCount(counts, snowflake);
@@ -253,6 +254,7 @@ void addShop(Widget parent) {
 
     const Widget grid = kit::grid(sheet, 2, theme::tightGap);
     for (const TradeRow& row : trades) addTrade(grid, row, shop);
+    addBoxes(kit::row(sheet).grow().aligned(Align::Start, Align::End), shop);
 }
 
 }  // namespace

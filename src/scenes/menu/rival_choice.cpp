@@ -14,7 +14,7 @@ namespace cs {
 namespace {
 
 constexpr float dialogWidth = 1120;
-constexpr float cardHeight = 300;
+constexpr float cardHeight = 380;
 constexpr Size picturePixels{384, 216};
 
 /// The first model of that class, and how fast it is.
