@@ -54,6 +54,8 @@ public:
     void boot();
     /// Throws `Failure` if the game has quit, or logs an error that is not allowed.
     void playFrame();
+    /// The frames played since the start, each 1/60 s of game time.
+    std::int64_t framesPlayed() const { return framesPlayed_; }
     /// Ends the game as closing its window does.
     void finish();
 
@@ -82,6 +84,7 @@ private:
     Driver driver_{engine_, player_};
     FramePacer pacer_;
     bool booted_ = false;
+    std::int64_t framesPlayed_ = 0;
 };
 
 }  // namespace cs::playtest

@@ -306,6 +306,10 @@ const Value* Line::stored(const std::string& key, const Value& type) {
 
 }  // namespace
 
+void playLine(Playthrough& game, std::string_view text, std::ostream& out) {
+    Line(game, text, out).play();
+}
+
 void playScript(Playthrough& game, std::istream& script, std::string_view name, std::ostream& out) {
     int number = 0;
     for (std::string text; std::getline(script, text);) {
@@ -313,7 +317,7 @@ void playScript(Playthrough& game, std::istream& script, std::string_view name, 
         text = Words(text).rest();
         if (text.empty() || text.starts_with('#')) continue;
         try {
-            Line(game, text, out).play();
+            playLine(game, text, out);
         } catch (const std::exception& error) {
             throw Failure("{}:{}: {}: {}", name, number, text, error.what());
         }
