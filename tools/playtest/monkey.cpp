@@ -59,10 +59,6 @@ const T& oneOf(Random& random, const T (&choices)[count]) {
     return choices[static_cast<std::size_t>(random.integer(0, static_cast<int>(count)))];
 }
 
-const std::string& oneOf(Random& random, const std::vector<std::string>& choices) {
-    return choices[static_cast<std::size_t>(random.integer(0, static_cast<int>(choices.size())))];
-}
-
 std::string trimmed(std::string text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
@@ -180,12 +176,24 @@ Monkey::Lines Monkey::nextStep() {
     return wait(0.05, 6);
 }
 
+const std::string& Monkey::someWidget(const std::vector<std::string>& widgets) {
+    // What has been pressed less comes up more, so that the monkey gets round the whole game.
+    const auto weight = [&](const std::string& widget) { return 1.0 / (1 + presses_[widget]); };
+    double total = 0;
+    for (const std::string& widget : widgets) total += weight(widget);
+    double left = total * random_.value();
+    auto chosen = widgets.begin();
+    while (std::next(chosen) != widgets.end() && (left -= weight(*chosen)) > 0) ++chosen;
+    ++presses_[*chosen];
+    return *chosen;
+}
+
 Monkey::Lines Monkey::click(const std::vector<std::string>& widgets) {
-    return {"click " + oneOf(random_, widgets)};
+    return {"click " + someWidget(widgets)};
 }
 
 Monkey::Lines Monkey::hold(const std::vector<std::string>& widgets) {
-    const std::string& widget = oneOf(random_, widgets);
+    const std::string& widget = someWidget(widgets);
     return {"hold " + widget, "wait " + seconds(0.1, 4), "release " + widget};
 }
 
@@ -275,6 +283,7 @@ void Monkey::watch() {
     const double now = played();
     const std::string scene(game_.engine().scenes().currentName());
     const bool stuck = pressable().empty() && !driving();
+    if (scene != scene_) transcript_ << "# in the scene " << scene << std::endl;
     if (scene != scene_ || !stuck) stuckSince_ = -1;
     if (stuck && stuckSince_ < 0) stuckSince_ = now;
     scene_ = scene;

@@ -56,6 +56,8 @@ private:
     Lines dateLine();
 
     Lines nextStep();
+    /// One of `widgets`, which are not empty.
+    const std::string& someWidget(const std::vector<std::string>& widgets);
     Lines click(const std::vector<std::string>& widgets);
     Lines hold(const std::vector<std::string>& widgets);
     Lines tapKey();
@@ -78,6 +80,7 @@ private:
     std::ostream& transcript_;
     Random random_;
     int steps_ = 0;
+    std::map<std::string, int> presses_;  ///< By widget.
 
     std::string scene_;
     double stuckSince_ = -1;  ///< When nothing could be pressed any more in this scene, or -1.
