@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/store/store.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 namespace cs::playtest {
@@ -68,6 +70,28 @@ TEST(Playtest, OneSeedGivesOneScore) {
     const std::string score = play(run);
     EXPECT_THAT(score, testing::MatchesRegex("scores [0-9]{4}\n"));
     EXPECT_EQ(play(run), score);
+}
+
+TEST(Monkey, WhatItPlayedPlaysAgainAsAScript) {
+    // Where a game ends up, by what it has shown and what it has stored.
+    const auto outcome = [](Playthrough& game) {
+        const Store& store = game.engine().store();
+        return fmt::format("{} after {} frames, cash {}, fuel {}, rating {}, spoilt tovik {}",
+                           game.engine().scenes().currentName(), game.framesPlayed(), store.getInt("cash"),
+                           store.getInt("fuel_count"), store.getInt("MMR"), store.getString("tovik").size());
+    };
+    const Options quiet{.printLogFrom = LogLevel::Silent};
+    std::ostringstream transcript;
+    Playthrough game(quiet);
+    Monkey(game, {.seed = 5, .minutes = 2, .spoiltSave = true}, transcript).play();
+    game.finish();
+    EXPECT_THAT(transcript.str(), HasSubstr("\nset "));
+
+    Playthrough again(quiet);
+    std::istringstream script(transcript.str());
+    std::ostringstream out;
+    playScript(again, script, "monkey", out);
+    EXPECT_EQ(outcome(again), outcome(game));
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ Monkey::Lines Monkey::nextStep() {
     if (!widgets.empty() && roll < 0.50f) return hold(widgets);
     if (roll < 0.62f) return tapKey();
     if (roll < 0.72f) return typeText();
-    if (roll < 0.80f) return drag();
+    if (roll < 0.77f) return drag();
+    if (roll < 0.80f) return scroll();
     if (roll < 0.88f) return drive();
     return wait(0.05, 6);
 }
@@ -254,6 +255,11 @@ Monkey::Lines Monkey::drag() {
     const auto share = [&] { return random_.value(); };
     return {fmt::format("drag {:.3f} {:.3f} {:.3f} {:.3f} {}", share(), share(), share(), share(),
                         seconds(0, 1.5))};
+}
+
+Monkey::Lines Monkey::scroll() {
+    return {fmt::format("scroll {:.3f} {:.3f} {:.1f} {:.1f}", random_.value(), random_.value(),
+                        random_.chance(0.8f) ? 0.0f : random_.range(-5, 5), random_.range(-8, 8))};
 }
 
 Monkey::Lines Monkey::wait(double low, double high) {

@@ -64,6 +64,7 @@ private:
     Lines drive();
     Lines typeText();
     Lines drag();
+    Lines scroll();
     Lines wait(double low, double high);
     std::string seconds(double low, double high);
 

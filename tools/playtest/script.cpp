@@ -68,6 +68,7 @@ private:
     void hold();
     void release();
     void drag();
+    void scroll();
     void key();
     void type();
     void autopilot();
@@ -104,14 +105,14 @@ void Line::play() {
     };
 
     const Command command = words_.choice<Command>(
-        {{"seed", {&Line::seed, true}},   {"date", {&Line::date, true}},     {"set", {&Line::set, true}},
-         {"unset", {&Line::unset, true}}, {"allow", {&Line::allow, true}},   {"scene", {&Line::scene}},
-         {"wait", {&Line::wait}},         {"click", {&Line::click}},         {"hold", {&Line::hold}},
-         {"release", {&Line::release}},   {"drag", {&Line::drag}},           {"key", {&Line::key}},
-         {"type", {&Line::type}},         {"autopilot", {&Line::autopilot}}, {"until", {&Line::until}},
-         {"expect", {&Line::expect}},     {"print", {&Line::print}},         {"scenes", {&Line::scenes}},
-         {"widgets", {&Line::widgets}},   {"where", {&Line::where}},         {"shot", {&Line::shot}},
-         {"signin", {&Line::signIn}},     {"signup", {&Line::signUp}}});
+        {{"seed", {&Line::seed, true}},   {"date", {&Line::date, true}},   {"set", {&Line::set, true}},
+         {"unset", {&Line::unset, true}}, {"allow", {&Line::allow, true}}, {"scene", {&Line::scene}},
+         {"wait", {&Line::wait}},         {"click", {&Line::click}},       {"hold", {&Line::hold}},
+         {"release", {&Line::release}},   {"drag", {&Line::drag}},         {"scroll", {&Line::scroll}},
+         {"key", {&Line::key}},           {"type", {&Line::type}},         {"autopilot", {&Line::autopilot}},
+         {"until", {&Line::until}},       {"expect", {&Line::expect}},     {"print", {&Line::print}},
+         {"scenes", {&Line::scenes}},     {"widgets", {&Line::widgets}},   {"where", {&Line::where}},
+         {"shot", {&Line::shot}},         {"signin", {&Line::signIn}},     {"signup", {&Line::signUp}}});
 
     if (!command.worksBeforeBoot) game_.boot();
     (this->*command.action)();
@@ -177,6 +178,12 @@ void Line::drag() {
         game_.playFrame();
     }
     player().lift(pointer);
+    game_.playFrame();
+}
+
+void Line::scroll() {
+    const Vec2 at = place();
+    player().scroll(at, {words_.number<float>(), words_.number<float>()});
     game_.playFrame();
 }
 
