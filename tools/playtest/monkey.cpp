@@ -174,6 +174,9 @@ Monkey::Lines Monkey::nextStep() {
     if (roll < 0.77f) return drag();
     if (roll < 0.80f) return scroll();
     if (roll < 0.88f) return drive();
+    if (!widgets.empty() && roll < 0.91f) return fumble(widgets);
+    if (roll < 0.915f) return dateLine();  // The player sets the clock, or travels.
+    if (roll < 0.918f) return wait(30, 300);
     return wait(0.05, 6);
 }
 
@@ -196,6 +199,16 @@ Monkey::Lines Monkey::click(const std::vector<std::string>& widgets) {
 Monkey::Lines Monkey::hold(const std::vector<std::string>& widgets) {
     const std::string& widget = someWidget(widgets);
     return {"hold " + widget, "wait " + seconds(0.1, 4), "release " + widget};
+}
+
+Monkey::Lines Monkey::fumble(const std::vector<std::string>& widgets) {
+    // The second press lands wherever the place is by then, as a drag that goes nowhere.
+    const std::string& first = someWidget(widgets);
+    const std::string& second = random_.chance(0.5f) ? first : someWidget(widgets);
+    const Vec2 share = game_.player().centreOf(second) / Vec2(game_.engine().screenSize());
+    const std::string press = fmt::format("drag {0:.3f} {1:.3f} {0:.3f} {1:.3f} 0", share.x, share.y);
+    if (&first == &second) return {"click " + first, press};  // Twice, quickly.
+    return {"hold " + first, press, "release " + first};      // Both at once.
 }
 
 Monkey::Lines Monkey::tapKey() {

@@ -60,6 +60,7 @@ private:
     const std::string& someWidget(const std::vector<std::string>& widgets);
     Lines click(const std::vector<std::string>& widgets);
     Lines hold(const std::vector<std::string>& widgets);
+    Lines fumble(const std::vector<std::string>& widgets);
     Lines tapKey();
     Lines drive();
     Lines typeText();
