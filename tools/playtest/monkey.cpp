@@ -121,7 +121,8 @@ Monkey::Lines Monkey::spoilSave() {
     for (const auto list : {cloud::stringKeys(), cloud::intKeys(), cloud::floatKeys()})
         keys.insert(list.begin(), list.end());
 
-    Lines lines{"# A save with wrong types and extreme values"};
+    // The game tells that it cannot back up a text longer than the cloud keeps.
+    Lines lines{"# A save with wrong types and extreme values", "allow The backup leaves out"};
     for (const std::string_view key : keys) {
         if (random_.chance(0.85f)) lines.push_back(spoiltValue(key));
     }
@@ -165,6 +166,13 @@ Monkey::Lines Monkey::dateLine() {
 Monkey::Lines Monkey::nextStep() {
     const std::vector<std::string> widgets = pressable();
     if (driving() && random_.chance(0.3f)) return drive();
+    const std::string signInPage = game_.browser().lastOpened("/signin?");
+    if (signInPage != signInPage_ && random_.chance(0.6f)) {
+        // The player goes through with it on the page, at once or later.
+        signInPage_ = signInPage;
+        return {fmt::format("{} Monkey{} sideways-always",
+                            std::exchange(signedUp_, true) ? "signin" : "signup", setup_.seed)};
+    }
 
     const float roll = random_.value();
     if (!widgets.empty() && roll < 0.45f) return click(widgets);

@@ -83,6 +83,8 @@ private:
     Random random_;
     int steps_ = 0;
     std::map<std::string, int> presses_;  ///< By widget.
+    std::string signInPage_;              ///< Which the monkey has been through last.
+    bool signedUp_ = false;
 
     std::string scene_;
     double stuckSince_ = -1;  ///< When nothing could be pressed any more in this scene, or -1.
