@@ -84,7 +84,8 @@ Monkey::Monkey(Playthrough& game, const Setup& setup, std::ostream& transcript)
 void Monkey::play() {
     transcript_ << "# What the monkey did with the seed " << setup_.seed
                 << (setup_.spoiltSave ? ", on a spoilt save" : ", on an empty save") << std::endl;
-    run({fmt::format("seed {}", setup_.seed)});
+    // What the cloud was doing when the player signed out fails, and the game tells so.
+    run({fmt::format("seed {}", setup_.seed), "allow nobody is signed in"});
     run(dateLine());
     if (setup_.spoiltSave) run(spoilSave());
 
@@ -249,6 +250,17 @@ Monkey::Lines Monkey::drive() {
 }
 
 Monkey::Lines Monkey::typeText() {
+    // The console's commands, with arguments of every kind.
+    static constexpr std::string_view commands[] = {"/help",     "/clear",   "/language",       "/nick",
+                                                    "/gamepage", "/youtube", "/cameradistance", "/random"};
+    static constexpr std::string_view arguments[] = {"",     "eng", "rus",   "-1",
+                                                     "1e39", "nan", "300,5", "99999999999"};
+    if (random_.chance(0.2f)) {
+        const std::string_view argument =
+            random_.chance(0.5f) ? oneOf(random_, arguments) : oneOf(random_, oddTexts);
+        return {trimmed(fmt::format("type {} {}", oneOf(random_, commands), argument)), "key down enter",
+                "key up enter"};
+    }
     std::string text;
     switch (random_.integer(0, 4)) {
         case 0:  // A word.
