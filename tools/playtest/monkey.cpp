@@ -93,7 +93,8 @@ void Monkey::play() {
     nextSample_ = length * warmUp;
     while (played() < length) {
         run(nextStep());
-        ++steps_;
+        // Drawn now and then, so that what only drawing does, such as shaping the odd texts, is tried too.
+        if (++steps_ % drawEvery == 0) run({"shot /dev/null"});
         watch();
     }
     checkHeap();

@@ -27,6 +27,7 @@ public:
 
     /// The simulated seconds in which nothing can be pressed, outside a drive, that make a dead end.
     static constexpr double deadEnd = 120;
+    static constexpr int drawEvery = 25;  ///< Steps; it plays without drawing in between.
     /// The heap is left to fill its caches for this share of the run before it is watched.
     static constexpr double warmUp = 0.2;
 
