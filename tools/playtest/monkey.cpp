@@ -92,9 +92,11 @@ void Monkey::play() {
     const double length = setup_.minutes * 60;
     nextSample_ = length * warmUp;
     while (played() < length) {
-        run(nextStep());
         // Drawn now and then, so that what only drawing does, such as shaping the odd texts, is tried too.
-        if (++steps_ % drawEvery == 0) run({"shot /dev/null"});
+        // The first time comes at once, so that the renderer has been made before the heap is watched.
+        if (steps_ % drawEvery == 0) run({"shot /dev/null"});
+        run(nextStep());
+        ++steps_;
         watch();
     }
     checkHeap();
