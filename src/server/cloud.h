@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/services/cloud_storage.h"
 #include "server/storage.h"
 
 namespace cs::server {
@@ -14,7 +15,7 @@ public:
 
     static constexpr std::size_t keysInBatch = 10;
     static constexpr std::size_t keyBytes = 64;  ///< Of printable ASCII.
-    static constexpr std::size_t valueBytes = 4096;
+    static constexpr std::size_t valueBytes = CloudStorage::valueBytes;
     static constexpr std::size_t keysOfPlayer = 512;
 
     explicit CloudSaves(Storage& storage) : storage_(storage) {}

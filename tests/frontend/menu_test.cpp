@@ -99,6 +99,34 @@ TEST_F(PanelSwitcher, AnIndexOutsideTheListChangesNothing) {
     }
 }
 
+TEST_F(PanelSwitcher, APanelOpenedWhileAReturnIsUnderWayStaysOn) {
+    // The nickname editor returns with no button of the list, so the lock does not keep it from a slide.
+    const std::function<void()> returns[] = {
+        [&] { switcher->_ActivateMainMenu(); },
+        [&] { switcher->_ActivateMainMenu_Extra(1); },
+        [&] {
+            switcher->_ActivateMainMenu();
+            game.play(slideTime / 2);
+            switcher->_ActivateMainMenu();
+            game.play(slideTime / 2 + 0.05f);  // The first return has ended, and the second not.
+        },
+    };
+    for (const auto& back : returns) {
+        switcher->_ActivatePanel(1);
+        finishSlide();
+        back();
+        game.play(slideTime / 4);
+        switcher->_ActivatePanel(2);
+        finishSlide();
+        finishSlide();
+        EXPECT_THAT(activePanels(), ElementsAre(2));
+        EXPECT_EQ(position(2), Vec2(0));
+        EXPECT_EQ(mainPosition(), Vec2(-2000, 0));
+        switcher->_ActivateMainMenu();
+        finishSlide();
+    }
+}
+
 EngineSetup threeScenes() {
     const auto empty = [](Scene&) {};
     return {.scenes = {{"first", empty}, {"menu", empty}, {"third", empty}}};

@@ -59,6 +59,16 @@ TEST(LobbySession, ItOutlivesItsOwnerAndTheNewMasterSpawnsNoOther) {
     EXPECT_EQ(lobby[0].sceneName(), "lobby-sessions") << "leaving brings back the list";
 }
 
+TEST(RoomLobby, ARoomThatComesInAfterThePlayerHasLeftTheFlowLeadsToTheMenu) {
+    // The session can bring the room in just as the list's way back takes the App away.
+    TestGame game({.scenes = gameScenes()});
+    game.engine().enterScene(game.engine().scenes().indexOf("lobby-room"));
+    game.play(1);
+    EXPECT_EQ(game.engine().scenes().currentName(), "lobby-room");
+    game.play(2);
+    EXPECT_EQ(game.engine().scenes().currentName(), "menu");
+}
+
 TEST(LobbyApp, ASecondAppGoesAndTheFirstStays) {
     MemoryRelay relay;
     LobbyGame game(inOneRegion(), [&](Engine& engine) { relay.serve(engine); });

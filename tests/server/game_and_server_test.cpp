@@ -2,6 +2,7 @@
 // on another machine.
 
 #include "frontend/account/sign_in.h"
+#include "platform/services/cloud_storage.h"
 #include "playtest/browser.h"
 #include "playtest/player.h"
 #include "server/server.h"
@@ -10,6 +11,9 @@
 
 namespace cs {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// The real server on loopback, and a browser that fills in its sign-in form.
 class RealServer : public SignInDesk {
@@ -52,6 +56,34 @@ TEST(GameAndServer, ABackupComesBackWholeOnAnotherMachine) {
         before = fillTheCloudLists(game.store());
         game.pressAndWait("back-up");
         EXPECT_TRUE(game.isShown("cloud-done"));
+    }
+
+    server.signingUp = false;
+    MemoryCredentials elsewhere;
+    const TempFolder empty;
+    OnlineGame game(server, elsewhere, browser, empty.path());
+    game.press("account");
+    game.signInWithAccount();
+    restoreAndExpect(game, before);
+}
+
+TEST(GameAndServer, AValueTooLongForTheCloudStaysOutAndTheKeysBesideItArrive) {
+    RealServer server;
+    Browser browser;
+    Store::Values before;
+    {
+        MemoryCredentials credentials;
+        const TempFolder folder;
+        OnlineGame game(server, credentials, browser, folder.path());
+        game.press("account");
+        game.signInWithAccount();
+        before = fillTheCloudLists(game.store());
+        // In the first batch of the texts, from a save that has gone wrong.
+        game.store().setString("rew_coins_2", std::string(CloudStorage::valueBytes + 1, 'x'));
+        before.erase("rew_coins_2");
+        game.pressAndWait("back-up");
+        EXPECT_TRUE(game.isShown("cloud-failed")) << "the backup is not whole";
+        EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("leaves out rew_coins_2")));
     }
 
     server.signingUp = false;

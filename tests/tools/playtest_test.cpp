@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/store/store.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 namespace cs::playtest {
@@ -79,6 +81,28 @@ TEST(Playtest, TheWallClockIsKeptOnlyWhileAsked) {
     const auto took = Clock::now() - start;
     EXPECT_GE(took, std::chrono::milliseconds(450));
     EXPECT_LT(took, std::chrono::seconds(30));
+}
+
+TEST(Monkey, WhatItPlayedPlaysAgainAsAScript) {
+    // Where a game ends up, by what it has shown and what it has stored.
+    const auto outcome = [](Playthrough& game) {
+        const Store& store = game.engine().store();
+        return fmt::format("{} after {} frames, cash {}, fuel {}, rating {}, spoilt tovik {}",
+                           game.engine().scenes().currentName(), game.framesPlayed(), store.getInt("cash"),
+                           store.getInt("fuel_count"), store.getInt("MMR"), store.getString("tovik").size());
+    };
+    const Options quiet{.printLogFrom = LogLevel::Silent};
+    std::ostringstream transcript;
+    Playthrough game(quiet);
+    Monkey(game, {.seed = 5, .minutes = 2, .spoiltSave = true}, transcript).play();
+    game.finish();
+    EXPECT_THAT(transcript.str(), HasSubstr("\nset "));
+
+    Playthrough again(quiet);
+    std::istringstream script(transcript.str());
+    std::ostringstream out;
+    playScript(again, script, "monkey", out);
+    EXPECT_EQ(outcome(again), outcome(game));
 }
 
 }  // namespace

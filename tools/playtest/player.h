@@ -42,6 +42,8 @@ public:
     void move(PointerEvent& pointer, Vec2 pixel);
     void lift(const PointerEvent& pointer);
 
+    /// Turns the mouse's wheel by `notches` at `pixel`; positive y turns it away from the player.
+    void scroll(Vec2 pixel, Vec2 notches) { engine_.input().push(ScrollEvent{notches, pixel}); }
     void key(Key key, bool down) { engine_.input().push(KeyEvent{key, down}); }
     void type(const std::string& text) { engine_.input().push(TextEvent{text}); }
 

@@ -61,6 +61,7 @@ void Playthrough::playFrame() {
     if (options_.window) window_->pumpEvents(engine_);
     driver_.drive();
     engine_.playFrame(1.0 / framesPerSecond);
+    ++framesPlayed_;
     if (options_.window) {
         engine_.draw();
         window_->present();

@@ -56,6 +56,8 @@ public:
     void playFrame();
     /// From now on, frames keep to the wall clock, or no longer do.
     void keepToWallClock(bool on);
+    /// The frames played since the start, each 1/60 s of game time.
+    std::int64_t framesPlayed() const { return framesPlayed_; }
     /// Ends the game as closing its window does.
     void finish();
 
@@ -84,6 +86,7 @@ private:
     Driver driver_{engine_, player_};
     FramePacer pacer_;
     bool booted_ = false;
+    std::int64_t framesPlayed_ = 0;
 };
 
 }  // namespace cs::playtest

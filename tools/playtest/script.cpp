@@ -68,6 +68,7 @@ private:
     void hold();
     void release();
     void drag();
+    void scroll();
     void key();
     void type();
     void autopilot();
@@ -105,14 +106,15 @@ void Line::play() {
     };
 
     const Command command = words_.choice<Command>(
-        {{"seed", {&Line::seed, true}},   {"date", {&Line::date, true}},     {"set", {&Line::set, true}},
-         {"unset", {&Line::unset, true}}, {"allow", {&Line::allow, true}},   {"scene", {&Line::scene}},
-         {"wait", {&Line::wait}},         {"click", {&Line::click}},         {"hold", {&Line::hold}},
-         {"release", {&Line::release}},   {"drag", {&Line::drag}},           {"key", {&Line::key}},
-         {"type", {&Line::type}},         {"autopilot", {&Line::autopilot}}, {"realtime", {&Line::realtime}},
-         {"until", {&Line::until}},       {"expect", {&Line::expect}},       {"print", {&Line::print}},
-         {"scenes", {&Line::scenes}},     {"widgets", {&Line::widgets}},     {"where", {&Line::where}},
-         {"shot", {&Line::shot}},         {"signin", {&Line::signIn}},       {"signup", {&Line::signUp}}});
+        {{"seed", {&Line::seed, true}},   {"date", {&Line::date, true}},   {"set", {&Line::set, true}},
+         {"unset", {&Line::unset, true}}, {"allow", {&Line::allow, true}}, {"scene", {&Line::scene}},
+         {"wait", {&Line::wait}},         {"click", {&Line::click}},       {"hold", {&Line::hold}},
+         {"release", {&Line::release}},   {"drag", {&Line::drag}},         {"scroll", {&Line::scroll}},
+         {"key", {&Line::key}},           {"type", {&Line::type}},         {"autopilot", {&Line::autopilot}},
+         {"realtime", {&Line::realtime}}, {"until", {&Line::until}},       {"expect", {&Line::expect}},
+         {"print", {&Line::print}},       {"scenes", {&Line::scenes}},     {"widgets", {&Line::widgets}},
+         {"where", {&Line::where}},       {"shot", {&Line::shot}},         {"signin", {&Line::signIn}},
+         {"signup", {&Line::signUp}}});
 
     if (!command.worksBeforeBoot) game_.boot();
     (this->*command.action)();
@@ -178,6 +180,12 @@ void Line::drag() {
         game_.playFrame();
     }
     player().lift(pointer);
+    game_.playFrame();
+}
+
+void Line::scroll() {
+    const Vec2 at = place();
+    player().scroll(at, {words_.number<float>(), words_.number<float>()});
     game_.playFrame();
 }
 
@@ -311,6 +319,10 @@ const Value* Line::stored(const std::string& key, const Value& type) {
 
 }  // namespace
 
+void playLine(Playthrough& game, std::string_view text, std::ostream& out) {
+    Line(game, text, out).play();
+}
+
 void playScript(Playthrough& game, std::istream& script, std::string_view name, std::ostream& out) {
     int number = 0;
     for (std::string text; std::getline(script, text);) {
@@ -318,7 +330,7 @@ void playScript(Playthrough& game, std::istream& script, std::string_view name, 
         text = Words(text).rest();
         if (text.empty() || text.starts_with('#')) continue;
         try {
-            Line(game, text, out).play();
+            playLine(game, text, out);
         } catch (const std::exception& error) {
             throw Failure("{}:{}: {}: {}", name, number, text, error.what());
         }

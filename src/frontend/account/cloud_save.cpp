@@ -61,20 +61,31 @@ void CloudSaveMain::DestroyAllData() {
 
 void CloudSaveMain::save(std::span<const std::string_view> keys, cloud::ListType type) {
     Entries entries;
+    bool whole = true;
     try {
-        for (const std::string_view key : keys) entries.emplace_back(key, cloud::textOf(store(), key, type));
+        for (const std::string_view key : keys) {
+            std::string text = cloud::textOf(store(), key, type);
+            // The server would refuse its whole batch for it, and the keys beside it would not arrive.
+            if (text.size() > CloudStorage::valueBytes) {
+                log().error("The backup leaves out {}: its {} bytes are more than the cloud keeps", key,
+                            text.size());
+                whole = false;
+                continue;
+            }
+            entries.emplace_back(key, std::move(text));
+        }
     } catch (const std::exception& error) {
         log().error("Ошибка при сохранении данных в облако: {}", error.what());
         return;
     }
-    launch(send(std::move(entries)));
+    launch(send(std::move(entries), whole));
 }
 
-Task<void> CloudSaveMain::send(Entries entries) {
+Task<void> CloudSaveMain::send(Entries entries, bool whole) {
     _Wait_On();
     // Success is told only once every batch has been answered.
     const bool allArrived = co_await SaveDataInChunksAsync(std::move(entries));
-    if (allArrived) {
+    if (allArrived && whole) {
         log().info("Данные успешно сохранены в облако.");
         _Wait_Off();
     } else {

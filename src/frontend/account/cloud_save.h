@@ -45,7 +45,8 @@ private:
     void onStart() override;
 
     void save(std::span<const std::string_view> keys, cloud::ListType type);
-    Task<void> send(Entries entries);
+    /// Tells of a failure if not `whole`: if the entries lack a key of the list.
+    Task<void> send(Entries entries, bool whole);
     Task<void> load(std::span<const std::string_view> keys, cloud::ListType type);
     Task<void> clear();
     void endWait();

@@ -1,5 +1,7 @@
 #include "frontend/menu/panel_switcher.h"
 
+#include <utility>
+
 namespace cs {
 
 void PanelTurnOnOff::onStart() {
@@ -12,6 +14,15 @@ void PanelTurnOnOff::ActivateCustomPanel(int Id) {
         log().error("Critical error with Tween animation was dodged, developer is troll, hehe");
         return;
     }
+    // A return that is still under way switches its panel off now, so that its timer cannot take this one.
+    if (std::exchange(returning_, false)) {
+        cancel("DeactivatePanel");
+        DeactivatePanel();
+    }
+    if (std::exchange(closingAll_, false)) {
+        cancel("DeactivatePanel_Extra");
+        DeactivatePanel_Extra();
+    }
     selectedPanel = Id;
     Panels[Id]->setActive(true);
     slide(Id, zero, Down);
@@ -20,6 +31,7 @@ void PanelTurnOnOff::ActivateCustomPanel(int Id) {
 
 void PanelTurnOnOff::ActivateMainMenu() {
     slide(selectedPanel, Top, zero);
+    returning_ = true;
     after("DeactivatePanel", Timer, [this] { DeactivatePanel(); });
     DeactivateButtons();
 }
@@ -27,6 +39,7 @@ void PanelTurnOnOff::ActivateMainMenu() {
 void PanelTurnOnOff::ActivateMainMenu_Extra(int Id) {
     if (!Panels.has(Id)) return;
     slide(Id, Top, zero);
+    closingAll_ = true;
     after("DeactivatePanel_Extra", Timer, [this] { DeactivatePanel_Extra(); });
 }
 

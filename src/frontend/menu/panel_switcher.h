@@ -37,6 +37,11 @@ private:
 
     void slide(int panel, Vec2 panelTo, Vec2 mainMenuTo);
     void setButtonsInteractable(bool interactable);
+
+    // Since the last opening, a return or a close of a given panel has armed its timer. What calls them
+    // without a button, as the nickname editor does, is not held back by the lock.
+    bool returning_ = false;
+    bool closingAll_ = false;
 };
 
 }  // namespace cs

@@ -1,5 +1,6 @@
 #include "multiplayer/lobby/room_lobby.h"
 
+#include "frontend/menu/scene_loaders.h"
 #include "multiplayer/lobby/lobby_player.h"
 #include "multiplayer/lobby/shared_session.h"
 #include "platform/scene/scene.h"
@@ -10,6 +11,11 @@ namespace cs::lobby {
 
 void RoomLobbySettings::onStart() {
     _app = App::FindInstance(scene());
+    if (!_app) {
+        // The player left the flow as the session brought the room in, and the App went with the session.
+        if (_toMenu) _toMenu->_Menu();
+        return;
+    }
     if (const Ref<Player> player = _app->GetPlayer()) player->RPC_SetIsReady(false);
     EnableStartButtonForHost();
 }

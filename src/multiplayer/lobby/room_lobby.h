@@ -6,6 +6,7 @@
 namespace cs {
 class Button;
 class RichText;
+class changescenee;
 }  // namespace cs
 
 namespace cs::lobby {
@@ -26,6 +27,8 @@ public:
     Ref<Object> playersList;
     float _sessionRefresh = 0;  ///< Not used.
     Ref<App> _app;
+    /// Takes the player to the menu if the flow has ended while the room loaded: the App has gone.
+    Ref<changescenee> _toMenu;
 
     /// Opens the Start button for the session's owner. Nothing closes it again.
     void EnableStartButtonForHost();

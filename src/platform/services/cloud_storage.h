@@ -15,6 +15,8 @@ class CloudStorage {
 public:
     using Texts = std::map<std::string, std::string>;
 
+    static constexpr std::size_t valueBytes = 4096;  ///< The longest text that the server keeps for a key.
+
     explicit CloudStorage(PlayerIdentity& identity) : identity_(identity) {}
 
     Task<Texts> loadAll();

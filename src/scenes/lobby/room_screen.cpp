@@ -46,6 +46,7 @@ void buildLobbyRoom(Scene& scene) {
     const Widget panel = kit::panel(screen.page).named("room-lobby").width(roomWidth);
     auto& room = panel.add<lobby::RoomLobbySettings>();
     room._playerListItemPrefab = playerRow();
+    room._toMenu = screen.ways.toMenu;
     const Widget title = kit::row(panel).aligned(Align::Start, Align::Centre);
     kit::heading(title, Icon::Person, "lobby.players").grow();
     addSessionName(title);
