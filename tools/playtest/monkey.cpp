@@ -1,6 +1,7 @@
 #include "playtest/monkey.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <ostream>
 #include <set>
@@ -27,8 +28,8 @@ constexpr std::string_view storedKeys[] = {
 #include "playtest/stored_key_names.inc"
 };
 
-/// The menu's button that quits the game, which would end the run.
-constexpr std::string_view quitButton = "exit";
+/// The buttons that quit the game, the menu's and the boot screen's, which would end the run.
+constexpr std::array<std::string_view, 2> quitButtons{"exit", "quit"};
 
 /// Pieces of text that fields tend to get wrong: other scripts, joiners, marks that pile up, the direction
 /// turned round, pictographs outside the basic plane, and what a format, a query or a path would take in.
@@ -309,7 +310,7 @@ std::string Monkey::seconds(double low, double high) {
 std::vector<std::string> Monkey::pressable() const {
     std::vector<std::string> names;
     for (const Ref<Object>& widget : game_.engine().ui().pressable()) {
-        if (widget->name != quitButton && !widget->name.empty() &&
+        if (std::ranges::find(quitButtons, widget->name) == quitButtons.end() && !widget->name.empty() &&
             std::ranges::find(names, widget->name) == names.end())
             names.push_back(widget->name);
     }
