@@ -42,6 +42,17 @@ private:
     int port_;
 };
 
+/// Signs in to the same account from an empty data folder, restores, and expects `before`.
+void restoreElsewhere(RealServer& server, Browser& browser, const Store::Values& before) {
+    server.signingUp = false;
+    MemoryCredentials elsewhere;
+    const TempFolder empty;
+    OnlineGame game(server, elsewhere, browser, empty.path());
+    game.press("account");
+    game.signInWithAccount();
+    restoreAndExpect(game, before);
+}
+
 TEST(GameAndServer, ABackupComesBackWholeOnAnotherMachine) {
     RealServer server;
     Browser browser;
@@ -58,13 +69,7 @@ TEST(GameAndServer, ABackupComesBackWholeOnAnotherMachine) {
         EXPECT_TRUE(game.isShown("cloud-done"));
     }
 
-    server.signingUp = false;
-    MemoryCredentials elsewhere;
-    const TempFolder empty;
-    OnlineGame game(server, elsewhere, browser, empty.path());
-    game.press("account");
-    game.signInWithAccount();
-    restoreAndExpect(game, before);
+    restoreElsewhere(server, browser, before);
 }
 
 TEST(GameAndServer, AValueTooLongForTheCloudStaysOutAndTheKeysBesideItArrive) {
@@ -86,13 +91,7 @@ TEST(GameAndServer, AValueTooLongForTheCloudStaysOutAndTheKeysBesideItArrive) {
         EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("leaves out rew_coins_2")));
     }
 
-    server.signingUp = false;
-    MemoryCredentials elsewhere;
-    const TempFolder empty;
-    OnlineGame game(server, elsewhere, browser, empty.path());
-    game.press("account");
-    game.signInWithAccount();
-    restoreAndExpect(game, before);
+    restoreElsewhere(server, browser, before);
 }
 
 }  // namespace

@@ -245,8 +245,9 @@ TEST(Gate, CutsARequestThatDoesNotArriveInTime) {
         {"half a handshake", secure, "\x16\x03\x01\x02\x00\x01", std::string(100, '\0'), ""},
     };
     for (const auto& request : cases) {
-        RawConnection connection(request.server.port);
+        // The gate's clock starts when it takes the connection, so this one starts before that.
         const auto start = Clock::now();
+        RawConnection connection(request.server.port);
         connection.send(request.start);
         std::string answer;
         for (std::size_t sent = 0; !connection.closed && Clock::now() - start < 3s; ++sent) {

@@ -61,14 +61,7 @@ void buildNightYardEscape(Scene& scene) {
     const YardMeshes meshes = yardMeshes(engine.assets());
     Object& yard = scene.create("night yard");
     yard.add<MeshRenderer>(meshes.yard).castsShadow = false;
-    yard.add<Sky>(Environment{.towardsSun = glm::normalize(Vec3(0.3f, 0.6f, 0.5f)),
-                              .sun = {0.12f, 0.14f, 0.22f},
-                              .skyAmbient = {0.2f, 0.22f, 0.34f},
-                              .groundAmbient = {0.12f, 0.1f, 0.12f},
-                              .zenith = Color::hex(0x05070f),
-                              .horizon = Color::hex(0x1c2233),
-                              .sunGlow = Color::hex(0x000000),
-                              .fogStart = 0.15f});
+    yard.add<Sky>(nightAir());
 
     Object& car = scene.create("hot rod", {{0, chassis::originHeight, 2}, euler(0, 180, 0)});
     addCarLooks(car, *loadCar(engine, "ember", 0));

@@ -52,17 +52,6 @@ Vec3 ground(Vec2 spot, float height = 0) {
     return {spot.x, height, spot.y};
 }
 
-Environment nightAir() {
-    return {.towardsSun = glm::normalize(Vec3(0.3f, 0.6f, 0.5f)),
-            .sun = {0.12f, 0.14f, 0.22f},
-            .skyAmbient = {0.2f, 0.22f, 0.34f},
-            .groundAmbient = {0.12f, 0.1f, 0.12f},
-            .zenith = Color::hex(0x05070f),
-            .horizon = Color::hex(0x1c2233),
-            .sunGlow = Color::hex(0x000000),
-            .fogStart = 0.15f};
-}
-
 /// An object that the look ray finds by its name, with a box to be hit and a mesh to be seen.
 Object& addThing(Object& parent, std::string name, Vec3 place, Vec3 size, const Asset<Mesh>& mesh) {
     Object& thing = parent.addChild(std::move(name), {place});

@@ -177,6 +177,17 @@ Mesh monster() {
 
 }  // namespace
 
+Environment nightAir() {
+    return {.towardsSun = glm::normalize(Vec3(0.3f, 0.6f, 0.5f)),
+            .sun = {0.12f, 0.14f, 0.22f},
+            .skyAmbient = {0.2f, 0.22f, 0.34f},
+            .groundAmbient = {0.12f, 0.1f, 0.12f},
+            .zenith = Color::hex(0x05070f),
+            .horizon = Color::hex(0x1c2233),
+            .sunGlow = Color::hex(0x000000),
+            .fogStart = 0.15f};
+}
+
 YardMeshes yardMeshes(Assets& assets) {
     return {.yard = assets.get<Mesh>("night yard", yard),
             .lectern = assets.get<Mesh>("night yard lectern", lectern),

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/assets.h"
+#include "platform/render/environment.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/object.h"
 
@@ -16,6 +17,9 @@ struct YardMeshes {
 };
 
 YardMeshes yardMeshes(Assets& assets);
+
+/// A moonless sky over the yard, and its fog.
+Environment nightAir();
 
 /// The electric panel's three wires: yellow, blue and pink.
 inline constexpr std::array<Color, 3> wireTints{Color::hex(0xffd23c), Color::hex(0x3ca8ff),
