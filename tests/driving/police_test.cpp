@@ -209,6 +209,16 @@ TEST(PoliceDispatcher, ReportsCallsForHelpScoresAndRaisesTheLevelOnItsClock) {
     }
 }
 
+TEST(PoliceDispatcher, AThresholdAtTheFirstReportLeavesThatReportInItsPlace) {
+    Chase game({.levels = {5, 15, 30}});
+    for (const int second : {5, 6}) {
+        game.play(second - game.dispatcher->TimeInPursuit);
+        ASSERT_EQ(game.dispatcher->TimeInPursuit, second);
+        EXPECT_THAT(game.queued(), testing::ElementsAre(testing::StartsWith("d_StartEng"), "c_StatusEng-0"))
+            << second;
+    }
+}
+
 TEST(PoliceDispatcher, ALevelBeyondTheLastOneAllowedGoesBackToOne) {
     Chase game({.levels = {2, 3, 4, 5}});
     game.play(4.5);
