@@ -43,10 +43,8 @@ public:
 
     void paint(Painter& painter) override {
         const Rect rect = painter.rect();
-        const Vec2 zoom = rect.size() / sprite_.pixelSize();
-        const Vec2 shown = zoom / std::max(zoom.x, zoom.y);
         Sprite cropped = sprite_;
-        cropped.uv = {Vec2(0.5f) - shown / 2.0f, Vec2(0.5f) + shown / 2.0f};
+        cropped.uv = croppedToFill(rect.size(), sprite_.pixelSize());
         painter.picture(rect, cropped);
         painter.fillRect(rect, Brush(shade_.withAlpha(0.35f), shade_.withAlpha(0.92f), rect.min,
                                      {rect.min.x, rect.max.y}));

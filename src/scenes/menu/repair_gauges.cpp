@@ -119,9 +119,7 @@ void ServiceNews::show() {
     for (int index = 0; index < lines.count(); ++index) {
         const Line& line = lines[index];
         const bool filled = index < static_cast<int>(entries_.size());
-        // A line still to be written keeps its place in the book, blank.
-        line.icon->object().setActive(filled);
-        line.words->object().setActive(filled);
+        line.words->object().parent()->setActive(filled);
         if (!filled) continue;
         const Entry& entry = entries_[index];
         line.icon->icon = entry.icon;
@@ -129,18 +127,17 @@ void ServiceNews::show() {
         line.words->setText(entry.words);
         line.words->color = index == 0 ? theme::ink : theme::muted;
     }
-    for (const Ref<Object> newest :
-         {Ref<Object>(lines[0].icon->object()), Ref<Object>(lines[0].words->object())}) {
-        RectTransform& rect = *newest->get<RectTransform>();
-        rect.opacity = 0;
-        rect.fadeTo(1, lineFadeTime);
-    }
+    const Ref<RectTransform> newest = lines[0].words->object().parent()->get<RectTransform>();
+    newest->opacity = 0;
+    newest->fadeTo(1, lineFadeTime);
 }
 
 void addNewsLines(Widget column, ServiceNews& news) {
     for (int index = 0; index < ServiceNews::shownLines; ++index) {
-        const Widget line = kit::row(column).named("news").gap(theme::tightGap).grow();
-        line.on(theme::inset).padded({theme::gap, 0}).aligned(Align::Start, Align::Centre);
+        // A line still to be written keeps its place in the book, blank.
+        const Widget place = kit::row(column).grow().on(theme::inset).padded({theme::gap, 0});
+        const Widget line = kit::row(place.aligned(Align::Start, Align::Centre)).named("news").grow();
+        line.gap(theme::tightGap).aligned(Align::Start, Align::Centre);
         const Ref<IconGraphic> icon = kit::icon(line, Icon::Info).object().get<IconGraphic>();
         news.lines.push_back({icon, kit::value(line, "words", theme::body).grow().text()});
     }
