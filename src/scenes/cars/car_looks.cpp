@@ -223,11 +223,6 @@ Object& reserveWheel(Object& hub, const std::string& wheelType) {
     return hub.scene().reserve(wheelTemplate(wheelType), {}, &hub);
 }
 
-Object& addWheelOnShow(Object& stand, const std::string& wheelType) {
-    return stand.scene().instantiate(wheelTemplate(wheelType), {{0, chassis::wheelRadius, wheelMiddle}},
-                                     &stand);
-}
-
 Asset<Texture> wheelPicture(Engine& engine, const std::string& wheelType, Size size) {
     return makePicture(size, [&assets = engine.assets(), wheelType] {
         const Quat gaze = euler(8, 205, 0);

@@ -44,8 +44,6 @@ void addMudFlaps(const CarLooks& looks, const CarModel& model, CarController& ca
 Object& addWheel(Object& hub, const std::string& wheelType);
 /// Likewise, but switched off, and free until it is first switched on.
 Object& reserveWheel(Object& hub, const std::string& wheelType);
-/// A single wheel that stands upright on the origin of `stand`, with its face towards +z.
-Object& addWheelOnShow(Object& stand, const std::string& wheelType);
 
 // Pictures have a clear background, and cost nothing until they are drawn.
 
