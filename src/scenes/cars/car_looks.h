@@ -26,6 +26,22 @@ struct CarLooks {
     Ref<Object> far;  ///< Of shared looks only: the whole car, coarsely, drawn when it is far.
 };
 
+/// Keeps `near` on while the main camera is within `reach` metres of its object, and `far` on while it is
+/// not. It looks every `period` seconds.
+class NearTheCamera : public Component {
+public:
+    NearTheCamera(float reach, float period) : reach_(reach), period_(period) {}
+
+    List<Ref<Object>> near, far;
+
+private:
+    void onStart() override;
+    void look();
+
+    float reach_, period_;
+    Ref<Object> camera_;
+};
+
 // A `wheelType` is a wheel set's type in the catalogue.
 
 /// A car on one wheel set. `car` is `chassis::originHeight` above the road, midway between the axles.
