@@ -1,4 +1,3 @@
-#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -9,9 +8,9 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scene.h"
 #include "playtest/playthrough.h"
-#include "playtest/script.h"
 #include "scenes/maps/map_scene.h"
 #include "scenes/race/minimap.h"
+#include "support/script_lines.h"
 
 namespace cs::playtest {
 namespace {
@@ -19,11 +18,7 @@ namespace {
 /// The New Year's challenges have no finish: no line ends them, no gantry or flag tells of one, and no
 /// Halloween candy lies on the way to it. The arena's minimap shows the arena and the cars in it.
 struct WinterScenes : testing::Test {
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        std::ostringstream out;
-        playScript(game, script, "script", out);
-    }
+    void play(const std::string& lines) { playLines(game, lines); }
 
     Playthrough game{{.printLogFrom = LogLevel::Warning}};
     Engine& engine = game.engine();
