@@ -184,7 +184,7 @@ struct NetRunner::Session {
                                                                     .appVersion = settings.appVersion,
                                                                     .region = region}));
                     break;
-                case LinkEvent::Kind::Received: arrived(event.channel, event.bytes); break;
+                case LinkEvent::Kind::Received: arrived(event.bytes); break;
                 case LinkEvent::Kind::Disconnected:
                     if (linkState == LinkState::Connecting)
                         return connectFailed(ShutdownReason::ConnectionRefused);
@@ -221,14 +221,14 @@ struct NetRunner::Session {
 
     // What the relay says.
 
-    void arrived(Channel channel, std::span<const std::byte> datagram) {
+    void arrived(std::span<const std::byte> datagram) {
         if (datagram.size() > largestArrival ||
-            !forEachMessage(datagram, [&](MessageKind kind, auto body) { handle(channel, kind, body); })) {
+            !forEachMessage(datagram, [&](MessageKind kind, auto body) { handle(kind, body); })) {
             log().warning("Dropped a malformed datagram from the relay");
         }
     }
 
-    void handle(Channel channel, MessageKind kind, std::span<const std::byte> body) {
+    void handle(MessageKind kind, std::span<const std::byte> body) {
         // Reads the body as `Message` and acts on it, or says why not.
         const auto as = [&]<class Message>(Message message, auto&& act) {
             if (!read(body, message)) {
@@ -267,7 +267,6 @@ struct NetRunner::Session {
             case MessageKind::Pong: return;
             default: log().warning("Dropped a message of unknown kind {} from the relay", int(kind));
         }
-        (void)channel;
     }
 
     void welcomed() {
