@@ -1,7 +1,6 @@
 #include "platform/net/runner.h"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <map>
 
@@ -22,10 +21,6 @@ namespace {
 constexpr std::uint32_t mostObjectsOfOnePlayer = (1u << objectIdShift) - 1;
 /// Bytes of a datagram from the relay: a full session list is the largest.
 constexpr std::size_t largestArrival = 16 * 1024;
-
-double wallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 std::string lowered(std::string text) {
     for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
