@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sodium.h>
 
+#include "platform/core/parse.h"
 #include "platform/core/utf8.h"
 
 namespace cs::server {
@@ -50,13 +51,6 @@ private:
 };
 
 }  // namespace
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view space = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
 
 Accounts::Accounts(Storage& storage, WallClock now, PasswordWork work)
     : storage_(storage), now_(std::move(now)), work_(work) {

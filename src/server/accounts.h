@@ -64,7 +64,4 @@ private:
     std::counting_semaphore<> hashing_{4};
 };
 
-/// Leaves out the white space at both ends.
-std::string_view trimmed(std::string_view text);
-
 }  // namespace cs::server

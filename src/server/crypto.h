@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+// The random tokens and the digests are the game's own, so that both ends write them alike.
+#include "platform/services/tokens.h"
+
 namespace cs::server {
 
 /// What a password hash costs. A stored hash names its own, so the cost can change at any time.
@@ -20,12 +23,8 @@ struct PasswordWork {
 /// Readies the library. Any thread may call it, any number of times.
 void prepareCrypto();
 
-/// `bytes` random bytes, as unpadded base64url.
-std::string randomText(std::size_t bytes);
 /// `bytes` random bytes, in hexadecimal.
 std::string randomHex(std::size_t bytes);
-/// The SHA-256 of `text`, as unpadded base64url.
-std::string digestOf(std::string_view text);
 /// An Argon2id hash, salted, with its cost written into it.
 std::string hashPassword(std::string_view password, PasswordWork work);
 bool passwordMatches(const std::string& hash, std::string_view password);

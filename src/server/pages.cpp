@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/services/web_address.h"
 #include "server/accounts.h"
 #include "server/page_words.h"
 
@@ -257,18 +258,6 @@ std::string escaped(std::string_view text) {
             case '"': out += "&quot;"; break;
             case '\'': out += "&#39;"; break;
             default: out += c;
-        }
-    }
-    return out;
-}
-
-std::string percentEncoded(std::string_view text) {
-    std::string out;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += fmt::format("%{:02X}", c);
         }
     }
     return out;

@@ -49,7 +49,5 @@ std::string privacyPage(Language language);
 
 /// `text` with the characters that mean something in HTML written as entities.
 std::string escaped(std::string_view text);
-/// `text` as it may stand in a URL's query.
-std::string percentEncoded(std::string_view text);
 
 }  // namespace cs::server

@@ -12,6 +12,7 @@
 #include <enet/enet.h>
 #include <poll.h>
 
+#include "platform/core/clock.h"
 #include "platform/net/enet_library.h"
 
 namespace cs::server {
@@ -27,10 +28,6 @@ constexpr double shortestRound = 0.0005;
 /// Milliseconds: a client that falls silent for this long is let go.
 constexpr enet_uint32 silenceAtLeast = 3000;
 constexpr enet_uint32 silenceAtMost = 8000;
-
-double secondsNow() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 std::string addressOf(const ENetAddress& address) {
     char text[64] = {};
@@ -79,14 +76,14 @@ struct Relay::Running final : RelayOutput {
         while (!stopping) {
             // What is due goes out on time, rest or not.
             const double due = core.nextDue();
-            const double rest = std::min(roundStart + shortestRound, due) - secondsNow();
+            const double rest = std::min(roundStart + shortestRound, due) - wallSeconds();
             if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
-            waitForDatagram(due - secondsNow());
-            roundStart = secondsNow();
+            waitForDatagram(due - wallSeconds());
+            roundStart = wallSeconds();
             ENetEvent event;
             int served = enet_host_service(host, &event, 0);
             while (served > 0) {
-                const double now = secondsNow();
+                const double now = wallSeconds();
                 switch (event.type) {
                     case ENET_EVENT_TYPE_CONNECT: {
                         const PeerId id = nextId++;
@@ -120,7 +117,7 @@ struct Relay::Running final : RelayOutput {
                 if (now >= core.nextDue()) core.advance(now);
                 served = enet_host_check_events(host, &event);
             }
-            core.advance(secondsNow());
+            core.advance(wallSeconds());
             // ENet's service has sent what was queued before it; this sends what the relay has said since.
             if (std::exchange(unflushed, false)) enet_host_flush(host);
         }

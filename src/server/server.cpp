@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/socket.h>
 
+#include "platform/core/parse.h"
 #include "server/accounts.h"
 #include "server/cloud.h"
 #include "server/codes.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/services/web_address.h"
+
 namespace cs::server {
 
 namespace {

@@ -85,6 +85,19 @@ TEST_F(AccountScreen, SigningOutForgetsBothAndLocksTheCloud) {
     EXPECT_TRUE(game->isShown("login-panel"));
 }
 
+TEST_F(AccountScreen, NoSignOutCutsABackupShort) {
+    const auto game = start(folder.path());
+    game->signInWithAccount();
+    fillTheCloudLists(game->store());
+    game->press("back-up");
+    EXPECT_TRUE(game->isShown("cloud-wait"));
+    EXPECT_FALSE(game->unlocked("sign-out"));
+    ASSERT_TRUE(game->playUntil([&] { return !game->isShown("cloud-wait"); }));
+    EXPECT_FALSE(game->unlocked("sign-out"));
+    game->play(2.1);
+    EXPECT_TRUE(game->unlocked("sign-out"));
+}
+
 TEST_F(AccountScreen, AStoredTokenThatTheServerRefusesIsLoggedAndLocksNothingOpen) {
     credentials.put(accessTokenName, "forged");
     const auto game = start(folder.path());

@@ -1,4 +1,3 @@
-#include <sstream>
 
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -11,7 +10,7 @@
 #include "driving/vehicle/player_controller.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scene.h"
-#include "playtest/script.h"
+#include "support/script_lines.h"
 
 namespace cs::playtest {
 namespace {
@@ -19,11 +18,7 @@ namespace {
 /// Free roam as the game plays it, with no window.
 class FreeRoam : public testing::Test {
 protected:
-    void enter() {
-        std::istringstream script("scene free-roam");
-        std::ostringstream out;
-        playScript(game, script, "script", out);
-    }
+    void enter() { playLines(game, "scene free-roam"); }
 
     /// Frames of a twentieth of a second: the physics steps as ever.
     void play(double seconds) {

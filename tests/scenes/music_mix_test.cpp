@@ -1,11 +1,10 @@
-#include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "content/music/music.h"
 #include "frontend/audio/music_fader.h"
 #include "platform/scene/scene.h"
-#include "playtest/script.h"
+#include "support/script_lines.h"
 
 namespace cs::playtest {
 namespace {
@@ -24,11 +23,7 @@ protected:
         float loudness = 0;  ///< The root of the mean square.
     };
 
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        std::ostringstream out;
-        playScript(game, script, "script", out);
-    }
+    void play(const std::string& lines) { playLines(game, lines); }
 
     Heard listen(double seconds) {
         Heard heard;

@@ -1,22 +1,17 @@
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "driving/events/night_yard.h"
 #include "platform/scene/scene.h"
 #include "playtest/playthrough.h"
-#include "playtest/script.h"
+#include "support/script_lines.h"
 
 namespace cs::playtest {
 namespace {
 
 /// The night yard as it is played: the hunters end the run when they reach the player, and only then.
 struct NightYardScene : testing::Test {
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        std::ostringstream out;
-        playScript(game, script, "script", out);
-    }
+    void play(const std::string& lines) { playLines(game, lines); }
     Object& find(std::string_view name) {
         const auto found = game.engine().scene().findObjects(
             [name](const Object& object) { return object.name == name; }, Scene::Search::IncludeInactive);

@@ -1,4 +1,3 @@
-#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -6,8 +5,8 @@
 #include "driving/police/dispatcher.h"
 #include "driving/races/route.h"
 #include "platform/scene/scene.h"
-#include "playtest/script.h"
 #include "scenes/world/world_scene.h"
+#include "support/script_lines.h"
 #include "support/speech.h"
 
 namespace cs::playtest {
@@ -18,11 +17,7 @@ struct Chase : testing::Test {
     explicit Chase(AudioOutput audio = AudioOutput::None)
         : game({.audio = audio, .printLogFrom = LogLevel::Warning}) {}
 
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        std::ostringstream out;
-        playScript(game, script, "script", out);
-    }
+    void play(const std::string& lines) { playLines(game, lines); }
 
     void enterFromTheMenu(const std::string& setUp = "") {
         // The break for an advertisement never comes: the menu is started many times.

@@ -1,4 +1,3 @@
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -12,18 +11,14 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/toggle.h"
-#include "playtest/script.h"
+#include "support/script_lines.h"
 
 namespace cs::playtest {
 namespace {
 
 class SettingsPanel : public testing::Test {
 protected:
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        std::ostringstream out;
-        playScript(game, script, "script", out);
-    }
+    void play(const std::string& lines) { playLines(game, lines); }
 
     template <class T>
     long countLive() {

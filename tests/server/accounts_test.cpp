@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/services/web_address.h"
 #include "server/crypto.h"
 #include "server/pages.h"
 #include "server/signin_link.h"
@@ -105,11 +106,11 @@ TEST_F(ServerTest, SignInPageTakesOnlyLinksBackToThisMachine) {
         {"", 400},
     };
     for (const auto& link : cases) {
-        const auto page = client.http().Get(signInLink(server::percentEncoded(link.redirect)));
+        const auto page = client.http().Get(signInLink(percentEncoded(link.redirect)));
         EXPECT_EQ(page->status, link.status) << link.redirect;
         EXPECT_EQ(page->body.find("<form") != std::string::npos, link.status == 200) << link.redirect;
     }
-    const std::string good = server::percentEncoded(testRedirect);
+    const std::string good = percentEncoded(testRedirect);
     EXPECT_EQ(client.http().Get(signInLink(good, "", "plain"))->status, 400);
     EXPECT_EQ(
         client.http()

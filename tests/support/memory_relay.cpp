@@ -42,9 +42,8 @@ public:
         inbox_.push_back({.kind = net::LinkEvent::Kind::Disconnected});
     }
 
-    void arrive(net::Channel channel, std::vector<std::byte> datagram) {
-        inbox_.push_back(
-            {.kind = net::LinkEvent::Kind::Received, .channel = channel, .bytes = std::move(datagram)});
+    void arrive(std::vector<std::byte> datagram) {
+        inbox_.push_back({.kind = net::LinkEvent::Kind::Received, .bytes = std::move(datagram)});
     }
 
 private:
@@ -65,9 +64,9 @@ void MemoryRelay::serve(Engine& engine) {
     engine.network().setRelay({"memory", 1});
 }
 
-void MemoryRelay::deliver(server::PeerId peer, net::Channel channel, std::vector<std::byte> datagram) {
+void MemoryRelay::deliver(server::PeerId peer, net::Channel /*channel*/, std::vector<std::byte> datagram) {
     if (const auto found = links_.find(peer); found != links_.end())
-        found->second->arrive(channel, std::move(datagram));
+        found->second->arrive(std::move(datagram));
 }
 
 void MemoryRelay::cut(server::PeerId peer) {

@@ -52,16 +52,21 @@ void CollisionResistance::setDrag(const Collision& collision, float drag) {
     if (collision.other.object().tag == tags::player) rb->drag = drag;
 }
 
-void FindTarget::onStart() {
+void PlayerCarFinder::onStart() {
     after("FindTargetObject", searchDelay, [this] { FindTargetObject(); });
 }
 
-void FindTarget::FindTargetObject() {
+void PlayerCarFinder::FindTargetObject() {
     _target = findPlayerCar(*this);
     if (!_target) return;
-    if (!_script) return log().error("WaypointProgressTracker не назначен в инспекторе!");
-    _script->m_Target = _target;
+    if (!aimAt(_target)) return log().error("WaypointProgressTracker не назначен в инспекторе!");
     log().info("Цель успешно установлена.");
+}
+
+bool FindTarget::aimAt(const Ref<Object>& car) {
+    if (!_script) return false;
+    _script->m_Target = car;
+    return true;
 }
 
 }  // namespace cs

@@ -43,16 +43,27 @@ private:
     Ref<RigidBody> rb;
 };
 
-/// Looks for the player's car once, two seconds after it starts, and makes it the target of `_script`.
-class FindTarget : public Component {
+/// Looks for the player's car once, two seconds after it starts, and hands it to its driver. The two target
+/// finders differ only in how they hand it over.
+class PlayerCarFinder : public Component {
 public:
-    Ref<CarAIControl> _script;
     Ref<Object> _target;
 
     void FindTargetObject();
 
 private:
     void onStart() override;
+    /// False if there is no driver to give the car to.
+    virtual bool aimAt(const Ref<Object>& car) = 0;
+};
+
+/// Makes the player's car the target of `_script`, which drives, or not, as it did before.
+class FindTarget : public PlayerCarFinder {
+public:
+    Ref<CarAIControl> _script;
+
+private:
+    bool aimAt(const Ref<Object>& car) override;
 };
 
 /// On the rival's collider: leads from there to its driver.

@@ -1,6 +1,5 @@
 #include "driving/police/companions.h"
 
-#include "driving/ai/sensors.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -9,22 +8,14 @@ namespace cs {
 
 namespace {
 
-// Seconds.
-constexpr float searchDelay = 2;
-constexpr int backingTime = 3;
+constexpr int backingTime = 3;  // Seconds.
 
 }  // namespace
 
-void FindChasingTargetPolice::onStart() {
-    after("FindTargetObject", searchDelay, [this] { FindTargetObject(); });
-}
-
-void FindChasingTargetPolice::FindTargetObject() {
-    _target = findPlayerCar(*this);
-    if (!_target) return;
-    if (!_script) return log().error("WaypointProgressTracker не назначен в инспекторе!");
-    _script->SetTarget(_target);
-    log().info("Цель успешно установлена.");
+bool FindChasingTargetPolice::aimAt(const Ref<Object>& car) {
+    if (!_script) return false;
+    _script->SetTarget(car);
+    return true;
 }
 
 void ChasingSystem::playerIsAt(int distance) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driving/ai/police_driver.h"
+#include "driving/ai/sensors.h"
 #include "driving/police/player_watcher.h"
 #include "platform/render/mesh.h"
 
@@ -8,15 +9,13 @@
 
 namespace cs {
 
-/// Sets `_script` on the player's car, two seconds after it starts.
-class FindChasingTargetPolice : public Component {
+/// Sets `_script` chasing the player's car, two seconds after it starts.
+class FindChasingTargetPolice : public PlayerCarFinder {
 public:
     Ref<PoliceAIControl> _script;
-    Ref<Object> _target;
 
 private:
-    void onStart() override;
-    void FindTargetObject();
+    bool aimAt(const Ref<Object>& car) override;
 };
 
 /// Has its car chase while the player is near, and give up while not.

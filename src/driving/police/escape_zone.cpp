@@ -1,32 +1,23 @@
 #include "driving/police/escape_zone.h"
 
 #include "common/tags.h"
+#include "frontend/helpers/switches.h"
 #include "platform/physics/collider.h"
 
 namespace cs {
 
-namespace {
-
-void switchAll(const List<Ref<Object>>& objects, bool active) {
-    for (const Ref<Object>& object : objects) {
-        if (object) object->setActive(active);
-    }
-}
-
-}  // namespace
-
 void EscapingZoneCollision::On() {
     after("AllOn", waitingTime, [this] { AllOn(); });
-    switchAll(_before, true);
+    setAllActive(_before, true);
 }
 
 void EscapingZoneCollision::Off() {
     cancel("AllOn");
-    switchAll(_before, false);
+    setAllActive(_before, false);
 }
 
 void EscapingZoneCollision::AllOn() {
-    switchAll(_objects, true);
+    setAllActive(_objects, true);
 }
 
 void EscapingZoneCollision::onTriggerEnter(Collider& other) {

@@ -1,6 +1,7 @@
 #include "driving/races/championship_menu.h"
 
 #include "common/wallet.h"
+#include "frontend/helpers/switches.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
@@ -10,10 +11,6 @@ namespace cs {
 namespace {
 
 constexpr float loadingScreenTime = 1;  // s
-
-void switchAll(const List<Ref<Object>>& objects, bool active) {
-    for (const Ref<Object>& object : objects) object->setActive(active);
-}
 
 }  // namespace
 
@@ -30,7 +27,7 @@ void championate::onStart() {
     readCount();
     settleSeries();
 
-    switchAll(_rivals_maps, true);
+    setAllActive(_rivals_maps, true);
     GenerateNewMaps();
     const bool running = _turnir_racing_count != 0;
     _continue_turnir->setActive(running);
@@ -107,7 +104,8 @@ void championate::enterRace(int number, int map) {
 }
 
 void championate::ClearMaps() {
-    for (const auto* pictures : {&_rivals1_maps, &_rivals2_maps, &_rivals3_maps}) switchAll(*pictures, false);
+    for (const auto* pictures : {&_rivals1_maps, &_rivals2_maps, &_rivals3_maps})
+        setAllActive(*pictures, false);
 }
 
 void championate::LoseAll() {
@@ -154,7 +152,7 @@ void championate::ShowMaps() {
     _rivals1_maps[rivals1]->setActive(true);
     _rivals2_maps[rivals2]->setActive(true);
     _rivals3_maps[rivals3]->setActive(true);
-    switchAll(_rivals_maps, false);
+    setAllActive(_rivals_maps, false);
 }
 
 Routine championate::LoadSceneWithDelay(int map) {

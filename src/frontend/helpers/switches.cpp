@@ -2,6 +2,13 @@
 
 namespace cs {
 
+void setAllActive(const List<Ref<Object>>& objects, bool active) {
+    for (const Ref<Object>& object : objects) {
+        // An object may have been destroyed since the scene listed it; the rest still have to follow.
+        if (object) object->setActive(active);
+    }
+}
+
 void HZMAYBEFIX::onStart() {
     if (_prfb) _prfb->setActive(true);
 }
@@ -23,10 +30,7 @@ void OnEnableAndDisable::follow(bool enabled) {
 
 void ListSwitch::switchAll(bool active) {
     if (_invoker.empty()) log().warning("The list of objects to switch on '{}' is empty", object().path());
-    for (const Ref<Object>& target : _invoker) {
-        // An object may have been destroyed since the scene listed it; the rest still have to follow.
-        if (target) target->setActive(active);
-    }
+    setAllActive(_invoker, active);
 }
 
 }  // namespace cs

@@ -6,6 +6,9 @@
 
 namespace cs {
 
+/// Switches every one of `objects` that is still there, in their order.
+void setAllActive(const List<Ref<Object>>& objects, bool active);
+
 /// Switches `_prfb` on when the scene starts, if it is set.
 class HZMAYBEFIX : public Component {
 public:

@@ -5,6 +5,10 @@
 
 namespace cs {
 
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 namespace {
 
 std::chrono::seconds wholeSeconds(double seconds) {

@@ -55,4 +55,7 @@ private:
     std::optional<std::chrono::local_seconds> dateAtStart_;
 };
 
+/// Seconds on the machine's steady clock: for what keeps to real time, however the game's clock runs.
+double wallSeconds();
+
 }  // namespace cs

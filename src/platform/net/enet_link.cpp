@@ -75,10 +75,8 @@ public:
                     break;
                 case ENET_EVENT_TYPE_RECEIVE: {
                     const auto* data = reinterpret_cast<const std::byte*>(event.packet->data);
-                    events.push_back(
-                        {.kind = LinkEvent::Kind::Received,
-                         .channel = event.channelID == 0 ? Channel::Reliable : Channel::Unreliable,
-                         .bytes = {data, data + event.packet->dataLength}});
+                    events.push_back({.kind = LinkEvent::Kind::Received,
+                                      .bytes = {data, data + event.packet->dataLength}});
                     enet_packet_destroy(event.packet);
                     break;
                 }

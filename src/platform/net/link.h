@@ -22,7 +22,6 @@ struct RelayAddress {
 struct LinkEvent {
     enum class Kind { Connected, Received, Disconnected };
     Kind kind = Kind::Received;
-    Channel channel = Channel::Reliable;
     std::vector<std::byte> bytes;
 };
 

@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
+#include "platform/core/clock.h"
 #include "platform/net/messages.h"
 #include "platform/net/network.h"
 #include "platform/net/runner.h"
@@ -9,10 +9,6 @@
 namespace cs::net {
 
 namespace {
-
-double wallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 /// The ping of one relay, for every region that it answers for: a link of its own, which asks once and
 /// hangs up. Regions that share a relay so share one measurement, and the first of them in the settings'

@@ -1,7 +1,6 @@
 #include "platform/net/runner.h"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <map>
 
@@ -22,10 +21,6 @@ namespace {
 constexpr std::uint32_t mostObjectsOfOnePlayer = (1u << objectIdShift) - 1;
 /// Bytes of a datagram from the relay: a full session list is the largest.
 constexpr std::size_t largestArrival = 16 * 1024;
-
-double wallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 std::string lowered(std::string text) {
     for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -184,7 +179,7 @@ struct NetRunner::Session {
                                                                     .appVersion = settings.appVersion,
                                                                     .region = region}));
                     break;
-                case LinkEvent::Kind::Received: arrived(event.channel, event.bytes); break;
+                case LinkEvent::Kind::Received: arrived(event.bytes); break;
                 case LinkEvent::Kind::Disconnected:
                     if (linkState == LinkState::Connecting)
                         return connectFailed(ShutdownReason::ConnectionRefused);
@@ -221,14 +216,14 @@ struct NetRunner::Session {
 
     // What the relay says.
 
-    void arrived(Channel channel, std::span<const std::byte> datagram) {
+    void arrived(std::span<const std::byte> datagram) {
         if (datagram.size() > largestArrival ||
-            !forEachMessage(datagram, [&](MessageKind kind, auto body) { handle(channel, kind, body); })) {
+            !forEachMessage(datagram, [&](MessageKind kind, auto body) { handle(kind, body); })) {
             log().warning("Dropped a malformed datagram from the relay");
         }
     }
 
-    void handle(Channel channel, MessageKind kind, std::span<const std::byte> body) {
+    void handle(MessageKind kind, std::span<const std::byte> body) {
         // Reads the body as `Message` and acts on it, or says why not.
         const auto as = [&]<class Message>(Message message, auto&& act) {
             if (!read(body, message)) {
@@ -267,7 +262,6 @@ struct NetRunner::Session {
             case MessageKind::Pong: return;
             default: log().warning("Dropped a message of unknown kind {} from the relay", int(kind));
         }
-        (void)channel;
     }
 
     void welcomed() {

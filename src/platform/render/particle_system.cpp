@@ -49,12 +49,6 @@ ParticleSettings ParticleSettings::tyreSmoke() {
             .variety = 0.4f};
 }
 
-void ParticleSystem::emit(int count) {
-    if (!live()) return;
-    const Pose emitter = object().drawnPose();
-    for (int i = 0; i < count; ++i) record(clock().now(), emitter);
-}
-
 void ParticleSystem::onLateUpdate() {
     if (!playing_) {
         lastPosition_.reset();

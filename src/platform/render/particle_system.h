@@ -57,8 +57,6 @@ public:
     /// Stops emitting. What is in the air lives on.
     void stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
-    /// Emits at once, playing or not.
-    void emit(int count);
 
     /// Adds the particles as they are now.
     void addTo(std::vector<Particle>& particles) const;

@@ -76,10 +76,6 @@ void Component::cancel(std::string_view name) {
     scene().scheduler_->cancel(*this, name);
 }
 
-void Component::cancelTimers() {
-    scene().scheduler_->cancel(*this, std::nullopt);
-}
-
 bool Component::pending(std::string_view name) const {
     return scene().scheduler_->pending(*this, name);
 }

@@ -77,7 +77,6 @@ protected:
     void every(std::string_view name, float firstDelay, float period, std::function<void()> call);
     /// Cancels every pending call of that name.
     void cancel(std::string_view name);
-    void cancelTimers();
     bool pending(std::string_view name) const;
 
     /// Runs `routine` up to its first wait at once. It ends when the object is switched off.

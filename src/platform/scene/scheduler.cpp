@@ -11,9 +11,9 @@ void Scheduler::arm(Component& owner, std::string_view name, double delay, doubl
     timers_.push_back({owner, name, now() + (delay > 0 ? delay : 0), period, std::move(call)});
 }
 
-void Scheduler::cancel(const Component& owner, std::optional<std::string_view> name) {
+void Scheduler::cancel(const Component& owner, std::string_view name) {
     for (Timer& timer : timers_) {
-        if (timer.owner.get() == &owner && (!name || timer.name == *name)) timer.owner = nullptr;
+        if (timer.owner.get() == &owner && timer.name == name) timer.owner = nullptr;
     }
 }
 

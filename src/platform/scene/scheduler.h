@@ -18,8 +18,7 @@ public:
     /// A `period` of zero fires once.
     void arm(Component& owner, std::string_view name, double delay, double period,
              std::function<void()> call);
-    /// Without a name, cancels all of the owner's timers.
-    void cancel(const Component& owner, std::optional<std::string_view> name);
+    void cancel(const Component& owner, std::string_view name);
     bool pending(const Component& owner, std::string_view name) const;
 
     RoutineId run(Component& owner, Routine routine, Lifetime lifetime);

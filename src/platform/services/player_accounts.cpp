@@ -9,30 +9,12 @@
 #include "platform/core/log.h"
 #include "platform/services/answers.h"
 #include "platform/services/application.h"
+#include "platform/services/tokens.h"
 #include "platform/services/web_address.h"
 
 namespace cs {
 
 namespace {
-
-std::string base64url(const unsigned char* bytes, std::size_t length) {
-    std::string text(sodium_base64_ENCODED_LEN(length, sodium_base64_VARIANT_URLSAFE_NO_PADDING), '\0');
-    sodium_bin2base64(text.data(), text.size(), bytes, length, sodium_base64_VARIANT_URLSAFE_NO_PADDING);
-    text.resize(text.find('\0'));
-    return text;
-}
-
-std::string randomText(std::size_t bytes) {
-    std::string raw(bytes, '\0');
-    randombytes_buf(raw.data(), raw.size());
-    return base64url(reinterpret_cast<const unsigned char*>(raw.data()), raw.size());
-}
-
-std::string challengeOf(const std::string& verifier) {
-    unsigned char digest[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(verifier.data()), verifier.size());
-    return base64url(digest, sizeof digest);
-}
 
 constexpr const char* donePage = R"(<!doctype html><meta charset="utf-8"><title>Countersteer</title>
 <body style="font-family:sans-serif;text-align:center;margin-top:20vh">
@@ -116,7 +98,7 @@ Task<void> PlayerAccounts::startSignIn(bool signUp) {
 
     std::map<std::string, std::string> query{{"redirect_uri", listener_->redirect()},
                                              {"state", state},
-                                             {"code_challenge", challengeOf(verifier)},
+                                             {"code_challenge", digestOf(verifier)},
                                              {"code_challenge_method", "S256"}};
     if (signUp) query["mode"] = "signup";
     application_.openUrl(server_ + "/signin" + queryString(query));

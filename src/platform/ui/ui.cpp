@@ -81,12 +81,6 @@ std::optional<std::string> Ui::whyNotPressable(const Object& object) const {
     return std::nullopt;
 }
 
-Ref<Object> Ui::hitTest(Vec2 pixel) const {
-    const Screen screen = layOut();
-    const Screen::Widget* widget = screen.receiverAt(pixel);
-    return widget ? widget->object : nullptr;
-}
-
 Ref<Object> Ui::blockerAt(Vec2 pixel) const {
     const Screen screen = layOut();
     const Screen::Widget* widget = screen.blockerAt(pixel);

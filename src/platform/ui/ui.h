@@ -36,8 +36,6 @@ public:
     List<Ref<Object>> pressable() const;
     /// Why a press on its centre would not work: "hidden", "off screen", "covered by ...", "locked"...
     std::optional<std::string> whyNotPressable(const Object& object) const;
-    /// The object whose controls would get a press there, locked or not.
-    Ref<Object> hitTest(Vec2 pixel) const;
     /// The frontmost widget that keeps a press there from what lies behind the screen, a control or not.
     Ref<Object> blockerAt(Vec2 pixel) const;
     /// Nothing if it is not active on a canvas.

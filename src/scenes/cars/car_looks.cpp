@@ -141,29 +141,18 @@ CarLooks addBodyAndHubs(Object& car, const CarModel& model, const Asset<CarBody>
     return looks;
 }
 
-/// Shows a car in full only while the main camera is near it.
-class DetailSwitch : public Component {
-public:
-    DetailSwitch(Object& near, Object& far, float reach) : near_(near), far_(far), reach_(reach) {}
-
-private:
-    void onStart() override {
-        constexpr float period = 0.2f;  // Seconds.
-        camera_ = scene().findWithTag(tags::mainCamera);
-        if (camera_) every("Choose", 0, period, [this] { choose(); });
-    }
-
-    void choose() {
-        const bool near = glm::distance(camera_->position(), object().position()) < reach_;
-        near_->setActive(near);
-        far_->setActive(!near);
-    }
-
-    Ref<Object> near_, far_, camera_;
-    float reach_;  ///< Metres.
-};
-
 }  // namespace
+
+void NearTheCamera::onStart() {
+    camera_ = scene().findWithTag(tags::mainCamera);
+    if (camera_) every("look", 0, period_, [this] { look(); });
+}
+
+void NearTheCamera::look() {
+    const bool isNear = glm::distance(camera_->position(), object().position()) < reach_;
+    for (const Ref<Object>& shown : near) shown->setActive(isNear);
+    for (const Ref<Object>& shown : far) shown->setActive(!isNear);
+}
 
 Asset<CarModel> loadCar(Engine& engine, const std::string& id, int level) {
     return engine.assets().get<CarModel>(fmt::format("{} {}", id, level), [&] {
@@ -194,7 +183,11 @@ CarLooks addSharedCarLooks(Object& car, const CarModel& model, float nearReach) 
     far.setActive(false);
     far.add<MeshRenderer>(assets.get<Mesh>(name + " far", [&] { return buildFarBody(model); })).blobShadow =
         footprintOf(*meshes);
-    car.add<DetailSwitch>(near, far, nearReach);
+    // A car in full only near the camera.
+    constexpr float detailPeriod = 0.2f;  // Seconds.
+    auto& detail = car.add<NearTheCamera>(nearReach, detailPeriod);
+    detail.near = {near};
+    detail.far = {far};
     looks.far = far;
     return looks;
 }
@@ -221,11 +214,6 @@ Object& addWheel(Object& hub, const std::string& wheelType) {
 
 Object& reserveWheel(Object& hub, const std::string& wheelType) {
     return hub.scene().reserve(wheelTemplate(wheelType), {}, &hub);
-}
-
-Object& addWheelOnShow(Object& stand, const std::string& wheelType) {
-    return stand.scene().instantiate(wheelTemplate(wheelType), {{0, chassis::wheelRadius, wheelMiddle}},
-                                     &stand);
 }
 
 Asset<Texture> wheelPicture(Engine& engine, const std::string& wheelType, Size size) {

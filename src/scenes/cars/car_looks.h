@@ -26,6 +26,22 @@ struct CarLooks {
     Ref<Object> far;  ///< Of shared looks only: the whole car, coarsely, drawn when it is far.
 };
 
+/// Keeps `near` on while the main camera is within `reach` metres of its object, and `far` on while it is
+/// not. It looks every `period` seconds.
+class NearTheCamera : public Component {
+public:
+    NearTheCamera(float reach, float period) : reach_(reach), period_(period) {}
+
+    List<Ref<Object>> near, far;
+
+private:
+    void onStart() override;
+    void look();
+
+    float reach_, period_;
+    Ref<Object> camera_;
+};
+
 // A `wheelType` is a wheel set's type in the catalogue.
 
 /// A car on one wheel set. `car` is `chassis::originHeight` above the road, midway between the axles.
@@ -44,8 +60,6 @@ void addMudFlaps(const CarLooks& looks, const CarModel& model, CarController& ca
 Object& addWheel(Object& hub, const std::string& wheelType);
 /// Likewise, but switched off, and free until it is first switched on.
 Object& reserveWheel(Object& hub, const std::string& wheelType);
-/// A single wheel that stands upright on the origin of `stand`, with its face towards +z.
-Object& addWheelOnShow(Object& stand, const std::string& wheelType);
 
 // Pictures have a clear background, and cost nothing until they are drawn.
 

@@ -5,6 +5,7 @@
 #include "content/sounds/sounds.h"
 #include "driving/ai/ai_chassis.h"
 #include "driving/ai/car_audio.h"
+#include "driving/ai/sensors.h"
 #include "driving/police/companions.h"
 #include "driving/police/health.h"
 #include "driving/police/upkeep.h"
@@ -41,8 +42,8 @@ CarLooks addLooks(Object& car, const PoliceModel& police, Hunter hunter) {
     return addSharedCarLooks(car, *model);
 }
 
-PoliceAIControl& addDriver(Object& car) {
-    auto& driver = car.add<PoliceAIControl>();
+/// The pace of a hunter: it slows only for the way the player is turning.
+void setPace(AIDriver& driver) {
     driver.m_CautiousSpeedFactor = 0.55f;
     driver.m_CautiousMaxAngle = 110;
     driver.m_AccelSensitivity = 0.3f;
@@ -50,20 +51,46 @@ PoliceAIControl& addDriver(Object& car) {
     driver.m_AccelWanderAmount = 0.05f;
     driver.m_LateralWanderDistance = 1.5f;
     driver.m_LateralWanderSpeed = 0.3f;
-
-    car.add<FindChasingTargetPolice>()._script = driver;
-    car.add<ChasingSystem>()._policeCar = driver;
-    // This also takes away a car that falls off the world.
-    car.add<AutoDestroyPoliceCar>().destroyDistance = removedBeyond;
-    return driver;
 }
 
-void addFeeler(Object& car, PoliceAIControl& driver) {
+/// What a hunter feels ahead of its bonnet with.
+Object& addFeeler(Object& car) {
     Object& feeler = car.addChild("feeler", {{0, 0.3f, 2.2f}});
     feeler.add<Collider>(Collider::Box{{1.2f, 0.2f, 0.5f}}).isTrigger = true;
-    auto& checker = feeler.add<PoliceAIReverseCollisionChecker>();
+    return feeler;
+}
+
+void addPoliceDriver(Object& car) {
+    auto& driver = car.add<PoliceAIControl>();
+    setPace(driver);
+    car.add<FindChasingTargetPolice>()._script = driver;
+    car.add<ChasingSystem>()._policeCar = driver;
+
+    auto& checker = addFeeler(car).add<PoliceAIReverseCollisionChecker>();
     checker._script = driver;
     checker._LayerMask = {defaultLayer, layers::barrier};
+}
+
+/// A rammer is a plain AI car, which finds the player for itself and drives at it for good, backing off
+/// whatever else it runs into: the arena's walls and the other rammers.
+void addRammerDriver(Object& car) {
+    auto& driver = car.add<CarAIControl>();
+    setPace(driver);
+    driver.m_BrakeCondition = BrakeCondition::TargetDirectionDifference;
+    driver.m_Driving = true;
+    car.add<FindTarget>()._script = driver;
+
+    addFeeler(car).add<helper>().carAIControl = driver;
+}
+
+void addDriver(Object& car, Hunter hunter) {
+    if (hunter == Hunter::Rammer) {
+        addRammerDriver(car);
+    } else {
+        addPoliceDriver(car);
+    }
+    // This also takes away a car that falls off the world.
+    car.add<AutoDestroyPoliceCar>().destroyDistance = removedBeyond;
 }
 
 /// Hurts the player's car in a chase for as long as they touch: the player's car is met by a volume a little
@@ -129,7 +156,7 @@ Template policeCar(Engine& engine, const PoliceModel& model, float lowest, Hunte
         car.add<MakesRoom>();
         if (hunter == Hunter::Police) car.add<JoinsAtSpeed>();
         car.add<WreckRemoval>(lowest);
-        addFeeler(car, addDriver(car));
+        addDriver(car, hunter);
         addBumper(car, hunter);
         addSounds(car, hunter);
         // A derby fills with rammers, which never stop coming: they leave out the smoke.

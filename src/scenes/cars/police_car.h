@@ -11,7 +11,8 @@ struct PoliceModel {
 };
 
 /// Who drives a hunting car. A police car of the winter survival has no health system of the chase: its
-/// bumper is a rammer's, which the player's car counts. A rammer is a plain car, with no lights or siren.
+/// bumper is a rammer's, which the player's car counts. A rammer is a plain car, with no lights or siren, and
+/// the driver of the rivals and traffic.
 enum class Hunter { Police, WinterPolice, Rammer };
 
 /// A car that hunts the player from two seconds after it appears, and is taken away once it is wrecked or has

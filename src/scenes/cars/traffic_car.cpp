@@ -42,32 +42,12 @@ CarAIControl& addDriver(Object& car) {
     return driver;
 }
 
-/// Keeps the car's sound triggers for when it can be heard: a trigger costs something in every step.
-class WithinEarshot : public Component {
-public:
-    List<Ref<Object>> triggers;
-
-private:
-    void onStart() override {
-        constexpr float period = 0.5f;  // Seconds.
-        camera_ = scene().findWithTag(tags::mainCamera);
-        if (camera_) every("listen", 0, period, [this] { listen(); });
-    }
-
-    void listen() {
-        const bool heard = glm::distance(camera_->position(), object().position()) < hearingRange;
-        for (const Ref<Object>& trigger : triggers) trigger->setActive(heard);
-    }
-
-    Ref<Object> camera_;
-};
-
 /// A trigger of its own, which nothing else meets as part of the traffic, with a source for its sound.
 template <class Listener>
-void addSoundTrigger(WithinEarshot& earshot, std::string name, Vec3 size, Vec3 centre, Sound which) {
+void addSoundTrigger(NearTheCamera& earshot, std::string name, Vec3 size, Vec3 centre, Sound which) {
     Object& car = earshot.object();
     Object& trigger = car.addChild(std::move(name), {centre});
-    earshot.triggers.push_back(trigger);
+    earshot.near.push_back(trigger);
     trigger.layer = defaultLayer;
     trigger.add<Collider>(Collider::Box{size}).isTrigger = true;
     auto& source = trigger.add<AudioSource>();
@@ -87,7 +67,9 @@ void addSounds(Object& car) {
     motor.highPitchMultiplier = 1;
     motor.maxRolloffDistance = hearingRange;
 
-    auto& earshot = car.add<WithinEarshot>();
+    // The sound triggers only while the car can be heard: a trigger costs something in every step.
+    constexpr float earshotPeriod = 0.5f;  // Seconds.
+    auto& earshot = car.add<NearTheCamera>(hearingRange, earshotPeriod);
     addSoundTrigger<CarCrash>(earshot, "bodywork", bodySize, {0, bodyHeight, 0}, Sound::Crash);
     addSoundTrigger<TrafficCarBeep>(earshot, "horn", hornReach, {0, hornHeight, nose + hornReach.z / 2},
                                     Sound::Horn);

@@ -6,6 +6,7 @@
 #include "frontend/account/save_allowance.h"
 #include "frontend/account/sign_in.h"
 #include "frontend/account/signed_in_panel.h"
+#include "frontend/helpers/button_lock.h"
 #include "frontend/helpers/housekeeping.h"
 #include "frontend/helpers/switches.h"
 #include "frontend/menu/links.h"
@@ -74,8 +75,11 @@ SignIn addSignIn(Widget screen) {
     return parts;
 }
 
-/// Returns the build line.
-Widget fillAccountCard(Widget card, const SignIn& signIn) {
+struct AccountCard {
+    Widget signOut, buildLine;
+};
+
+AccountCard fillAccountCard(Widget card, const SignIn& signIn) {
     kit::heading(card, Icon::Account, "account.title");
     const Phrase notSigned = kit::Words("account.not_signed").read(card.engine());
     signIn.ui.notSignedText = notSigned.in(languageOf(card.engine().store()));
@@ -107,7 +111,7 @@ Widget fillAccountCard(Widget card, const SignIn& signIn) {
     // So that another sign-in can be chosen.
     opening(invitation, signOut);
     addLinks(card);
-    return kit::value(card, "build-version", theme::caption).tinted(theme::muted);
+    return {signOut, kit::value(card, "build-version", theme::caption).tinted(theme::muted)};
 }
 
 /// The line under the cloud buttons that tells how the last of their operations went.
@@ -122,7 +126,7 @@ void addOutcome(Widget card, CloudSaveMain& cloud) {
                               .hidden();
 }
 
-void fillCloudCard(Widget card, Widget screen, Widget dialogs, LoginController& controller) {
+CloudSaveMain& fillCloudCard(Widget card, Widget screen, Widget dialogs, LoginController& controller) {
     kit::heading(card, Icon::Cloud, "account.cloud");
     kit::label(card, "account.cloud_hint");
     auto& allowance = card.add<CloudSaveCount>();
@@ -166,15 +170,26 @@ void fillCloudCard(Widget card, Widget screen, Widget dialogs, LoginController& 
     addQuestion(dialogs, wipe, "wipe", Icon::DeleteForever)
         .onClick(cloud, &CloudSaveMain::DestroyAllData)
         .onClick(start, &onoffgenius::_On);
+    return cloud;
+}
+
+/// A sign-out in the middle of a backup would leave the cloud with some of its batches new and the rest old,
+/// so it waits while the cloud is at work, and for two seconds after.
+void lockWhileTheCloudWorks(Widget signOut, const CloudSaveMain& cloud) {
+    Object& working = *cloud._panel_wait;
+    auto& lock = working.add<MeepoOpyatShalitVDote>();
+    lock._b = signOut.button();
+    working.add<InvokerOpyatShalitVDote>()._script = lock;
 }
 
 }  // namespace
 
 Widget fillAccountPanel(Widget content, Widget screen, Widget dialogs) {
     const SignIn signIn = addSignIn(screen);
-    const Widget buildLine = fillAccountCard(kit::panel(content).grow(), signIn);
-    fillCloudCard(kit::panel(content).grow(), screen, dialogs, signIn.controller);
-    return buildLine;
+    const AccountCard account = fillAccountCard(kit::panel(content).grow(), signIn);
+    lockWhileTheCloudWorks(account.signOut,
+                           fillCloudCard(kit::panel(content).grow(), screen, dialogs, signIn.controller));
+    return account.buildLine;
 }
 
 void addUpdateCheck(Widget page, Widget dialogs, Widget buildLine) {

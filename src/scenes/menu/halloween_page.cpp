@@ -18,6 +18,7 @@ namespace cs {
 namespace {
 
 constexpr std::string_view nightYard = "halloween";
+constexpr float lockTime = 0.6f;  ///< Seconds that a purchase's button stays locked after its press.
 constexpr float candySize = 64;
 constexpr float columnWidth = 300;
 
@@ -30,17 +31,6 @@ struct Colour {
 constexpr Colour colours[] = {{CoinType::_1Red, "red", &CandyShop::candy_red},
                               {CoinType::_2Purple, "purple", &CandyShop::candy_purple},
                               {CoinType::_3Lime, "lime", &CandyShop::candy_lime}};
-
-/// Lets a trade be made again once its message has been read out, but never twice from one press.
-class UnlocksLater : public Component {
-public:
-    void unlockSoon() {
-        after("unlock", lockTime, [this] { object().get<Button>()->interactable = true; });
-    }
-
-private:
-    static constexpr float lockTime = 0.6f;  // Seconds.
-};
 
 /// A sweet of the given colour: the three sweets, of which the colour display shows the one.
 Widget addCandy(Widget parent, CoinType colour, float size = candySize) {
@@ -69,12 +59,11 @@ Widget addPrice(Widget button, CoinType colour, int price) {
 /// A button that pays or grants: locked by its press, and open again a moment later.
 template <class Method>
 Widget addBuy(Widget parent, std::string name, CandyShop& shop, Method method, CoinType colour, int price) {
-    const Widget button = kit::lockedByItsPress(kit::clickable(kit::row(parent).named(name), name));
+    const Widget button = kit::lockedBriefly(kit::clickable(kit::row(parent).named(name), name), lockTime);
     button.on(theme::raised).padded({theme::gap, theme::tightGap}).aligned(Align::Centre, Align::Centre);
     button.height(parent.touchSize());
     addPrice(button, colour, price);
-    auto& unlock = button.add<UnlocksLater>();
-    button.onClick(shop, method).onClick(unlock, &UnlocksLater::unlockSoon);
+    button.onClick(shop, method);
     return button;
 }
 

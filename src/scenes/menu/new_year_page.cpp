@@ -2,10 +2,10 @@
 #include "frontend/menu/panel_switcher.h"
 #include "garage/progression/treat_shop.h"
 #include "platform/engine.h"
-#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/messages.h"
+#include "scenes/kit/press_lock.h"
 #include "scenes/kit/readout.h"
 #include "scenes/kit/tabs.h"
 #include "scenes/menu/departures.h"
@@ -118,25 +118,6 @@ const TradeRow trades[] = {
      "winter.gain_box"},
 };
 
-/// Unlocks its button a moment after each press, so that one press makes one trade.
-class BriefLock : public Component {
-public:
-    explicit BriefLock(Button& button) : button_(button) {
-        button.onClick.add(button, [this] {
-            button_->interactable = false;
-            after("unlock", lockTime, [this] { button_->interactable = true; });
-        });
-    }
-
-private:
-    Ref<Button> button_;
-};
-
-Widget briefLocked(Widget button) {
-    button.add<BriefLock>(button.button());
-    return button;
-}
-
 void addChallenge(Widget parent, const Challenge& challenge) {
     const Widget card = kit::panel(parent).named(fmt::format("challenge-{}", challenge.scene)).grow();
     const Widget line = kit::row(card.padded(theme::gap)).grow().gap(theme::gap).aligned(Align::Centre);
@@ -174,7 +155,7 @@ Ref<Text> addCount(Widget parent, const Treat& treat) {
 
 /// The whole card is the trade's button.
 void addTrade(Widget grid, const TradeRow& row, NewYearCandyShoptwentyfive& shop) {
-    const Widget card = briefLocked(kit::card(grid, fmt::format("trade-{}", row.name)));
+    const Widget card = kit::lockedBriefly(kit::card(grid, fmt::format("trade-{}", row.name)), lockTime);
     card.height(card.touchSize());
     card.onClick(shop, row.trade);
     // What it costs above what it gives, so that a narrow card keeps the gain's words readable.
@@ -229,7 +210,7 @@ void addBoxes(Widget parent, NewYearCandyShoptwentyfive& shop) {
 
 /// The candy bags: how many, on a card that opens one.
 Ref<Text> addBags(Widget parent, NewYearCandyShoptwentyfive& shop) {
-    const Widget card = briefLocked(kit::card(parent, "open-bag")).grow();
+    const Widget card = kit::lockedBriefly(kit::card(parent, "open-bag"), lockTime).grow();
     card.padded({theme::tightGap, theme::tightGap}).aligned(Align::Centre).gap(theme::hairGap);
     card.onClick(shop, &NewYearCandyShoptwentyfive::UnpackCandyBag);
     Text& bags = kit::figure(card, "count-bags", Icon::Bag, theme::gold, theme::title).text();
