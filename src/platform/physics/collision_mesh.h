@@ -33,6 +33,7 @@ public:
 
 private:
     friend class CollisionWorld;
+    friend class MeshPatch;
     struct Tree;
 
     btCollisionShape& shape() const;
