@@ -10,10 +10,11 @@ namespace cs {
 
 namespace {
 
-constexpr float smallestSize = 0.001f;  // Metres.
-constexpr float hullSkin = 0.02f;       // Metres. Bullet's quick test works only outside a shape's core.
-constexpr float touchingGap = 0.02f;    // Metres. Solids this close count as touching.
-constexpr float columnWidth = 8;        // Metres. A wheel's ray fits in one nearly always.
+constexpr float smallestSize = 0.001f;     // Metres.
+constexpr float hullSkin = 0.02f;          // Metres. Bullet's quick test works only outside a shape's core.
+constexpr float touchingGap = 0.02f;       // Metres. Solids this close count as touching.
+constexpr float columnWidth = 8;           // Metres. A wheel's ray fits in one nearly always.
+constexpr std::size_t mostColumns = 4096;  // Some megabytes. The cars of an island would keep adding them.
 
 /// Bullet's default pools take megabytes. It turns to the heap when they run out.
 btDefaultCollisionConstructionInfo smallPools() {
@@ -329,6 +330,7 @@ const CollisionWorld::Column* CollisionWorld::columnHolding(const btVector3& low
 
     const std::uint64_t key =
         std::uint64_t{static_cast<std::uint32_t>(x)} << 32 | static_cast<std::uint32_t>(z);
+    if (columns_.size() == mostColumns && !columns_.contains(key)) columns_.clear();
     const auto [found, isNew] = columns_.try_emplace(key);
     if (isNew) {
         struct Gather : btBroadphaseAabbCallback {

@@ -12,16 +12,8 @@ MeshPatch::MeshPatch(const CollisionMesh& mesh, const btVector3& low, const btVe
     } gather;
     tree_.reportAabbOverlappingNodex(&gather, low, high);
 
-    // The tree's leaves hold the boxes; it reports only the triangles.
-    std::vector<const btQuantizedBvhNode*> leafOf(mesh.indices_.size() / 3);
-    auto& nodes = const_cast<btQuantizedBvh&>(tree_).getQuantizedNodeArray();
-    for (int i = 0; i < nodes.size(); ++i) {
-        const btQuantizedBvhNode& node = nodes[i];
-        if (node.isLeafNode() && !leafOf[static_cast<std::size_t>(node.getTriangleIndex())])
-            leafOf[static_cast<std::size_t>(node.getTriangleIndex())] = &node;
-    }
     for (const int triangle : gather.triangles) {
-        const btQuantizedBvhNode& node = *leafOf[static_cast<std::size_t>(triangle)];
+        const btQuantizedBvhNode& node = mesh.leafOf(triangle);
         Leaf& leaf = leaves_.emplace_back();
         std::copy_n(node.m_quantizedAabbMin, 3, leaf.low.begin());
         std::copy_n(node.m_quantizedAabbMax, 3, leaf.high.begin());
