@@ -216,6 +216,77 @@ TEST_F(PhysicsTest, ARayFindsTheNearestColliderThatItAsksFor) {
     EXPECT_FALSE(physics.raycast(Vec3(NAN), axis::forward, 20));
 }
 
+TEST_F(PhysicsTest, AShortRayFindsTheGroundAsItIsNow) {
+    // A slope of 1 in 10, turned about the vertical, so that the ground has a frame of its own.
+    const Pose slope{{3, 1, -2},
+                     glm::angleAxis(radians(40.0f), axis::up) * euler(degrees(std::atan(0.1f)), 0, 0)};
+    addGround(game.scene(), slope, 60);
+    Physics& physics = game.engine().physics();
+    const auto groundAt = [&](float x, float z) {
+        const std::optional<RayHit> hit = physics.raycast({x, 12, z}, -axis::up, 20);
+        return hit ? std::optional(hit->point.y) : std::nullopt;
+    };
+    const auto slopeAt = [&](float x, float z) {
+        const Vec3 normal = slope.rotation * axis::up;
+        return slope.position.y - glm::dot(normal, Vec3{x, slope.position.y, z} - slope.position) / normal.y;
+    };
+    for (const Vec2 spot : {Vec2{0, 0}, Vec2{7.99f, -8}, Vec2{-31, 17}, Vec2{44, 39}}) {
+        ASSERT_TRUE(groundAt(spot.x, spot.y)) << spot.x << " " << spot.y;
+        EXPECT_NEAR(*groundAt(spot.x, spot.y), slopeAt(spot.x, spot.y), 0.001f);
+    }
+    EXPECT_FALSE(groundAt(80, 80));
+
+    // What comes and goes is found where the ground has been looked at before.
+    Collider& block = addBox("block", {-31, 8, 17}, Vec3(2));
+    block.fixed = true;
+    game.playFrames();
+    EXPECT_NEAR(*groundAt(-31, 17), 9, 0.001f);
+    block.object().destroy();
+    game.playFrames();
+    EXPECT_NEAR(*groundAt(-31, 17), slopeAt(-31, 17), 0.001f);
+}
+
+TEST_F(PhysicsTest, AHullTriggerSensesWhatIsInItAndNotWhatIsBesideIt) {
+    // A bend of road 12 m wide, as a hull of its two edges, from 1 m under the road to 3 m over it.
+    Collider::Hull bend;
+    for (float degrees = 0; degrees <= 90; degrees += 15) {
+        const Vec3 out{std::cos(radians(degrees)), 0, std::sin(radians(degrees))};
+        for (const float radius : {24.0f, 36.0f}) {
+            for (const float height : {-1.0f, 3.0f}) bend.points.push_back(out * radius + axis::up * height);
+        }
+    }
+    const Pose zonePose{{5, 0, -3}, euler(0, 20, 0)};
+    Collider& zone = game.scene().create("zone", zonePose).add<Collider>(bend);
+    zone.isTrigger = zone.fixed = true;
+
+    const Collider::Hull car{{{-1, 0, -2}, {1, 0, -2}, {-1, 0, 2}, {1, 0, 2}, {-1, 1.2f, -2}, {1, 1.2f, 2}}};
+    const struct {
+        std::string place;
+        Pose pose;  ///< In the zone's frame.
+        Collider::Shape shape;
+        bool senses;
+    } cases[] = {
+        {"deep in", {{0, 0.5f, 30}}, car, true},
+        {"half in", {{0, 0.5f, 36}}, car, true},
+        {"beyond the outer edge", {{0, 0.5f, 38.1f}}, car, false},
+        {"inside the bend", {{10, 0.5f, 10}}, car, false},
+        {"over the roof", {{0, 3.3f, 30}}, Collider::Sphere{0.2f}, false},
+        {"touching the roof", {{0, 3.19f, 30}}, Collider::Sphere{0.2f}, true},
+        {"past an end", {{25, 0.5f, -6}, euler(0, 45, 0)}, car, false},
+    };
+    for (const auto& [place, pose, shape, senses] : cases) {
+        RigidBody& body = addBody(place, zonePose.toWorld(pose.position), shape);
+        body.object().setRotation(zonePose.rotation * pose.rotation);
+        body.kinematic = true;
+        watch(body);
+        game.play(0.1);
+        EXPECT_EQ(takeEvents(), senses ? Lines{place + " enters zone"} : Lines{}) << place;
+        body.object().destroy();
+        game.playFrames();
+        takeEvents();
+    }
+}
+
 TEST_F(PhysicsTest, AbsurdValuesLeaveTheWorldWorking) {
     addGround(game.scene(), {}, 50);
     using Abuse = void (*)(RigidBody&, WheelCollider&, float);

@@ -62,7 +62,7 @@ void Mudguard::onUpdate() {
 
 void SkidTrail::onUpdate() {
     const Object* parent = object().parent();
-    if (!parent || parent->parent() || pending("Destroy")) return;
+    if (!parent || parent->parent() || std::exchange(fading_, true)) return;
     after("Destroy", m_PersistTime, [this] { object().destroy(); });
 }
 

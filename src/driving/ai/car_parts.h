@@ -89,6 +89,8 @@ public:
 
 private:
     void onUpdate() override;
+
+    bool fading_ = false;  ///< Left on the road, with its end set.
 };
 
 /// Leaves the stroke of `trail`, whose object a template made, on the road where it lies, under the

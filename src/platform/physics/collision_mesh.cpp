@@ -14,10 +14,19 @@ struct CollisionMesh::Tree {
         : triangles(static_cast<int>(indices.size() / 3), reinterpret_cast<int*>(indices.data()),
                     3 * sizeof(std::uint32_t), static_cast<int>(vertices.size()), &vertices[0].x,
                     sizeof(Vec3)),
-          shape(&triangles, /*useQuantizedAabbCompression=*/true) {}
+          shape(&triangles, /*useQuantizedAabbCompression=*/true),
+          leaves(indices.size() / 3) {
+        // Backwards, so that a spare node at the end of the array never stands for a triangle.
+        const auto& nodes = shape.getOptimizedBvh()->getQuantizedNodeArray();
+        for (int i = nodes.size() - 1; i >= 0; --i) {
+            if (nodes[i].isLeafNode())
+                leaves[static_cast<std::size_t>(nodes[i].getTriangleIndex())] = &nodes[i];
+        }
+    }
 
     btTriangleIndexVertexArray triangles;
     btBvhTriangleMeshShape shape;
+    std::vector<const btQuantizedBvhNode*> leaves;  ///< Of each triangle.
 };
 
 CollisionMesh::CollisionMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices)
@@ -77,6 +86,10 @@ Vec3 CollisionMesh::normalOf(int triangle) const {
 
 btCollisionShape& CollisionMesh::shape() const {
     return tree_->shape;
+}
+
+const btQuantizedBvhNode& CollisionMesh::leafOf(int triangle) const {
+    return *tree_->leaves[static_cast<std::size_t>(triangle)];
 }
 
 }  // namespace cs

@@ -8,6 +8,7 @@
 #include "platform/core/math.h"
 
 class btCollisionShape;
+struct btQuantizedBvhNode;
 
 namespace cs {
 
@@ -33,9 +34,12 @@ public:
 
 private:
     friend class CollisionWorld;
+    friend class MeshPatch;
     struct Tree;
 
     btCollisionShape& shape() const;
+    /// The leaf of the search tree that holds the triangle.
+    const btQuantizedBvhNode& leafOf(int triangle) const;
 
     std::vector<Vec3> vertices_;
     std::vector<std::uint32_t> indices_;

@@ -3,15 +3,18 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include "platform/physics/bullet_math.h"
+#include "platform/physics/convex_core.h"
 #include "platform/physics/sanity.h"
 
 namespace cs {
 
 namespace {
 
-constexpr float smallestSize = 0.001f;  // Metres.
-constexpr float hullSkin = 0.02f;       // Metres. Bullet's quick test works only outside a shape's core.
-constexpr float touchingGap = 0.02f;    // Metres. Solids this close count as touching.
+constexpr float smallestSize = 0.001f;     // Metres.
+constexpr float hullSkin = 0.02f;          // Metres. Bullet's quick test works only outside a shape's core.
+constexpr float touchingGap = 0.02f;       // Metres. Solids this close count as touching.
+constexpr float columnWidth = 8;           // Metres. A wheel's ray fits in one nearly always.
+constexpr std::size_t mostColumns = 4096;  // Some megabytes. The cars of an island would keep adding them.
 
 /// Bullet's default pools take megabytes. It turns to the heap when they run out.
 btDefaultCollisionConstructionInfo smallPools() {
@@ -98,11 +101,17 @@ struct CollisionWorld::Proxy : btCollisionObject {
     bool overlaps(const Proxy& other) const {
         const auto* own = static_cast<const btConvexShape*>(getCollisionShape());
         const auto* others = static_cast<const btConvexShape*>(other.getCollisionShape());
+        const btScalar reach = own->getMargin() + others->getMargin();
+        for (const auto& [a, b] : {std::pair{this, &other}, std::pair{&other, this}}) {
+            if (const std::optional<bool> meet =
+                    a->core->meets(a->getWorldTransform(), *b->core, b->getWorldTransform(), reach))
+                return *meet;
+        }
         btGjkEpaSolver2::sResults cores;
         const bool apart =
             btGjkEpaSolver2::Distance(own, getWorldTransform(), others, other.getWorldTransform(),
                                       toBullet(pose.position - other.pose.position), cores);
-        return !apart || cores.distance <= own->getMargin() + others->getMargin();
+        return !apart || cores.distance <= reach;
     }
 
     Contact contactWith(const Proxy& other) const {
@@ -114,6 +123,8 @@ struct CollisionWorld::Proxy : btCollisionObject {
     RigidBody* body = nullptr;
     Pose pose;
     std::unique_ptr<btCollisionShape> ownShape;
+    std::optional<ConvexCore> core;  ///< For a convex shape.
+    bool fixed = false;              ///< Never moves, from when it enters.
 };
 
 struct CollisionWorld::Dispatcher : btCollisionDispatcher {
@@ -126,13 +137,53 @@ struct CollisionWorld::Dispatcher : btCollisionDispatcher {
 
 struct CollisionWorld::NearestAccepted : btCollisionWorld::ClosestRayResultCallback {
     NearestAccepted(Vec3 from, Vec3 to, const Filter& accepts)
-        : ClosestRayResultCallback(toBullet(from), toBullet(to)), accepts(accepts) {}
+        : ClosestRayResultCallback(toBullet(from), toBullet(to)),
+          accepts(accepts),
+          rayMin(toBullet(glm::min(from, to))),
+          rayMax(toBullet(glm::max(from, to))) {}
 
     bool needsCollision(btBroadphaseProxy* candidate) const override {
         return accepts(Proxy::of(static_cast<btCollisionObject*>(candidate->m_clientObject)).collider);
     }
 
+    /// What the broadphase and then Bullet's test of a single collider would do, for a proxy whose box the
+    /// ray may cross. A mesh's `patch` stands in for its whole tree.
+    void test(Proxy& proxy, const MeshPatch* patch = nullptr) {
+        const btBroadphaseProxy& box = *proxy.getBroadphaseHandle();
+        if (!TestAabbAgainstAabb2(rayMin, rayMax, box.m_aabbMin, box.m_aabbMax)) return;
+        if (!needsCollision(proxy.getBroadphaseHandle())) return;
+        const btTransform& pose = proxy.getWorldTransform();
+        if (!patch) {
+            btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), m_rayFromWorld),
+                                            btTransform(btMatrix3x3::getIdentity(), m_rayToWorld), &proxy,
+                                            proxy.getCollisionShape(), pose, *this);
+            return;
+        }
+        const btTransform toMesh = pose.inverse();
+        Bridge bridge(toMesh * m_rayFromWorld, toMesh * m_rayToWorld, *this, proxy);
+        bridge.m_hitFraction = m_closestHitFraction;
+        patch->raycast(bridge.m_from, bridge.m_to, bridge);
+    }
+
+    /// Hands a triangle's hit on, as Bullet does from a mesh's tree.
+    struct Bridge : btTriangleRaycastCallback {
+        Bridge(const btVector3& from, const btVector3& to, NearestAccepted& nearest, const Proxy& mesh)
+            : btTriangleRaycastCallback(from, to, nearest.m_flags), nearest(nearest), mesh(mesh) {}
+
+        btScalar reportHit(const btVector3& normal, btScalar fraction, int part, int triangle) override {
+            btCollisionWorld::LocalShapeInfo where{part, triangle};
+            btCollisionWorld::LocalRayResult hit(&mesh, &where, mesh.getWorldTransform().getBasis() * normal,
+                                                 fraction);
+            return nearest.addSingleResult(hit, true);
+        }
+
+        NearestAccepted& nearest;
+        const Proxy& mesh;
+    };
+
     const Filter& accepts;
+    const btVector3 rayMin;
+    const btVector3 rayMax;
 };
 
 CollisionWorld::CollisionWorld()
@@ -153,6 +204,7 @@ void CollisionWorld::add(Collider& collider) {
 void CollisionWorld::remove(Collider& collider) {
     const std::unique_ptr<Proxy> proxy = std::move(proxies_.extract(&collider).mapped());
     if (proxy->getBroadphaseHandle()) world_.removeCollisionObject(proxy.get());
+    if (proxy->fixed) columns_.clear();
     std::erase(arriving_, proxy.get());
     std::erase(movable_, proxy.get());
 }
@@ -180,11 +232,15 @@ void CollisionWorld::enter(Proxy& proxy) {
     const Collider& collider = proxy.collider;
     proxy.ownShape = std::visit(ShapeMaker{collider.object().scale()}, collider.shape);
     proxy.setCollisionShape(proxy.ownShape ? proxy.ownShape.get() : &meshOf(collider)->shape());
+    if (const btCollisionShape* shape = proxy.getCollisionShape(); shape->isConvex())
+        proxy.core.emplace(static_cast<const btConvexShape&>(*shape));
     proxy.pose = poseOf(collider);
     proxy.setWorldTransform(toBullet(proxy.pose));
 
-    if (collider.fixed) {
+    proxy.fixed = collider.fixed;
+    if (proxy.fixed) {
         world_.addCollisionObject(&proxy, btBroadphaseProxy::StaticFilter, ~btBroadphaseProxy::StaticFilter);
+        columns_.clear();
     } else {
         world_.addCollisionObject(&proxy);
         movable_.push_back(&proxy);
@@ -246,16 +302,63 @@ Contact CollisionWorld::contactOf(const btPersistentManifold& manifold) {
 }
 
 std::optional<RayHit> CollisionWorld::raycast(Vec3 origin, Vec3 direction, float length,
-                                              const Filter& accepts) const {
+                                              const Filter& accepts) {
     length = sane(length, 0, worldReach);
     const Vec3 end = origin + direction * length;
     if (end == origin || end != sane(end, -2 * worldReach, 2 * worldReach)) return std::nullopt;
 
     NearestAccepted nearest(origin, end, accepts);
-    world_.rayTest(nearest.m_rayFromWorld, nearest.m_rayToWorld, nearest);
+    if (const Column* column = columnHolding(nearest.rayMin, nearest.rayMax)) {
+        for (const auto& [proxy, patch] : *column) nearest.test(*proxy, patch ? &*patch : nullptr);
+        for (Proxy* proxy : movable_) nearest.test(*proxy);
+    } else {
+        world_.rayTest(nearest.m_rayFromWorld, nearest.m_rayToWorld, nearest);
+    }
     if (!nearest.hasHit()) return std::nullopt;
     return RayHit{Proxy::of(nearest.m_collisionObject).collider, fromBullet(nearest.m_hitPointWorld),
                   fromBullet(nearest.m_hitNormalWorld), nearest.m_closestHitFraction * length};
+}
+
+const CollisionWorld::Column* CollisionWorld::columnHolding(const btVector3& lowest,
+                                                            const btVector3& highest) {
+    const auto cell = [](btScalar metres) {
+        return static_cast<std::int32_t>(std::floor(metres / columnWidth));
+    };
+    const std::int32_t x = cell(lowest.x());
+    const std::int32_t z = cell(lowest.z());
+    if (cell(highest.x()) != x || cell(highest.z()) != z) return nullptr;
+
+    const std::uint64_t key =
+        std::uint64_t{static_cast<std::uint32_t>(x)} << 32 | static_cast<std::uint32_t>(z);
+    if (columns_.size() == mostColumns && !columns_.contains(key)) columns_.clear();
+    const auto [found, isNew] = columns_.try_emplace(key);
+    if (isNew) {
+        struct Gather : btBroadphaseAabbCallback {
+            bool process(const btBroadphaseProxy* box) override {
+                auto* proxy = static_cast<Proxy*>(box->m_clientObject);
+                if (proxy->fixed) found.push_back(proxy);
+                return true;
+            }
+            std::vector<Proxy*> found;
+        } gather;
+        const auto edge = [](std::int32_t cell) { return static_cast<btScalar>(cell) * columnWidth; };
+        const btVector3 low(edge(x), -2 * worldReach, edge(z));
+        const btVector3 high(edge(x + 1), 2 * worldReach, edge(z + 1));
+        broadphase_.aabbTest(low, high, gather);
+        std::ranges::sort(gather.found, {}, &Proxy::number);
+
+        for (Proxy* proxy : gather.found) {
+            std::optional<MeshPatch>& patch = found->second.emplace_back(proxy).patch;
+            if (const CollisionMesh* mesh = meshOf(proxy->collider)) {
+                // A metre more than the column, so that no rounding on the way into the mesh's frame matters.
+                btVector3 meshLow;
+                btVector3 meshHigh;
+                btTransformAabb(low, high, 1, proxy->getWorldTransform().inverse(), meshLow, meshHigh);
+                patch.emplace(*mesh, meshLow, meshHigh);
+            }
+        }
+    }
+    return &found->second;
 }
 
 }  // namespace cs

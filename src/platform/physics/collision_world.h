@@ -9,6 +9,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "platform/physics/contact.h"
+#include "platform/physics/mesh_patch.h"
 #include "platform/physics/physics.h"
 
 namespace cs {
@@ -32,14 +33,24 @@ public:
     /// In the order of their keys.
     std::vector<Contact> findContacts();
     /// `direction` is a unit vector.
-    std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float length, const Filter& accepts) const;
+    std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float length, const Filter& accepts);
 
 private:
     struct Proxy;
     struct Dispatcher;
     struct NearestAccepted;
+    /// One of the fixed colliders whose boxes reach into a square column of the world. A short ray looks at
+    /// those of its column, in the order of their numbers, and at whatever moves, rather than search the
+    /// broadphase's trees and the meshes' own; the ground is always near.
+    struct InColumn {
+        Proxy* proxy;
+        std::optional<MeshPatch> patch;  ///< A mesh's triangles within the column.
+    };
+    using Column = std::vector<InColumn>;
 
     void enter(Proxy& proxy);
+    /// The column that holds the whole of the ray, if one does.
+    const Column* columnHolding(const btVector3& lowest, const btVector3& highest);
     /// Adds the contacts between triggers and convex shapes, which Bullet is not asked for.
     void addOverlaps(std::vector<Contact>& contacts);
     static Contact contactOf(const btPersistentManifold& manifold);
@@ -52,6 +63,7 @@ private:
     std::vector<Proxy*> arriving_;
     std::vector<Proxy*> movable_;
     std::uint64_t added_ = 0;
+    std::unordered_map<std::uint64_t, Column> columns_;  ///< Made as rays ask for them.
 };
 
 }  // namespace cs

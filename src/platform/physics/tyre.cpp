@@ -28,8 +28,8 @@ float limited(float value, float limit) {
 
 }  // namespace
 
-Tyre::Tyre(WheelCollider& wheel, RigidBody& body, Vec3 velocity, Vec3 angularVelocity,
-           const CollisionWorld& world, float seconds)
+Tyre::Tyre(WheelCollider& wheel, RigidBody& body, Vec3 velocity, Vec3 angularVelocity, CollisionWorld& world,
+           float seconds)
     : wheel_(wheel),
       body_(body),
       seconds_(seconds),
@@ -42,7 +42,7 @@ Tyre::Tyre(WheelCollider& wheel, RigidBody& body, Vec3 velocity, Vec3 angularVel
     if (!grounded()) spinInTheAir();
 }
 
-void Tyre::findGround(const Pose& mount, const CollisionWorld& world) {
+void Tyre::findGround(const Pose& mount, CollisionWorld& world) {
     const float travel = wheel_.suspension.travel;
     const std::optional<RayHit> hit =
         world.raycast(mount.position, -mount.up(), travel + wheel_.radius, isGround);

@@ -14,8 +14,8 @@ class Tyre {
 public:
     /// Finds the ground, and applies the suspension and the last step's grip. `velocity` and
     /// `angularVelocity` are the body's from before any of this step's forces.
-    Tyre(WheelCollider& wheel, RigidBody& body, Vec3 velocity, Vec3 angularVelocity,
-         const CollisionWorld& world, float seconds);
+    Tyre(WheelCollider& wheel, RigidBody& body, Vec3 velocity, Vec3 angularVelocity, CollisionWorld& world,
+         float seconds);
 
     /// Corrects the grip for what the other tyres have done since.
     void refine();
@@ -35,7 +35,7 @@ private:
         float mobility = 0;  ///< Speed gained along the line per unit of impulse.
     };
 
-    void findGround(const Pose& mount, const CollisionWorld& world);
+    void findGround(const Pose& mount, CollisionWorld& world);
     void takeLoad(const Pose& mount, Vec3 velocity, Vec3 angularVelocity);
     void spinInTheAir();
     void refineForward();

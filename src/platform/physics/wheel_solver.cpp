@@ -71,7 +71,7 @@ void assistDrift(RigidBody& body, Vec3 velocityBefore, std::span<const Tyre> tyr
 }  // namespace
 
 void solveWheels(RigidBody& body, Vec3 velocityBefore, std::span<WheelCollider* const> wheels,
-                 const CollisionWorld& world, float seconds) {
+                 CollisionWorld& world, float seconds) {
     const Vec3 angularVelocityBefore = body.angularVelocity;
     std::vector<Tyre> tyres;
     tyres.reserve(wheels.size());
