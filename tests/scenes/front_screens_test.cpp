@@ -91,13 +91,18 @@ TEST(Menu, AMessageOverADialogLeavesTheDialogInSight) {
         game.store().set(keys::firstFuelGranted, "granted");
         game.store().set(keys::cash, 0);
         game.enter("menu");
+        const auto expectApart = [&] {
+            const Ui& ui = game.engine().ui();
+            const Rect message = *ui.screenRect(*game.shown("declined")->children().front());
+            const Rect dialog = *ui.screenRect(*game.shown("fuel-panel")->children().front());
+            EXPECT_TRUE(message.intersection(dialog).empty());
+        };
         game.press("race");
+        // The message that opens the dialog, and then one that comes while it is open.
         game.press("solo");
+        expectApart();
         game.press("refill");
-        const Ui& ui = game.engine().ui();
-        const Rect message = *ui.screenRect(*game.shown("declined")->children().front());
-        const Rect dialog = *ui.screenRect(*game.shown("fuel-panel")->children().front());
-        EXPECT_TRUE(message.intersection(dialog).empty());
+        expectApart();
     }
 }
 
