@@ -106,6 +106,22 @@ TEST(Menu, AMessageOverADialogLeavesTheDialogInSight) {
     }
 }
 
+TEST(Menu, TheRepairShopsButtonsStayInsideTheirPanelOnATallScreen) {
+    for (const Size size : {Size(960, 540), Size(1024, 768)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        FrontGame game("menu", {.screenSize = size});
+        game.press("repair");
+        const Ui& ui = game.engine().ui();
+        // The slot's row, in the column of buttons, in the store room's panel.
+        const Object& button = *game.shown("buy-slot");
+        const Rect panel = *ui.screenRect(*button.parent()->parent());
+        const Rect rect = *ui.screenRect(button);
+        EXPECT_EQ(rect.intersection(panel), rect);
+        // The panel's padding, below as beside.
+        EXPECT_NEAR(panel.max.y - rect.max.y, panel.max.x - rect.max.x, 1.0f);
+    }
+}
+
 /// Walks through a scene by those buttons, and looks at every button before each press. On a touch screen
 /// the driving buttons are there too.
 void expectButtonsOnScreenAndFingerSized(const char* scene, std::initializer_list<const char*> walk,
