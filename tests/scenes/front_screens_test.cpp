@@ -91,13 +91,34 @@ TEST(Menu, AMessageOverADialogLeavesTheDialogInSight) {
         game.store().set(keys::firstFuelGranted, "granted");
         game.store().set(keys::cash, 0);
         game.enter("menu");
+        const auto expectApart = [&] {
+            const Ui& ui = game.engine().ui();
+            const Rect message = *ui.screenRect(*game.shown("declined")->children().front());
+            const Rect dialog = *ui.screenRect(*game.shown("fuel-panel")->children().front());
+            EXPECT_TRUE(message.intersection(dialog).empty());
+        };
         game.press("race");
+        // The message that opens the dialog, and then one that comes while it is open.
         game.press("solo");
+        expectApart();
         game.press("refill");
+        expectApart();
+    }
+}
+
+TEST(Menu, TheRepairShopsButtonsStayInsideTheirPanelOnATallScreen) {
+    for (const Size size : {Size(960, 540), Size(1024, 768)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        FrontGame game("menu", {.screenSize = size});
+        game.press("repair");
         const Ui& ui = game.engine().ui();
-        const Rect message = *ui.screenRect(*game.shown("declined")->children().front());
-        const Rect dialog = *ui.screenRect(*game.shown("fuel-panel")->children().front());
-        EXPECT_TRUE(message.intersection(dialog).empty());
+        // The slot's row, in the column of buttons, in the store room's panel.
+        const Object& button = *game.shown("buy-slot");
+        const Rect panel = *ui.screenRect(*button.parent()->parent());
+        const Rect rect = *ui.screenRect(button);
+        EXPECT_EQ(rect.intersection(panel), rect);
+        // The panel's padding, below as beside.
+        EXPECT_NEAR(panel.max.y - rect.max.y, panel.max.x - rect.max.x, 1.0f);
     }
 }
 

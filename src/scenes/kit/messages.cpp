@@ -15,10 +15,20 @@ constexpr int aboveEverything = 2000;
 constexpr Vec2 fromAbove{0, -40};
 constexpr Vec2 overTheRoad{0.5f, 0.3f};
 
+/// A dialog stands in the middle of the screen with its title at the top, where a message below the top bar
+/// would cover it.
+bool aDialogIsOpen(const Scene& scene) {
+    return std::ranges::any_of(scene.findAll<Backdrop>(),
+                               [](const Ref<Backdrop>& veil) { return veil->blocksPointer; });
+}
+
 /// The life of a message. It goes by real time, so that a pause does not keep it up.
 class Message : public Component {
 public:
     explicit Message(Sound sound) : sound_(sound) {}
+
+    /// A message below the top bar, which steps down to the foot of the screen if a dialog opens under it.
+    Ref<Object> belowTopBar;
 
 private:
     static constexpr float readingTime = 2.2f;  // s
@@ -34,7 +44,15 @@ private:
     }
 
     void onUpdate() override {
-        if (clock().unscaledNow() >= goesAt_) object().destroy();
+        if (clock().unscaledNow() >= goesAt_) return object().destroy();
+        // What was refused or paid for often opens a dialog in the same press, just after its message.
+        if (belowTopBar && aDialogIsOpen(scene())) {
+            RectTransform& plate = *belowTopBar->get<RectTransform>();
+            plate.stopTweens();  // Its entrance would slide it back up.
+            plate.opacity = 1;
+            Widget(*belowTopBar).at(anchor::bottom, theme::tightGap);
+            belowTopBar = {};
+        }
     }
 
     Sound sound_;
@@ -43,13 +61,6 @@ private:
 
 /// Where a message stands: just below the top bar, or in a drive a third of the way down, clear of the HUD.
 enum class Place { BelowTopBar, OverTheRoad };
-
-/// A dialog stands in the middle of the screen with its title at the top, where a message below the top bar
-/// would cover it.
-bool aDialogIsOpen(const Scene& scene) {
-    return std::ranges::any_of(scene.findAll<Backdrop>(),
-                               [](const Ref<Backdrop>& veil) { return veil->blocksPointer; });
-}
 
 Template message(std::string name, const Words& words, Icon which, Color tint, Sound sound,
                  Place place = Place::BelowTopBar) {
@@ -69,6 +80,7 @@ Template message(std::string name, const Words& words, Icon which, Color tint, S
                     plate.at(anchor::bottom, theme::tightGap).entering(theme::fromBelow);
                 } else {
                     plate.at(anchor::top, belowTopBar).entering(fromAbove);
+                    object.get<Message>()->belowTopBar = plate;
                 }
                 plate
                     .add<Image>(ImageStyle{.color = theme::night,

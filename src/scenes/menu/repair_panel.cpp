@@ -16,7 +16,6 @@ constexpr float clientsWidth = 372;
 constexpr float storeRoomWidth = 420;
 constexpr Vec2 carPictureSize{144, 81};
 constexpr Size carPicturePixels{288, 162};
-constexpr float rackHeight = 96;
 constexpr float clockSize = 92;
 constexpr Vec2 yardMapSize{176, 100};
 
@@ -116,7 +115,8 @@ Widget addWorkshop(Widget view, MainScriptAutoService& service, ServiceNews& new
 void addStoreRoom(Widget view, MainScriptAutoService& service) {
     const Widget panel = kit::panel(view).width(storeRoomWidth);
     kit::heading(panel, Icon::Crate, "repair.store_room");
-    panel.child("rack").height(rackHeight).add<PartsRack>();
+    // The rack takes what room the buttons leave, which grow with the screen's height.
+    panel.child("rack").grow().add<PartsRack>();
 
     const Widget counts = kit::row(panel).gap(theme::tightGap);
     const auto addCount = [counts](std::string name, const char* caption) {
@@ -134,7 +134,6 @@ void addStoreRoom(Widget view, MainScriptAutoService& service) {
     kit::icon(low, Icon::Warning, theme::accentLight);
     kit::label(low, "repair.parts_low", theme::small).tinted(theme::accentLight).grow();
     service.b_Restart = low;
-    kit::spacer(panel);
 
     const Widget parts = kit::column(panel).gap(theme::tightGap);
     service._Get_Details = kit::primaryButton(parts, "get-parts", "repair.get_parts", Icon::Pin)

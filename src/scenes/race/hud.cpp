@@ -123,9 +123,9 @@ CountdownFace addCountdownFace(const Hud& hud) {
     return face;
 }
 
-StopwatchFace addStopwatchFace(const Hud& hud, std::string timeToBeat) {
+StopwatchFace addStopwatchFace(const Hud& hud, std::string shown, const char* caption) {
     const Widget root = board(hud.clockSlot, "stopwatch");
-    const Widget line = clockRow(root, kit::Words("race.to_beat").with(std::move(timeToBeat)));
+    const Widget line = clockRow(root, kit::Words(caption).with(std::move(shown)));
     Text& time = kit::value(line, "time", clockDigits).text();
     time.setText("0:00");
     return {root, time};

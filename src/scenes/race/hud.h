@@ -43,7 +43,8 @@ struct StopwatchFace {
     Widget root;
     Ref<Text> time;  ///< Starts as "0:00".
 };
-StopwatchFace addStopwatchFace(const Hud& hud, std::string timeToBeat);
+/// Its caption names the time, "BEAT 1:05" by default: a survival's says how long to last.
+StopwatchFace addStopwatchFace(const Hud& hud, std::string shown, const char* caption = "race.to_beat");
 
 /// The player's cash, as the store holds it.
 Widget addCashFace(const Hud& hud);

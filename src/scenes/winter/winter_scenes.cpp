@@ -79,7 +79,8 @@ Health& addSurvival(const Race& race, Template enemy, Color hunterColor, std::op
                     WinterNotices* (*notices)(Health&)) {
     Object& clock = race.rules->addChild("Stopwatch");
     auto& stopwatch = clock.add<TimeAttackCounting>();
-    stopwatch._txt = addStopwatchFace(race.hud, minutesAndSeconds(survivalLadder.first)).time;
+    stopwatch._txt =
+        addStopwatchFace(race.hud, minutesAndSeconds(survivalLadder.first), "winter.to_last").time;
 
     auto& health = race.car.object->add<Health>();
     health._script = stopwatch;
