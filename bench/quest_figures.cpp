@@ -33,9 +33,8 @@ void walkingFrameRate(benchmark::State& state, int quality) {
             timed.time(game, drawnFrames);
             game.player().key(move, false);
         }
-        timed.report(state);
+        timed.report(state, quality == lowestQuality ? 90 : 30);
     }
-    state.SetLabel(quality == lowestQuality ? "goal: 90 fps" : "goal: 30 fps");
 }
 
 /// Every frame of the hot rod's drive out of the gate, up to its result.
@@ -52,9 +51,8 @@ void escapeFrameRate(benchmark::State& state, int quality) {
         DrawnFrames timed;
         for (int stretch = 0; stretch < frames / Playthrough::framesPerSecond; ++stretch)
             timed.time(game, Playthrough::framesPerSecond);
-        timed.report(state);
+        timed.report(state, quality == lowestQuality ? 90 : 30);
     }
-    state.SetLabel(quality == lowestQuality ? "goal: 90 fps" : "goal: 30 fps");
 }
 
 }  // namespace
