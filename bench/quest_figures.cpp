@@ -5,8 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/keys.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "timing.h"
 
 namespace cs::playtest {
@@ -37,7 +39,8 @@ void walkingFrameRate(benchmark::State& state, int quality) {
     }
 }
 
-/// Every frame of the hot rod's drive out of the gate, up to its result.
+/// Every frame of the hot rod's drive out of the gate, up to its result, as after a won night: with the
+/// prize.
 void escapeFrameRate(benchmark::State& state, int quality) {
     constexpr int frames = 4 * Playthrough::framesPerSecond;
 
@@ -46,6 +49,7 @@ void escapeFrameRate(benchmark::State& state, int quality) {
     engine.renderer().setQuality(quality);
     for (auto _ : state) {
         game.boot();
+        engine.store().set(keys::nightYardWon, 1);
         engine.enterScene(engine.scenes().indexOf("halloween-escape"));
         game.screenshot();
         DrawnFrames timed;
