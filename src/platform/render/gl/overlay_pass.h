@@ -23,8 +23,8 @@ private:
     /// The program for `image`, or for plain colour if it is 0, in use with the image bound.
     void use(GLuint image, Size screen);
     /// Some drivers finish building a program only when it first draws, which can take longer than a frame.
-    /// Each draws a triangle of no area in the first frame, so that the first panel or picture that comes in
-    /// later, over a screen that had none, costs no more than any other.
+    /// Both draw a triangle of no area in the first frame, so that the first panel to come in over a screen
+    /// that had none costs no more than any other.
     void prime(Size screen);
 
     Programs programs_;
