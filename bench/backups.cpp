@@ -7,6 +7,7 @@
 #include "playtest/playthrough.h"
 #include "server/server.h"
 #include "support/server_client.h"
+#include "timing.h"
 
 namespace cs::playtest {
 
@@ -96,10 +97,6 @@ Round backUpAtOnce(Backups& backups) {
 double median(std::vector<double> values) {
     std::ranges::nth_element(values, values.begin() + values.size() / 2);
     return values[values.size() / 2];
-}
-
-std::string_view verdict(bool met) {
-    return met ? "met" : "MISSED";
 }
 
 }  // namespace

@@ -50,10 +50,9 @@ void frameRate(benchmark::State& state, int quality) {
         game.screenshot();
         DrawnFrames timed;
         timed.time(game, frames);
-        timed.report(state);
+        timed.report(state, quality == lowestQuality ? 60 : 25);
         state.counters["cars"] = game.engine().scene().findAll<PoliceAIControl>().count();
     }
-    state.SetLabel(quality == lowestQuality ? "goal: 60 fps" : "goal: 25 fps");
 }
 
 double median(std::vector<double> values) {

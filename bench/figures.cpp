@@ -59,9 +59,8 @@ void frameRate(benchmark::State& state, const std::string& scene, int quality) {
             game.screenshot();
             timed.time(game, drawnFrames);
         }
-        timed.report(state);
+        timed.report(state, quality == lowestQuality ? 90 : 30);
     }
-    state.SetLabel(quality == lowestQuality ? "goal: 90 fps" : "goal: 30 fps");
 }
 
 /// Drives off from each of the island's places in turn, and times a quarter of a second of drawn frames
@@ -87,9 +86,8 @@ void roamingFrameRate(benchmark::State& state, int quality) {
             timed.time(game, drawnFrames);
             game.player().key(Key::W, false);
         }
-        timed.report(state);
+        timed.report(state, quality == lowestQuality ? 60 : 25);
     }
-    state.SetLabel(quality == lowestQuality ? "goal: 60 fps" : "goal: 25 fps");
 }
 
 /// From the end of one scene to the first drawn frame of the next, in a game that has seen neither.

@@ -5,8 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/keys.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
 #include "timing.h"
 
 namespace cs::playtest {
@@ -33,12 +35,12 @@ void walkingFrameRate(benchmark::State& state, int quality) {
             timed.time(game, drawnFrames);
             game.player().key(move, false);
         }
-        timed.report(state);
+        timed.report(state, quality == lowestQuality ? 90 : 30);
     }
-    state.SetLabel(quality == lowestQuality ? "goal: 90 fps" : "goal: 30 fps");
 }
 
-/// Every frame of the hot rod's drive out of the gate, up to its result.
+/// Every frame of the hot rod's drive out of the gate, up to its result, as after a won night: with the
+/// prize.
 void escapeFrameRate(benchmark::State& state, int quality) {
     constexpr int frames = 4 * Playthrough::framesPerSecond;
 
@@ -47,14 +49,14 @@ void escapeFrameRate(benchmark::State& state, int quality) {
     engine.renderer().setQuality(quality);
     for (auto _ : state) {
         game.boot();
+        engine.store().set(keys::nightYardWon, 1);
         engine.enterScene(engine.scenes().indexOf("halloween-escape"));
         game.screenshot();
         DrawnFrames timed;
         for (int stretch = 0; stretch < frames / Playthrough::framesPerSecond; ++stretch)
             timed.time(game, Playthrough::framesPerSecond);
-        timed.report(state);
+        timed.report(state, quality == lowestQuality ? 90 : 30);
     }
-    state.SetLabel(quality == lowestQuality ? "goal: 90 fps" : "goal: 30 fps");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void oldDerby(benchmark::State& state, int quality) {
         game.screenshot();
         DrawnFrames timed;
         timed.time(game, frames);
-        timed.report(state);
+        timed.report(state, quality == lowestQuality ? 60 : 25);
         // What the frames cost with no drawing, to tell the drawing from the rest.
         state.counters["fps_undrawn"] = frames / secondsFor([&] {
                                             for (int frame = 0; frame < frames; ++frame) game.playFrame();
@@ -40,7 +40,6 @@ void oldDerby(benchmark::State& state, int quality) {
         state.counters["draw_calls"] = engine.renderer().statistics().drawCalls;
         state.counters["triangles"] = engine.renderer().statistics().triangles;
     }
-    state.SetLabel(quality == lowestQuality ? "goal: 60 fps" : "goal: 25 fps");
 }
 
 }  // namespace

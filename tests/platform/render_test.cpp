@@ -243,6 +243,23 @@ TEST_F(Rendering, APictureIsComposedOnceWhenItIsFirstDrawn) {
     EXPECT_THAT(pixel({127, 76}), Is(air));
 }
 
+TEST_F(Rendering, APreparedPictureIsComposedInTheNextFrameIfItStillLives) {
+    int composed = 0;
+    const auto compose = [&] {
+        ++composed;
+        return Picture{.models = {{card(red), {{6, 4, 10}}}}, .transparent = true};
+    };
+    renderer.prepare(makePicture(screen, compose));
+    const Asset<Texture> picture = makePicture(screen, compose);
+    renderer.prepare(picture);
+    EXPECT_EQ(composed, 0);
+    draw();
+    EXPECT_EQ(composed, 1) << "only the picture that still lives";
+    draw(overlayOf(picture));
+    EXPECT_EQ(composed, 1);
+    EXPECT_THAT(pixel({127, 14}), Is(red));
+}
+
 TEST_F(Rendering, TheDeviceLetsGoOfDeadAssets) {
     MeshRenderer& model = place({}, {{0, 0, 10}});
     for (const Color color : {red, green, blue}) {

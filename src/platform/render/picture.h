@@ -24,8 +24,9 @@ struct Picture {
     bool transparent = false;  ///< Leaves out the sky.
 };
 
-/// A texture that costs nothing until it is first drawn. Then `compose` is called and its picture rendered,
-/// anti-aliased and at the best quality. That happens again only after it has long been out of sight.
+/// A texture that costs nothing until it is first drawn or prepared (`Renderer::prepare`). Then `compose` is
+/// called and its picture rendered, anti-aliased and at the best quality. That happens again only after it
+/// has long been out of sight.
 inline Asset<Texture> makePicture(Size size, std::function<Picture()> compose) {
     Texture texture;
     texture.bitmap.size = size;

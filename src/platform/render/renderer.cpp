@@ -22,6 +22,9 @@ void Renderer::draw(const DrawList& overlay) {
     // Multisampling is nearly free on a graphics card, and too dear without one.
     if (device_->isSoftware()) level.antiAliasing = std::min(level.antiAliasing, AntiAliasing::Filtered);
 
+    for (const std::weak_ptr<const Texture>& texture : std::exchange(prepared_, {})) {
+        if (const Asset<Texture> live = texture.lock()) device_->prepare(live);
+    }
     std::optional<Shot> shot;
     if (const Ref<Camera> camera = currentCamera()) shot = shotOf(stage_, *camera, level);
     device_->draw(shot, overlay, engine_.screenSize());
@@ -29,6 +32,12 @@ void Renderer::draw(const DrawList& overlay) {
 
 Bitmap Renderer::capture() {
     return device_ ? device_->capture() : Bitmap();
+}
+
+void Renderer::prepare(const Asset<Texture>& texture) {
+    // A game that draws nothing keeps only what is still alive.
+    std::erase_if(prepared_, [](const std::weak_ptr<const Texture>& each) { return each.expired(); });
+    prepared_.push_back(texture);
 }
 
 FrameStatistics Renderer::statistics() const {

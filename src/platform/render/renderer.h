@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/environment.h"
@@ -28,6 +29,10 @@ public:
     void draw(const DrawList& overlay);
     /// The frame drawn last. Call it before the window presents that frame.
     Bitmap capture();
+    /// Has the device make its copy of `texture` in the next frame that is drawn, if the texture lives then:
+    /// for a picture on a panel that comes in later, whose first frame it would otherwise make late. A copy
+    /// that is not drawn is kept for about a minute.
+    void prepare(const Asset<Texture>& texture);
     FrameStatistics statistics() const;
 
     /// The camera that draws, if any is live.
@@ -46,6 +51,7 @@ private:
     Engine& engine_;
     Stage stage_;
     std::optional<int> chosenQuality_;
+    std::vector<std::weak_ptr<const Texture>> prepared_;
     std::unique_ptr<gl::Device> device_;  ///< Opened by the first `draw`.
 };
 

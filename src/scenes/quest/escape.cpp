@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/store/store.h"
 #include "scenes/cars/car_looks.h"
 #include "scenes/cars/horns.h"
@@ -83,8 +84,10 @@ void buildNightYardEscape(Scene& scene) {
                             .padded({theme::wideGap, theme::gap})
                             .gap(theme::gap)
                             .aligned(Align::Centre, Align::Centre);
-    paid.child("candy", Placement::sized(Vec2(candySize)))
-        .on({.sprite = {candyPicture(engine, CoinType::_3Lime, Size(2 * candySize))}, .keepAspect = true});
+    const Asset<Texture> candy = candyPicture(engine, CoinType::_3Lime, Size(2 * candySize));
+    // Composed while the scene loads, so that the result comes in on time.
+    engine.renderer().prepare(candy);
+    paid.child("candy", Placement::sized(Vec2(candySize))).on({.sprite = {candy}, .keepAspect = true});
     kit::label(paid, kit::Words("quest.prize").with(PrizeForEventModeHalloween::limeCandies), theme::title)
         .tinted(candyTint(CoinType::_3Lime));
     const Widget unpaid = kit::note(content, Icon::Info, "quest.prize_taken")

@@ -14,6 +14,8 @@ public:
     /// With no shot, the overlay is drawn on a dark screen.
     void draw(const std::optional<Shot>& shot, const DrawList& overlay, Size screen);
     Bitmap capture() const;
+    /// Makes the copy of `texture` that a later frame will draw, before a frame begins.
+    void prepare(const Asset<Texture>& texture) { imageOf(texture); }
     const FrameStatistics& statistics() const { return statistics_; }
 
     /// Whether the processor does the drawing, for want of a graphics card.

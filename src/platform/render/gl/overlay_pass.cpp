@@ -51,11 +51,12 @@ std::vector<ProgramVariant> OverlayPass::programs() {
 
 void OverlayPass::draw(const DrawList& list, std::span<const GLuint> images, Size screen) {
     glBindVertexArray(layout_);
-    fill(GL_ARRAY_BUFFER, vertices_, list.vertices);
-    fill(GL_ELEMENT_ARRAY_BUFFER, indices_, list.indices);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
+    if (!primed_) prime(screen);
+    fill(GL_ARRAY_BUFFER, vertices_, list.vertices);
+    fill(GL_ELEMENT_ARRAY_BUFFER, indices_, list.indices);
 
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         const DrawList::Batch& batch = list.batches[i];
@@ -65,14 +66,30 @@ void OverlayPass::draw(const DrawList& list, std::span<const GLuint> images, Siz
         const Size to = glm::round(clip.max);
         glScissor(from.x, screen.y - to.y, to.x - from.x, to.y - from.y);
 
-        const Program& program = programs_.use(shader, std::string(images[i] ? textured : ""));
-        program.set("screen", Vec2(screen));
-        glBindTexture(GL_TEXTURE_2D, images[i]);
+        use(images[i], screen);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        bufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+}
+
+void OverlayPass::use(GLuint image, Size screen) {
+    programs_.use(shader, std::string(image ? textured : "")).set("screen", Vec2(screen));
+    glBindTexture(GL_TEXTURE_2D, image);
+}
+
+void OverlayPass::prime(Size screen) {
+    fill(GL_ARRAY_BUFFER, vertices_, std::vector<DrawList::Vertex>(3));
+    fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::vector<std::uint32_t>{0, 1, 2});
+    glScissor(0, 0, screen.x, screen.y);
+    // The pictures' program is built for an image of the kind that they are drawn from.
+    const Image picture = makeImage(Size(1));
+    for (const GLuint image : {GLuint(0), GLuint(picture)}) {
+        use(image, screen);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    }
+    primed_ = true;
 }
 
 }  // namespace cs::gl

@@ -20,9 +20,17 @@ public:
     static std::vector<ProgramVariant> programs();
 
 private:
+    /// The program for `image`, or for plain colour if it is 0, in use with the image bound.
+    void use(GLuint image, Size screen);
+    /// Some drivers finish building a program only when it first draws, which can take longer than a frame.
+    /// Both draw a triangle of no area in the first frame, so that the first panel to come in over a screen
+    /// that had none costs no more than any other.
+    void prime(Size screen);
+
     Programs programs_;
     Buffer vertices_, indices_;
     VertexArray layout_;
+    bool primed_ = false;
 };
 
 }  // namespace cs::gl
