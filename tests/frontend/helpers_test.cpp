@@ -185,5 +185,25 @@ TEST_F(Helpers, AnAtlasIsHandedOverForItsOwnTagOnly) {
     EXPECT_EQ(ui.resolve({.atlasTag = "wheels", .name = "wedge"}).texture, nullptr);
 }
 
+TEST_F(Helpers, AnAtlasGoesWithItsLoaderAndTheNextOneIsAskedFor) {
+    const auto loadWedge = [](Object& object) {
+        const Asset<Texture> texture = makeAsset(Texture{});
+        object.add<SpriteAtlasLoader>().spriteAtlas = makeAsset(SpriteAtlas{"cars", {{"wedge", {texture}}}});
+        return texture;
+    };
+    const Sprite wedge{.atlasTag = "cars", .name = "wedge"};
+    std::weak_ptr<const Texture> first = loadWedge(host);
+    host.setActive(true);
+    Ui& ui = game.engine().ui();
+    EXPECT_EQ(ui.resolve(wedge).texture, first.lock());
+
+    host.destroy();
+    Object& next = game.scene().create("next");
+    const Asset<Texture> second = loadWedge(next);
+    game.playFrames();
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(ui.resolve(wedge).texture, second);
+}
+
 }  // namespace
 }  // namespace cs

@@ -61,9 +61,10 @@ TEST(UiPaint, APictureAppearsWhenItsAtlasIsSupplied) {
     EXPECT_TRUE(game.ui().paint().indices.empty());
 
     const Asset<Texture> texture = makeAsset(Texture{Bitmap({4, 4})});
+    const Asset<SpriteAtlas> atlas = makeAsset(SpriteAtlas{"cars", {{"coupe", {texture}}}});
     game.ui().onAtlasRequested.add(game.listener,
                                    [&](const std::string& tag, const Ui::AtlasCallback& answer) {
-                                       answer(makeAsset(SpriteAtlas{tag, {{"coupe", {texture}}}}));
+                                       if (tag == atlas->tag) answer(atlas);
                                    });
     EXPECT_EQ(game.ui().paint().batches.at(0).texture, texture);
 }

@@ -28,6 +28,9 @@ constexpr std::string_view storedKeys[] = {
 #include "playtest/stored_key_names.inc"
 };
 
+/// A frame drawn and thrown away.
+constexpr std::string_view drawFrame = "shot /dev/null";
+
 /// The buttons that quit the game, the menu's and the boot screen's, which would end the run.
 constexpr std::array<std::string_view, 2> quitButtons{"exit", "quit"};
 
@@ -95,7 +98,7 @@ void Monkey::play() {
     while (played() < length) {
         // Drawn now and then, so that what only drawing does, such as shaping the odd texts, is tried too.
         // The first time comes at once, so that the renderer has been made before the heap is watched.
-        if (steps_ % drawEvery == 0) run({"shot /dev/null"});
+        if (steps_ % drawEvery == 0) run({std::string(drawFrame)});
         run(nextStep());
         ++steps_;
         watch();
@@ -338,6 +341,9 @@ void Monkey::watch() {
 
     if (now < nextSample_) return;
     nextSample_ = now + 15;
+    // The renderer lets go of its copies of what the scene before drew only when it next draws, which between
+    // the monkey's frames can take minutes. Drawn first, the heap is this scene's own, whatever came before.
+    run({std::string(drawFrame)});
     const double watched = setup_.minutes * 60 * (1 - warmUp);
     const bool later = now - setup_.minutes * 60 * warmUp > watched / 2;
     Heap& heap = heap_[scene];

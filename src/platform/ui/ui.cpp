@@ -122,9 +122,12 @@ std::string Ui::textOf(const Object& object) {
 
 Sprite Ui::resolve(const Sprite& sprite) {
     if (sprite.texture || sprite.atlasTag.empty()) return sprite;
-    Asset<SpriteAtlas>& atlas = spriteAtlases_[sprite.atlasTag];
-    if (!atlas)
-        onAtlasRequested(sprite.atlasTag, [&atlas](Asset<SpriteAtlas> answer) { atlas = std::move(answer); });
+    std::weak_ptr<const SpriteAtlas>& known = spriteAtlases_[sprite.atlasTag];
+    Asset<SpriteAtlas> atlas = known.lock();
+    if (!atlas) {
+        onAtlasRequested(sprite.atlasTag, [&known](const Asset<SpriteAtlas>& answer) { known = answer; });
+        atlas = known.lock();
+    }
     return atlas && atlas->sprites.contains(sprite.name) ? atlas->sprites.at(sprite.name) : sprite;
 }
 

@@ -50,7 +50,8 @@ public:
     // For the widgets.
 
     using AtlasCallback = std::function<void(Asset<SpriteAtlas>)>;
-    /// Asks for the atlas with that tag. A listener that has it calls back, at once or later.
+    /// Asks for the atlas with that tag. A listener that has it calls back, at once or later, and keeps it
+    /// while it is drawn: once it has gone, say with the scene that made it, the next one is asked for.
     Event<const std::string&, const AtlasCallback&> onAtlasRequested;
     /// `sprite` itself, or the picture that it names. That has no texture until its atlas is supplied.
     Sprite resolve(const Sprite& sprite);
@@ -71,7 +72,7 @@ private:
     Engine& engine_;
     std::vector<Canvas*> canvases_;  ///< The live ones, in the order they were switched on.
     Tweens tweens_;
-    std::map<std::string, Asset<SpriteAtlas>> spriteAtlases_;
+    std::map<std::string, std::weak_ptr<const SpriteAtlas>> spriteAtlases_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<InputRouter> router_;
