@@ -41,7 +41,7 @@ void PlayerListManager::Repeat() {
 void PlayerListManager::UpdatePlayerData() {
     std::vector<TagReading> tags;
     const auto found = scene().findAll<NicknameForMultiplayer>();
-    for (std::size_t j = 0; j < found.size(); ++j) {
+    for (int j = 0; j < found.count(); ++j) {
         const NicknameForMultiplayer& tag = *found[j];
         if (!tag.isNetworked()) continue;
         TagReading& reading = tags.emplace_back(tag.Nickname.get().str(), tag.Ping, tag.AvatarSelected);
@@ -49,7 +49,7 @@ void PlayerListManager::UpdatePlayerData() {
     }
 
     const std::vector<PlayerRow> rows = playerRows(tags, playerNameText.size());
-    for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (int row = 0; row < std::ssize(rows); ++row) {
         const PlayerRow& shown = rows[row];
         playerNameText[row]->setText(shown.name);
         playerPingText[row]->setText(shown.ping);

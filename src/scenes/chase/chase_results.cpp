@@ -55,8 +55,8 @@ private:
 };
 
 ResultPanel addPanel(const Drive& drive, const Pursuit& pursuit, Verdict verdict,
-                     std::vector<ResultFigure> figures, const char* title) {
-    const ResultPanel panel = addResult(drive, verdict, figures, 0, ResultWords{title, "police.chase_again"});
+                     const std::vector<ResultFigure>& figures, const char* title) {
+    ResultPanel panel = addResult(drive, verdict, figures, 0, ResultWords{title, "police.chase_again"});
     panel.prizeRow.hidden();
     panel.root.add<ShowsPursuitTime>(pursuit.dispatcher, panel.figures[0]);
     return panel;
