@@ -44,7 +44,8 @@ void PlayerListManager::UpdatePlayerData() {
     for (int j = 0; j < found.count(); ++j) {
         const NicknameForMultiplayer& tag = *found[j];
         if (!tag.isNetworked()) continue;
-        TagReading& reading = tags.emplace_back(tag.Nickname.get().str(), tag.Ping, tag.AvatarSelected);
+        const TagReading& reading =
+            tags.emplace_back(TagReading{tag.Nickname.get().str(), tag.Ping, tag.AvatarSelected});
         log().info("[{}] Игрок: {}, Пинг: {}, Объект: {}", j, reading.name, reading.ping, tag.object().name);
     }
 
