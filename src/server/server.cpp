@@ -264,7 +264,7 @@ Server::Running::~Running() {
 void Server::Running::route() {
     // A body is measured as it arrives, so one that came packed could unpack far beyond the limit.
     http.set_pre_routing_handler([this](const Request& request, Response& response) {
-        if (!sameText(request.get_header_value(std::string(keyField).c_str()), gateKey)) {
+        if (!sameText(request.get_header_value(std::string(keyField)), gateKey)) {
             answer(response, {{"error", wordsFor(status::forbidden)}}, status::forbidden);
             return httplib::Server::HandlerResponse::Handled;
         }
@@ -446,7 +446,7 @@ json Server::Running::saveBatch(const Request& request) {
 }
 
 std::string Server::Running::peerOf(const Request& request) {
-    return request.get_header_value(std::string(peerField).c_str());
+    return request.get_header_value(std::string(peerField));
 }
 
 std::string Server::Running::version() const {
