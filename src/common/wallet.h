@@ -15,7 +15,13 @@ public:
     bool canAfford(int price) const { return cash() >= price; }
     /// Pays `price`, or refuses and writes nothing if there is less.
     [[nodiscard]] bool spend(int price) {
+        return buy(price, [] {});
+    }
+    /// Hands over what `price` buys, and then pays for it; or refuses and does neither if there is less.
+    template <class Hand>
+    [[nodiscard]] bool buy(int price, Hand&& hand) {
         if (!canAfford(price)) return false;
+        hand();
         store_.add(keys::cash, -price);
         return true;
     }

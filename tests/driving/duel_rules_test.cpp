@@ -71,8 +71,9 @@ TEST(DuelCountdown, BothChoosersGoByTheRating) {
         int rating;
         std::size_t grade;
         const char* note;
-    } cases[] = {{-25, 0, "smert 1"}, {99, 0, "smert 1"},  {100, 1, "smert 2"}, {349, 1, "smert 3"},
-                 {350, 2, "smert 4"}, {550, 3, "smert 5"}, {999, 3, "smert 6"}, {1000, 4, "smert 7"}};
+    } cases[] = {{-25, 0, "smert 1"}, {99, 0, "smert 1"},  {100, 1, "smert 2"}, {199, 1, "smert 2"},
+                 {200, 1, "smert 3"}, {349, 1, "smert 3"}, {350, 2, "smert 4"}, {550, 3, "smert 5"},
+                 {749, 3, "smert 5"}, {750, 3, "smert 6"}, {999, 3, "smert 6"}, {1000, 4, "smert 7"}};
     for (const auto& [rating, grade, note] : cases) {
         SCOPED_TRACE(rating);
         RaceGame game;

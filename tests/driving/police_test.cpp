@@ -209,6 +209,16 @@ TEST(PoliceDispatcher, ReportsCallsForHelpScoresAndRaisesTheLevelOnItsClock) {
     }
 }
 
+TEST(PoliceDispatcher, AThresholdAtTheFirstReportLeavesThatReportInItsPlace) {
+    Chase game({.levels = {5, 15, 30}});
+    for (const int second : {5, 6}) {
+        game.play(second - game.dispatcher->TimeInPursuit);
+        ASSERT_EQ(game.dispatcher->TimeInPursuit, second);
+        EXPECT_THAT(game.queued(), testing::ElementsAre(testing::StartsWith("d_StartEng"), "c_StatusEng-0"))
+            << second;
+    }
+}
+
 TEST(PoliceDispatcher, ALevelBeyondTheLastOneAllowedGoesBackToOne) {
     Chase game({.levels = {2, 3, 4, 5}});
     game.play(4.5);
@@ -406,8 +416,7 @@ TEST(PoliceResults, AnEscapePaysThreePointsASecondAndAnArrestOneAndAFineOfFiveFo
         int seconds, score, cash;
         const char* fine;
         int reputationAfterEscape, reputationAfterArrest, cashAfterArrest;
-    } cases[] = {{false, 11, 33, 0, "penalty: -165", 33, 11, -165},
-                 {true, 60, 300, 100, "штраф: -1500", 180, 60, -1400}};
+    } cases[] = {{false, 11, 33, 0, "-165", 33, 11, -165}, {true, 60, 300, 100, "-1500", 180, 60, -1400}};
     for (const auto& row : cases) {
         for (const bool escape : {true, false}) {
             Chase game({.clock = false});
@@ -433,7 +442,7 @@ TEST(PoliceResults, AnEscapePaysThreePointsASecondAndAnArrestOneAndAFineOfFiveFo
             panel.setActive(true);
             const int paid = escape ? row.reputationAfterEscape : row.reputationAfterArrest;
             EXPECT_EQ(game.store().get(keys::reputation), paid);
-            EXPECT_EQ(reputation.text(), fmt::format("rep: +{}", paid));
+            EXPECT_EQ(reputation.text(), fmt::format("+{}", paid));
             EXPECT_EQ(game.store().get(keys::cash), escape ? row.cash : row.cashAfterArrest);
             if (!escape) {
                 EXPECT_EQ(fine.text(), row.fine);

@@ -193,18 +193,24 @@ TEST(RacePayout, AWinPaysByRatingAndCashSaturates) {
 TEST(DifficultySelector, RatingGatesTheButtonsAndTheMarkerButNotTheStoredMode) {
     const struct {
         int rating;
-        StoreFlag stored;
+        StoreFlag stored;     ///< None: the selector stores easy.
         const char* buttons;  ///< Easy, medium, hard: x where it is on.
         const char* markers;
-    } cases[] = {{349, keys::easyMode, "xxx", "x--"},   {350, keys::easyMode, "-xx", "-x-"},
-                 {749, keys::mediumMode, "-xx", "-x-"}, {750, keys::mediumMode, "--x", "--x"},
-                 {750, keys::easyMode, "--x", "x--"},   {0, keys::hardMode, "xxx", "--x"}};
+    } cases[] = {{349, keys::easyMode, "xxx", "x--"},
+                 {350, keys::easyMode, "-xx", "-x-"},
+                 {749, keys::mediumMode, "-xx", "-x-"},
+                 {750, keys::mediumMode, "--x", "--x"},
+                 {750, keys::easyMode, "--x", "x--"},
+                 {0, keys::hardMode, "xxx", "--x"},
+                 {0, {}, "xxx", "x--"},
+                 {400, {}, "-xx", "-x-"}};
 
-    for (const auto& [rating, stored, buttons, markers] : cases) {
-        SCOPED_TRACE(fmt::format("{} at {}", stored.name, rating));
+    for (const auto& [rating, given, buttons, markers] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", given.name, rating));
         RaceGame game;
         game.store().set(keys::rating, rating);
-        game.store().set(stored, "chosen");
+        if (!given.name.empty()) game.store().set(given, "chosen");
+        const StoreFlag stored = given.name.empty() ? keys::easyMode : given;
         auto& selector = game.scene().create("selector").add<SelectDifficulty>();
         const std::array allButtons{&selector.selected_easy, &selector.selected_medium,
                                     &selector.selected_hard};
@@ -218,7 +224,7 @@ TEST(DifficultySelector, RatingGatesTheButtonsAndTheMarkerButNotTheStoredMode) {
             EXPECT_EQ((*allButtons[i])->interactable, buttons[i] == 'x') << i;
             EXPECT_EQ((*allMarkers[i])->active(), markers[i] == 'x') << i;
         }
-        EXPECT_TRUE(game.store().has(stored));
+        EXPECT_EQ(game.store().getString(stored.name), given.name.empty() ? "standart of farm" : "chosen");
 
         selector.Select_Hard();
         EXPECT_FALSE(game.store().has(keys::easyMode) || game.store().has(keys::mediumMode));

@@ -71,6 +71,19 @@ TEST(Quality, AnyStoredIndexBecomesALevelWithATranslatedName) {
     }
 }
 
+// Every scene applies the stored level; before the first frame is drawn the renderer cannot yet tell what it
+// runs on, so a level that nobody chose must not be stored.
+TEST(Quality, WithoutADropdownAStoredLevelIsAppliedAndNoneIsStored) {
+    for (const std::optional<int> stored : {std::optional<int>(), std::optional(0)}) {
+        TestGame game;
+        if (stored) game.store().set(keys::quality, *stored);
+        game.scene().create("settings").add<QualityTextures>();
+        game.playFrames();
+        EXPECT_EQ(game.engine().renderer().quality(), stored.value_or(Renderer::qualityNames().count() - 1));
+        EXPECT_EQ(game.store().has(keys::quality.name), stored.has_value());
+    }
+}
+
 TEST(Sound, OnlyTheMenuKeepsItsListenersAndMusicDoesNotReturnWithinAScene) {
     const auto build = [](Scene& scene) {
         Object& object = scene.create("camera");

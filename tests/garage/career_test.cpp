@@ -37,6 +37,19 @@ TEST(Career, AchievementsUnlockAtTheirGoals) {
     }
 }
 
+TEST(Career, CashEarnedInTheMenuUnlocksAtItsNextStart) {
+    FrontGame game("menu");
+    game.store().setString("can_get_ach_champion", "x");
+    game.press("career");
+    game.shown("claim-champion")->get<Button>()->onClick();
+    game.play(0.5);
+    EXPECT_EQ(game.store().get(keys::cash), 55000);
+    EXPECT_FALSE(game.store().has("can_get_ach_rich"));
+
+    game.enter("menu");
+    EXPECT_TRUE(game.store().has("can_get_ach_rich"));
+}
+
 TEST(Career, EachClaimNeedsItsAchievementAndGivesItsOwnPrize) {
     const struct {
         std::string name, claimedKey;

@@ -38,6 +38,20 @@ TEST(Fuel, TheMenuGrantsOneTankAndThenCarriesOnFromTheStore) {
     }
 }
 
+TEST(Fuel, TheCountdownOnceHiddenByAFullTankStaysHiddenInThatMenu) {
+    FrontGame game("menu");
+    game.store().set(keys::fuel, 10);
+    game.enter("menu");
+    game.store().set(keys::fuel, 6);
+    game.play(1.5);
+    EXPECT_EQ(game.textOf("fuel"), "6");
+    EXPECT_TRUE(game.shown("add-fuel")->get<Button>()->interactable);
+    EXPECT_FALSE(game.shown("fuel-countdown"));
+
+    game.enter("menu");
+    EXPECT_TRUE(game.shown("fuel-countdown"));
+}
+
 TEST(Fuel, TheRaceClockHasNoHeadStartAndQuittingKeepsALastMomentSpend) {
     TestGame game;
     game.store().set(keys::fuel, 9);

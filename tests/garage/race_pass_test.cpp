@@ -66,20 +66,30 @@ TEST_F(RacePass, FiveStarsOrMoreMakeOneLevelAndTheLevelsOpenTheirPrizes) {
     }
 }
 
-TEST_F(RacePass, StarsAndTheElitePassThatComeWhileItIsOpenShowAtOnce) {
+TEST_F(RacePass, StarsThatComeWhileItIsOpenShowAtOnceAndMakeALevelAtTheNextOpening) {
+    game.store().set(keys::passLevel, 1);
     game.store().set(keys::driftStars, 3);
     open();
-    game.store().set(keys::driftStars, 5);
+    game.store().set(keys::driftStars, 7);
     game.play(0.1);
+    EXPECT_EQ(game.store().get(keys::driftStars), 7);
     EXPECT_EQ(game.store().get(keys::passLevel), 1);
-    EXPECT_EQ(game.textOf("pass-level"), "1");
-    EXPECT_TRUE(shown("free-1"));
+    EXPECT_EQ(game.textOf("pass-stars"), "7");
+    EXPECT_EQ(shownOf("star-{}-lit"), "12345");
+    EXPECT_EQ(shownOf("free-{}"), "1");
 
     game.store().set(keys::elitePass, "From Promo!");
     game.play(0.1);
-    EXPECT_TRUE(shown("elite-1"));
+    EXPECT_EQ(shownOf("elite-{}"), "1");
     EXPECT_FALSE(shown("elite-cover-1"));
     EXPECT_TRUE(shown("elite-on"));
+    EXPECT_EQ(game.store().get(keys::passLevel), 1);
+
+    game.press("back");
+    game.press("pass");
+    EXPECT_EQ(game.store().get(keys::driftStars), 0);
+    EXPECT_EQ(game.store().get(keys::passLevel), 2);
+    EXPECT_EQ(shownOf("elite-{}"), "12");
 }
 
 TEST_F(RacePass, APrizeIsClaimedOnceAndStaysClaimed) {

@@ -135,11 +135,15 @@ TEST_F(Chat, StartedTwiceItClearsItsLogAndOneClickSendsOneLine) {
     EXPECT_TRUE(logged(first, "Chat input field is empty, not sending message."));
 }
 
-TEST_F(Chat, ALineCarriesTheNicknameAsItIsWhenItIsSent) {
+TEST_F(Chat, ANewNicknameIsTakenUpWhenTheChatStartsAgain) {
     first.store().setString("tovik", "Renamed");
     mine->DisconnectMessage();
     playAll({&first, &second}, 5);
-    EXPECT_THAT(theirs->chatLog(), HasSubstr("The player Renamed leaved the room."));
+    EXPECT_THAT(theirs->chatLog(), HasSubstr("The player ten bytes! leaved the room."));
+
+    mine->Initialization();
+    playAll({&first, &second}, 5);
+    EXPECT_THAT(theirs->chatLog(), HasSubstr("The player Renamed joined the room."));
 }
 
 TEST(ChatAlone, APlayerAloneSeesHisOwnLines) {

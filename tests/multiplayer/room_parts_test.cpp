@@ -170,14 +170,8 @@ TEST(RoomResetVolume, PutsBackOnlyTheCarsOfPlayers) {
     EXPECT_EQ(crate->position(), (Vec3{5, -40, 0}));
 }
 
-/// The multiplayer controller drives by the single-player rules, rule for rule.
-TEST(RoomController, DrivesExactlyAsTheSinglePlayerCar) {
-    TestCar single;
-    single.drive({.throttle = true, .right = true}, 3);
-    single.drive({.throttle = true, .handbrake = true}, 1);
-
-    MemoryRelay relay;
-    NetGame game(relay);
+/// A room's car, with the multiplayer controller on its own wheels.
+void registerDrivenCar(NetGame& game) {
     game.engine().network().templates().add(
         "car", {"Car", [](Object& car) {
                     std::array<Ref<Object>, 4> wheels;
@@ -187,6 +181,17 @@ TEST(RoomController, DrivesExactlyAsTheSinglePlayerCar) {
                         makeAsset(CarSettingsCreator{._drift_value = 2, ._max_speed = 190});
                     car.add<NetworkedDriving>().controller = controller;
                 }});
+}
+
+/// The multiplayer controller drives by the single-player rules, rule for rule.
+TEST(RoomController, DrivesExactlyAsTheSinglePlayerCar) {
+    TestCar single;
+    single.drive({.throttle = true, .right = true}, 3);
+    single.drive({.throttle = true, .handbrake = true}, 1);
+
+    MemoryRelay relay;
+    NetGame game(relay);
+    registerDrivenCar(game);
     game.build([](Scene& scene) { addGround(scene); });
     auto started = game.start("Solo");
     playAll({&game}, 10);
@@ -207,6 +212,31 @@ TEST(RoomController, DrivesExactlyAsTheSinglePlayerCar) {
     ASSERT_GT(single.kmh(), 30);
     EXPECT_NEAR(body.speed(), single.body->speed(), 0.5f);
     EXPECT_LT(glm::distance(body.object().position(), single.pose().position), 1.0f);
+}
+
+/// Over a slow line the room's chat can reach a joining game well after its own car.
+TEST(RoomController, StartsTheRoomsChatOnceItHasArrivedHoweverLateThatIs) {
+    MemoryRelay relay;
+    NetGame game(relay);
+    registerDrivenCar(game);
+    game.engine().network().templates().add(
+        "chat", {"Chat", [](Object& object) {
+                     object.tag = tags::multiplayerTab;
+                     auto& chat = object.add<ChatManager>();
+                     chat.chatInputField = object.addChild("input").add<InputField>();
+                     chat.sendButton = object.addChild("send").add<Button>();
+                 }});
+    game.build([](Scene& scene) { addGround(scene); });
+    auto started = game.start("Late");
+    playAll({&game}, 10);
+    ASSERT_TRUE(started->has_value() && started->value().ok);
+
+    game.runner().spawn("car", standingAt({}, playerChassis).position, noRotation,
+                        game.runner().localPlayer());
+    game.play(3);
+    ChatManager& chat = *game.runner().spawn("chat", {}, noRotation).object().get<ChatManager>();
+    game.play(0.5);
+    EXPECT_EQ(chat.chatLog(), "\nThe player New Player joined the room.") << "started once, for the one car";
 }
 
 }  // namespace

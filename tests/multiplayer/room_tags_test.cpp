@@ -120,14 +120,20 @@ TEST_F(Tags, TheListShowsEachNameOnceAndAnUnknownAvatarAsNobody) {
 
 TEST(PlayerRows, OneRowForEachNameThenEmptyRows) {
     const TagReading tags[] = {{"Ann", 37, 1}, {"Bob", 12, 0}, {"Ann", 99, 3}, {"", 0, 0}};
-    const std::vector<PlayerRow> rows = playerRows(tags, 5);
+    const PlayerRows list = playerRows(tags, 5);
     const std::vector<PlayerRow> expected = {{"Ann", "37 ms", 1},
                                              {"Bob", "12 ms", 0},
                                              {"", "0 ms", 0},
                                              {"-", "", std::nullopt},
                                              {"-", "", std::nullopt}};
-    EXPECT_EQ(rows, expected);
-    EXPECT_EQ(playerRows(tags, 1).size(), 1u) << "more tags than rows";
+    EXPECT_EQ(list.rows, expected);
+    EXPECT_EQ(list.walked, 4u);
+
+    // More tags than rows: the walk ends with the tag that fills the last row.
+    for (const auto& [rows, walked] : {std::pair{1u, 1u}, {2u, 2u}, {3u, 4u}}) {
+        EXPECT_EQ(playerRows(tags, rows).rows.size(), rows);
+        EXPECT_EQ(playerRows(tags, rows).walked, walked) << rows << " rows";
+    }
 }
 
 TEST(PlayerPing, IsWholeMillisecondsOrTheLeastIntWhenUnknown) {

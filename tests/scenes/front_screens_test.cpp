@@ -84,6 +84,23 @@ TEST(Menu, TheBootScreenAndTheMenuLockTheFrameRateAndQuit) {
     }
 }
 
+TEST(Menu, AMessageOverADialogLeavesTheDialogInSight) {
+    for (const Size size : {Size(960, 540), Size(1024, 768), Size(2560, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        FrontGame game("boot", {.screenSize = size});
+        game.store().set(keys::firstFuelGranted, "granted");
+        game.store().set(keys::cash, 0);
+        game.enter("menu");
+        game.press("race");
+        game.press("solo");
+        game.press("refill");
+        const Ui& ui = game.engine().ui();
+        const Rect message = *ui.screenRect(*game.shown("declined")->children().front());
+        const Rect dialog = *ui.screenRect(*game.shown("fuel-panel")->children().front());
+        EXPECT_TRUE(message.intersection(dialog).empty());
+    }
+}
+
 /// Walks through a scene by those buttons, and looks at every button before each press. On a touch screen
 /// the driving buttons are there too.
 void expectButtonsOnScreenAndFingerSized(const char* scene, std::initializer_list<const char*> walk,

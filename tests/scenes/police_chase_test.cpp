@@ -63,7 +63,7 @@ TEST_F(Chase, AnyoneWhoStandsStillIsArrestedFinedAndPaidForTheTime) {
         ASSERT_TRUE(game.player().shown("lose"));
         EXPECT_EQ(engine.store().get(keys::reputation), reputation + pursuit.seconds);
         EXPECT_EQ(engine.store().get(keys::cash), 100 - 5 * pursuit.score);
-        play("wait 1.5\nexpect text lose-fine penalty: -\nwait 15\nexpect hidden win");
+        play("wait 1.5\nexpect text lose-fine -\nwait 15\nexpect hidden win");
         EXPECT_EQ(engine.store().get(keys::cash), 100 - 5 * pursuit.score);
         play("click to-menu\nuntil scene menu 3");
     }
@@ -86,7 +86,7 @@ TEST_F(Chase, AGetawayToAHideoutEscapesAndPaysThreePointsASecond) {
     ASSERT_TRUE(game.player().shown("win"));
     EXPECT_EQ(engine.store().get(keys::reputation), 3 * pursuit.seconds);
     EXPECT_EQ(engine.store().get(keys::cash), 100);
-    play("wait 1.5\nexpect text win-reputation rep: +\nautopilot off\nwait 20\nexpect hidden lose");
+    play("wait 1.5\nexpect text win-reputation +\nautopilot off\nwait 20\nexpect hidden lose");
     EXPECT_EQ(engine.store().get(keys::reputation), 3 * pursuit.seconds);
 }
 

@@ -1,6 +1,6 @@
 #include "driving/police/results.h"
 
-#include "common/language.h"
+#include "common/keys.h"
 #include "platform/ui/text.h"
 
 namespace cs {
@@ -10,8 +10,9 @@ namespace {
 constexpr int escapeReputation = 3;  // A second.
 constexpr int finePerPoint = 5;
 
+// The panel's own words say what each figure is.
 void showReputation(Text& label, int reputation) {
-    label.setText(fmt::format("rep: +{}", reputation));
+    label.setText(fmt::format("+{}", reputation));
 }
 
 }  // namespace
@@ -32,8 +33,7 @@ void EscapedPanel::SaveReputation() {
 void MOYASHIZAMENYAODOLEVAYET::onEnable() {
     reputation = _script->TimeInPursuit;
     penalty = _script->_Scores * finePerPoint;
-    const bool russian = languageOf(store()) == Language::Russian;
-    _textFine->setText(fmt::format("{}: -{}", russian ? "штраф" : "penalty", penalty));
+    _textFine->setText(fmt::format("-{}", penalty));
     showReputation(*_text, reputation);
     SaveReputation();
 }

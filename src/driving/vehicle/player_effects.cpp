@@ -81,9 +81,9 @@ void PlayerController::DriftCarPS() {
 void PlayerController::DrifterNafig() {
     if (!useDrift || !inControl) return;
     _drift_scores = saturatingAdd(_drift_scores, 1);
+    if (_drift_Text) _drift_Text->setText(std::to_string(_drift_scores));
     store().set(keys::driftScore, _drift_scores);
     if (_drift_scores >= bigScore) store().set(keys::bigScoreReached, "key for task checking");
-    if (_drift_Text) _drift_Text->setText(std::to_string(_drift_scores));
 }
 
 void PlayerController::onTriggerEnter(Collider& other) {

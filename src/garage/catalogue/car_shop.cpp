@@ -71,12 +71,10 @@ void carshop::buy(std::string_view model, int level) {
     if (!variant.forSale(store())) return;
 
     Wallet wallet(store());
-    const bool paid = wallet.spend(*variant.price);
+    const bool paid =
+        wallet.buy(*variant.price, [&] { store().setString(variant.ownershipKey, "car in garage"); });
     _money = wallet.cash();
-    if (paid) {
-        store().setString(variant.ownershipKey, "car in garage");
-        refreshButtons();
-    }
+    if (paid) refreshButtons();
     scene().instantiate(paid ? _accepted : _declined);
 }
 

@@ -48,12 +48,11 @@ void WheelShop::buy(const std::string& type) {
     if (!set.forSale(store())) return;
 
     Wallet wallet(store());
-    const bool paid = wallet.spend(*set.price);
-    money = wallet.cash();
-    if (paid) {
-        store().setString(set.ownershipKey, "wheel bought");
+    const bool paid = wallet.buy(*set.price, [&] {
         items[type]->setActive(false);
-    }
+        store().setString(set.ownershipKey, "wheel bought");
+    });
+    money = wallet.cash();
     scene().instantiate(paid ? _Accept : _Decline);
 }
 

@@ -32,7 +32,7 @@ int Achievement::progress(const Store& store) const {
     return figure > 0 ? static_cast<int>(std::min<double>(figure, goal)) : 0;
 }
 
-void CheckForPrizes::check() {
+void CheckForPrizes::onEnable() {
     winss = store().get(keys::wins);
     money = store().get(keys::cash);
     rate = store().get(keys::rating);

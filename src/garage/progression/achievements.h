@@ -40,12 +40,11 @@ public:
     float winss = 0;
     int rate = 0;
 
-    void check();
     /// The three that go by the rating.
     void Rating();
 
 private:
-    void onEnable() override { check(); }
+    void onEnable() override;
     void unlockIfReached(const Achievement& achievement);
 };
 

@@ -31,7 +31,7 @@ class CountFuelInTheRace : public FuelClock {
 class IncrementVariable : public FuelClock {
 public:
     Ref<Text> _FuelText, _FuelText1;
-    Ref<Object> _text;                            ///< Hidden once the tank is full.
+    Ref<Object> _text;  ///< Hidden once the tank is full, for the rest of the scene.
     Ref<Button> _buttonBuyFuel, _buttonBuyFuel1;  ///< Locked while it is.
 
     /// Shows the units that are stored now.

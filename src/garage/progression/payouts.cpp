@@ -7,8 +7,11 @@
 namespace cs {
 
 int winPayout(int rating) {
-    constexpr Band<int> winPayouts[] = {{1000, 9500}, {750, 7500}, {550, 6500},   {350, 5500},
-                                        {200, 3000},  {100, 2500}, {lowest, 1750}};
+    constexpr Band<int> winPayouts[] = {
+        {1000, getmoney::_money_got_lose6},  {750, getmoney::_money_got_lose5},
+        {550, getmoney::_money_got_lose4},   {350, getmoney::_money_got_lose3},
+        {200, getmoney::_money_got_lose2},   {100, getmoney::_money_got_lose1},
+        {lowest, getmoney::_money_got_lose0}};
     return pick(winPayouts, rating);
 }
 

@@ -25,6 +25,17 @@ private:
 
 /// The payout of a win panel.
 class getmoney : public RacePayout {
+public:
+    // By the rating's band, from the lowest up.
+    static constexpr int _money_got_lose0 = 1750;
+    static constexpr int _money_got_lose1 = 2500;
+    static constexpr int _money_got_lose2 = 3000;
+    static constexpr int _money_got_lose3 = 5500;
+    static constexpr int _money_got_lose4 = 6500;
+    static constexpr int _money_got_lose5 = 7500;
+    static constexpr int _money_got_lose6 = 9500;
+
+private:
     int payout() const override { return winPayout(_rate); }
 };
 

@@ -21,7 +21,7 @@ void hideAll(const List<Ref<Object>>& objects) {
 
 }  // namespace
 
-void MainRacePassScript::Refresh() {
+void MainRacePassScript::show(bool levellingUp) {
     driftstars = store().get(keys::driftStars);
     level = store().get(keys::passLevel);
     _ds->setNumber(driftstars);
@@ -36,7 +36,7 @@ void MainRacePassScript::Refresh() {
     }
     hideAll(_levels);
 
-    levelUp();
+    if (levellingUp) levelUp();
     openPrizes();
     showStars();
 }

@@ -23,11 +23,13 @@ public:
     List<Ref<Object>> _levels;         ///< What marks a level as reached.
     List<Ref<Object>> _driftstars;     ///< A marker for each of the stars.
 
-    /// What enabling it does, for whoever changes the stars or the elite pass while it is shown.
-    void Refresh();
+    /// Shows the store's stars, level and elite pass again, for whoever changes them while it is shown. Only
+    /// enabling it turns stars into a level.
+    void Refresh() { show(false); }
 
 private:
-    void onEnable() override { Refresh(); }
+    void onEnable() override { show(true); }
+    void show(bool levellingUp);
     void levelUp();
     void openPrizes();
     void showStars();

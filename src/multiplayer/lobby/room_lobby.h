@@ -35,7 +35,7 @@ public:
     void OnStart();
     void OnDisconnect();
     void PlayerJoinedRoom(const std::string& playerName);
-    /// Removes every row that reads `playerName`.
+    /// Removes every row that reads `playerName`, at the end of the frame.
     void PlayerDisconnectRoom(const std::string& playerName);
 
 private:

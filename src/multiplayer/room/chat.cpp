@@ -43,14 +43,12 @@ void ChatManager::Initialization() {
 
 void ChatManager::ConnectMessage() {
     if (!chatInputField) return log().info("Chat input field = null");
-    readNickname();
     log().info("PlayerName: {}", playerName);
     RPC_ConnectMessage(playerName);
 }
 
 void ChatManager::DisconnectMessage() {
     if (!chatInputField) return log().info("Chat input field = null");
-    readNickname();
     log().info("PlayerName: {}", playerName);
     RPC_DisconnectMessage(playerName);
 }

@@ -18,7 +18,8 @@ public:
     Ref<InputField> chatInputField;
     Ref<Button> sendButton;
     Ref<Text> chatText;
-    std::string playerName;     ///< The local player's nickname.
+    /// The local player's nickname: read as the chat starts, and again at each `Initialization`.
+    std::string playerName;
     float lastMessageTime = 0;  ///< Game seconds, of the last send that went.
 
     /// Clears the log, announces this player, and has the send button send.

@@ -7,16 +7,17 @@
 
 namespace cs {
 
-std::vector<PlayerRow> playerRows(std::span<const TagReading> tags, std::size_t rows) {
-    std::vector<PlayerRow> filled;
+PlayerRows playerRows(std::span<const TagReading> tags, std::size_t rows) {
+    PlayerRows list;
     std::set<std::string> seen;
     for (const TagReading& tag : tags) {
-        if (filled.size() >= rows) break;
+        if (list.rows.size() >= rows) break;
+        ++list.walked;
         if (!seen.insert(tag.name).second) continue;
-        filled.push_back({tag.name, std::to_string(tag.ping) + " ms", tag.avatar});
+        list.rows.push_back({tag.name, std::to_string(tag.ping) + " ms", tag.avatar});
     }
-    filled.resize(rows, {"-", "", std::nullopt});
-    return filled;
+    list.rows.resize(rows, {"-", "", std::nullopt});
+    return list;
 }
 
 void PlayerListManager::Initialize() {
@@ -40,16 +41,17 @@ void PlayerListManager::Repeat() {
 
 void PlayerListManager::UpdatePlayerData() {
     std::vector<TagReading> tags;
-    const auto found = scene().findAll<NicknameForMultiplayer>();
-    for (int j = 0; j < found.count(); ++j) {
-        const NicknameForMultiplayer& tag = *found[j];
-        if (!tag.isNetworked()) continue;
-        const TagReading& reading =
-            tags.emplace_back(TagReading{tag.Nickname.get().str(), tag.Ping, tag.AvatarSelected});
-        log().info("[{}] Игрок: {}, Пинг: {}, Объект: {}", j, reading.name, reading.ping, tag.object().name);
+    std::vector<std::string_view> cars;
+    for (const Ref<NicknameForMultiplayer>& tag : scene().findAll<NicknameForMultiplayer>()) {
+        // One that has yet to reach the network has nothing to read.
+        if (!tag->isNetworked()) continue;
+        tags.emplace_back(TagReading{tag->Nickname.get().str(), tag->Ping, tag->AvatarSelected});
+        cars.push_back(tag->object().name);
     }
 
-    const std::vector<PlayerRow> rows = playerRows(tags, playerNameText.size());
+    const auto [rows, walked] = playerRows(tags, playerNameText.size());
+    for (std::size_t j = 0; j < walked; ++j)
+        log().info("[{}] Игрок: {}, Пинг: {}, Объект: {}", j, tags[j].name, tags[j].ping, cars[j]);
     for (int row = 0; row < std::ssize(rows); ++row) {
         const PlayerRow& shown = rows[row];
         playerNameText[row]->setText(shown.name);

@@ -23,9 +23,15 @@ struct TagReading {
     int avatar;
 };
 
+/// What the player list makes of the drivers' tags.
+struct PlayerRows {
+    std::vector<PlayerRow> rows;
+    std::size_t walked = 0;  ///< Tags looked at, from the first: the walk stops once the rows are full.
+};
+
 /// One row for each name, in the order found, and "-" rows after them up to `rows`. Drivers of the same name
 /// share the first one's row.
-std::vector<PlayerRow> playerRows(std::span<const TagReading> tags, std::size_t rows);
+PlayerRows playerRows(std::span<const TagReading> tags, std::size_t rows);
 
 /// The player list on the room's shared object: every second, a row for each driver's tag on this peer.
 class PlayerListManager : public net::NetBehaviour {

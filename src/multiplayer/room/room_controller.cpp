@@ -19,7 +19,8 @@ void controllthecarInMultiplayer::spawned() {
 void controllthecarInMultiplayer::InitializeChat() {
     const Ref<Object> room = scene().findWithTag(tags::multiplayerTab);
     const Ref<ChatManager> chat = room ? room->get<ChatManager>() : Ref<ChatManager>();
-    // Over a slow line the room's chat can reach a joining game after its own car does: wait for it.
+    // Over a slow line the room's chat can reach a joining game after its own car does: wait for it. A
+    // bound would leave that player without a chat; the wait ends with the car, which goes with the session.
     if (!chat || !chat->isNetworked()) {
         after("InitializeChat", chatDelay, [this] { InitializeChat(); });
         return;

@@ -20,6 +20,7 @@ constexpr float margin = 32;
 constexpr float barHeight = 66;
 constexpr Vec2 pictureSize{720, 405};
 constexpr float symbolSize = 260;
+constexpr float smallSymbolSize = 168;  ///< Over a scene, which says the rest.
 constexpr float taglineWidth = 860;
 constexpr float trackHeight = 8;
 
@@ -32,6 +33,26 @@ public:
 
 private:
     Color color_;
+};
+
+/// A picture that covers the card, cropped rather than stretched, darkened towards the bottom where the
+/// words stand.
+class Scenery : public Graphic {
+public:
+    Scenery(Sprite sprite, Color shade) : sprite_(std::move(sprite)), shade_(shade) {}
+
+    void paint(Painter& painter) override {
+        const Rect rect = painter.rect();
+        Sprite cropped = sprite_;
+        cropped.uv = croppedToFill(rect.size(), sprite_.pixelSize());
+        painter.picture(rect, cropped);
+        painter.fillRect(rect, Brush(shade_.withAlpha(0.35f), shade_.withAlpha(0.92f), rect.min,
+                                     {rect.min.x, rect.max.y}));
+    }
+
+private:
+    Sprite sprite_;
+    Color shade_;
 };
 
 std::string withSeconds(std::string_view words, int seconds) {
@@ -70,8 +91,9 @@ void addTopBar(Object& card, const AdFrame& frame, AdCard& player) {
 void addCreative(Object& card, const LoadedAd& ad, AdCard& player, std::function<void()> clicked) {
     const AdFrame& frame = ad.frame;
     const AdCreative& creative = ad.creative;
+    // Over a scene, a shadow that the words stand out from.
     addRect(card, "ad-glow", Placement::at(anchor::centre, {1200, 640}))
-        .add<Glow>(frame.accent.withAlpha(0.22f));
+        .add<Glow>(creative.scenery ? frame.backdrop.withAlpha(0.55f) : frame.accent.withAlpha(0.22f));
 
     Object& body = addRect(card, "ad-creative", Placement::at(anchor::centre).moved({0, 12}));
     body.add<Column>(StackStyle{.spacing = 14, .across = Align::Centre});
@@ -81,18 +103,21 @@ void addCreative(Object& card, const LoadedAd& ad, AdCard& player, std::function
         addRect(body, "picture", Placement::sized(pictureSize))
             .add<Image>(ImageStyle{.sprite = creative.picture(), .keepAspect = true});
     } else {
-        Object& disc = addRect(body, "symbol", Placement::sized(Vec2(symbolSize)));
+        const float size = creative.scenery ? smallSymbolSize : symbolSize;
+        Object& disc = addRect(body, "symbol", Placement::sized(Vec2(size)));
         disc.add<Image>(ImageStyle{.color = frame.surface,
-                                   .cornerRadius = symbolSize / 2,
+                                   .cornerRadius = size / 2,
                                    .outline = frame.accent,
                                    .outlineWidth = 3,
                                    .shadow = frame.accent.withAlpha(0.35f),
                                    .shadowWidth = 40});
-        addText(disc, "glyph", creative.symbol, {.size = 150, .color = frame.accent, .shrinkToFit = false});
+        addText(disc, "glyph", creative.symbol,
+                {.size = size * 0.58f, .color = frame.accent, .shrinkToFit = false});
     }
     addText(body, "headline", creative.headline,
             {.font = Font::Bold, .size = 60, .color = frame.ink, .italic = true});
-    addText(body, "tagline", creative.tagline, {.size = 26, .color = frame.muted, .wrap = true},
+    addText(body, "tagline", creative.tagline,
+            {.size = 26, .color = creative.scenery ? frame.ink : frame.muted, .wrap = true},
             Placement::sized({taglineWidth, 0}));
 }
 
@@ -138,6 +163,8 @@ Object& addAdCard(Scene& scene, const LoadedAd& ad, bool rewarded, std::function
     card.add<Image>(ImageStyle{.color = ad.frame.backdrop, .gradientTo = ad.frame.surface});
     auto& player = card.add<AdCard>(Ads::watchTime, rewarded ? ad.frame.rewardCountdown : ad.frame.countdown,
                                     std::move(ended));
+    if (ad.creative.scenery)
+        addRect(card, "ad-scenery", Placement::fill()).add<Scenery>(ad.creative.scenery(), ad.frame.backdrop);
     addTopBar(card, ad.frame, player);
     addCreative(card, ad, player, std::move(clicked));
     addProgress(card, ad.frame, player);

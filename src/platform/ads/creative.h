@@ -18,6 +18,8 @@ struct AdCreative {
     /// stands in its place.
     std::function<Sprite()> picture;
     std::string symbol;  ///< A character, such as an icon of the icon font.
+    /// Makes a scene of any shape that fills the whole card behind the rest, when the ad is shown.
+    std::function<Sprite()> scenery;
     std::set<std::string> keywords;
 };
 

@@ -64,7 +64,7 @@ bool DrawQueue::wants(const Bounds& bounds) const {
 }
 
 void DrawQueue::addWorld(const Shot& shot) {
-    for (const Shot::Model& model : shot.models) addModel(model);
+    addModels(shot.models);
     for (const Asset<Scenery>& scenery : shot.scenery) {
         for (const Scenery::Chunk& chunk : scenery->chunks) addChunk(chunk);
         for (const Scenery::Props& props : scenery->props) addProps(props);
@@ -78,12 +78,33 @@ void DrawQueue::addWorld(const Shot& shot) {
     std::ranges::stable_sort(blended, std::greater(), &Draw::distance);
 }
 
-void DrawQueue::addModel(const Shot::Model& model) {
-    const Bounds bounds = transformed(model.mesh->bounds, model.transform);
-    if ((cascade_ && !model.castsShadow) || !wants(bounds)) return;
-    instances.push_back(instanceOf(model.transform));
-    addSurfaces(model.mesh, instances.size() - 1, glm::distance(bounds.centre(), eye_), model.materials,
-                glm::determinant(model.transform) < 0);
+void DrawQueue::addModels(const std::vector<Shot::Model>& models) {
+    // Models that look alike are one run of instances, whose every surface is one draw.
+    struct Run {
+        const Shot::Model* first;
+        bool mirrored;
+        std::vector<Instance> instances;
+        std::vector<float> distances;
+    };
+    std::vector<Run> runs;
+    for (const Shot::Model& model : models) {
+        const Bounds bounds = transformed(model.mesh->bounds, model.transform);
+        if ((cascade_ && !model.castsShadow) || !wants(bounds)) continue;
+        const bool mirrored = glm::determinant(model.transform) < 0;
+        auto run = std::ranges::find_if(runs, [&](const Run& run) {
+            return &*run.first->mesh == &*model.mesh && run.mirrored == mirrored &&
+                   run.first->materials == model.materials;
+        });
+        if (run == runs.end()) run = runs.insert(run, Run{&model, mirrored, {}, {}});
+        run->instances.push_back(instanceOf(model.transform));
+        run->distances.push_back(glm::distance(bounds.centre(), eye_));
+    }
+    for (const Run& run : runs) {
+        const std::size_t firstInstance = instances.size();
+        instances.insert(instances.end(), run.instances.begin(), run.instances.end());
+        addSurfaces(run.first->mesh, firstInstance, std::ranges::min(run.distances), run.first->materials,
+                    run.mirrored, run.distances);
+    }
 }
 
 void DrawQueue::addChunk(const Scenery::Chunk& chunk) {
@@ -122,14 +143,22 @@ void DrawQueue::addProps(const Scenery::Props& props) {
 }
 
 void DrawQueue::addSurfaces(const Asset<Mesh>& mesh, std::size_t firstInstance, float distance,
-                            const MaterialOverrides& overrides, bool mirrored) {
+                            const MaterialOverrides& overrides, bool mirrored, std::span<const float> each) {
     for (std::size_t slot = 0; slot < mesh->surfaces.size(); ++slot) {
         const Mesh::Surface& surface = mesh->surfaces[slot];
         if (surface.indexCount == 0) continue;
         const Material& material = overrides.contains(slot) ? overrides.at(slot) : surface.material;
-        (material.blend == Material::Blend::Opaque ? opaque : blended)
-            .push_back({&mesh, &surface, &material, firstInstance, instances.size() - firstInstance, distance,
-                        mirrored});
+        const auto draw = [&](std::size_t first, std::size_t count, float at) {
+            return Draw{&mesh, &surface, &material, first, count, at, mirrored};
+        };
+        const std::size_t count = instances.size() - firstInstance;
+        if (material.blend == Material::Blend::Opaque) {
+            opaque.push_back(draw(firstInstance, count, distance));
+        } else if (each.empty()) {
+            blended.push_back(draw(firstInstance, count, distance));
+        } else {
+            for (std::size_t i = 0; i < count; ++i) blended.push_back(draw(firstInstance + i, 1, each[i]));
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/render/shot.h"
 
 namespace cs {
@@ -46,12 +48,15 @@ private:
 
     bool wants(const Bounds& bounds) const;
     void addWorld(const Shot& shot);
-    void addModel(const Shot::Model& model);
+    void addModels(const std::vector<Shot::Model>& models);
     void addChunk(const Scenery::Chunk& chunk);
     void addProps(const Scenery::Props& props);
-    /// Queues `mesh` for every instance from `firstInstance` on.
+    /// Queues `mesh` for every instance from `firstInstance` on, at `distance`. Given the distance of `each`
+    /// instance, its see-through surfaces are queued for each on its own instead, to be sorted among the
+    /// rest.
     void addSurfaces(const Asset<Mesh>& mesh, std::size_t firstInstance, float distance,
-                     const MaterialOverrides& overrides = {}, bool mirrored = false);
+                     const MaterialOverrides& overrides = {}, bool mirrored = false,
+                     std::span<const float> each = {});
 
     Frustum frustum_;
     Vec3 eye_;

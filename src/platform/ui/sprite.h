@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -19,6 +20,14 @@ struct Sprite {
     Vec2 pixelSize() const { return texture ? Vec2(texture->bitmap.size) * uv.size() : Vec2(0); }
     bool operator==(const Sprite&) const = default;
 };
+
+/// The part of a picture of `pictureSize` that fills a frame of `frameSize`, cropped about the middle rather
+/// than stretched.
+inline Rect croppedToFill(Vec2 frameSize, Vec2 pictureSize) {
+    const Vec2 zoom = frameSize / pictureSize;
+    const Vec2 shown = zoom / std::max(zoom.x, zoom.y);
+    return {Vec2(0.5f) - shown / 2.0f, Vec2(0.5f) + shown / 2.0f};
+}
 
 struct SpriteAtlas {
     std::string tag;

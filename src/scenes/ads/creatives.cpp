@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "scenes/cars/car_looks.h"
 #include "scenes/kit/labels.h"
+#include "scenes/maps/map_scene.h"
 
 namespace cs {
 
@@ -16,18 +17,21 @@ namespace {
 
 constexpr Size picturePixels{960, 540};
 
+/// A mode is shown over the postcard of a map that it is played on, or by the car that it is about.
 struct Mode {
     const char* name;
     const char* tagline;
     Icon icon;
+    const char* map = nullptr;
+    const char* car = nullptr;  ///< In place of the icon.
 };
 
 constexpr Mode modes[] = {
-    {"world.free_roam", "ads.free_roam_tagline", Icon::Map},
-    {"police.title", "ads.police_tagline", Icon::Police},
-    {"menu.championship", "ads.championship_tagline", Icon::Trophy},
-    {"menu.ranked", "ads.ranked_tagline", Icon::Rating},
-    {"rooms.title", "ads.multiplayer_tagline", Icon::People},
+    {"world.free_roam", "ads.free_roam_tagline", Icon::Map, "beach"},
+    {"police.title", "ads.police_tagline", Icon::Police, nullptr, "police-hunter"},
+    {"menu.championship", "ads.championship_tagline", Icon::Trophy, "mountain"},
+    {"menu.ranked", "ads.ranked_tagline", Icon::Rating, "sakura"},
+    {"rooms.title", "ads.multiplayer_tagline", Icon::People, "port"},
 };
 
 std::string symbolOf(Icon icon) {
@@ -36,6 +40,16 @@ std::string symbolOf(Icon icon) {
 
 /// The pictures already made, by model: each is drawn once, when it is first shown.
 using Pictures = std::map<std::string, Asset<Texture>>;
+
+/// A car, drawn the first time that it is shown.
+std::function<Sprite()> pictureOf(Engine& engine, const std::shared_ptr<Pictures>& pictures, std::string id,
+                                  int level) {
+    return [&engine, pictures, id = std::move(id), level] {
+        Asset<Texture>& picture = (*pictures)[id];
+        if (!picture) picture = carPicture(engine, *loadCar(engine, id, level), picturePixels);
+        return Sprite{.texture = picture};
+    };
+}
 
 AdCampaign campaign(Engine& engine, const std::shared_ptr<Pictures>& pictures) {
     const Language language = languageOf(engine.store());
@@ -59,20 +73,22 @@ AdCampaign campaign(Engine& engine, const std::shared_ptr<Pictures>& pictures) {
         campaign.creatives.push_back(
             {.headline = model.name,
              .tagline = say(kit::Words("ads.car_tagline").with(letter)),
-             .picture =
-                 // The top level, with its livery.
-             [&engine, pictures, id = model.id, level = static_cast<int>(model.levels.size()) - 1] {
-                 Asset<Texture>& picture = (*pictures)[id];
-                 if (!picture) picture = carPicture(engine, *loadCar(engine, id, level), picturePixels);
-                 return Sprite{.texture = picture};
-             },
+             // The top level, with its livery.
+             .picture = pictureOf(engine, pictures, model.id, static_cast<int>(model.levels.size()) - 1),
              .keywords = {"cars"}});
     }
     for (const Mode& mode : modes) {
-        campaign.creatives.push_back({.headline = say(mode.name),
-                                      .tagline = say(mode.tagline),
-                                      .symbol = symbolOf(mode.icon),
-                                      .keywords = {"racing"}});
+        AdCreative creative{.headline = say(mode.name),
+                            .tagline = say(mode.tagline),
+                            .symbol = symbolOf(mode.icon),
+                            .keywords = {"racing"}};
+        if (mode.map) {
+            creative.scenery = [&engine, map = std::string(mode.map)] {
+                return Sprite{.texture = mapPicture(engine, *loadMap(engine, map))};
+            };
+        }
+        if (mode.car) creative.picture = pictureOf(engine, pictures, mode.car, 0);
+        campaign.creatives.push_back(std::move(creative));
     }
     return campaign;
 }

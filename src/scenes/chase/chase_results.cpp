@@ -11,8 +11,8 @@ namespace cs {
 namespace {
 
 const ResultFigure timeFigure{"time", Icon::Clock, "police.chase_time"};
-const ResultFigure reputationFigure{"reputation", Icon::Reputation, "police.reputation"};
-const ResultFigure fineFigure{"fine", Icon::Cash, "police.fine"};
+const ResultFigure reputationFigure{"reputation", Icon::Reputation, "police.reputation", {}, theme::gold};
+const ResultFigure fineFigure{"fine", Icon::Cash, "police.fine", {}, theme::accent};
 
 /// Shows how long the chase went on, as it is switched on.
 class ShowsPursuitTime : public Component {
@@ -55,8 +55,10 @@ private:
 };
 
 ResultPanel addPanel(const Drive& drive, const Pursuit& pursuit, Verdict verdict,
-                     const std::vector<ResultFigure>& figures, const char* title) {
-    ResultPanel panel = addResult(drive, verdict, figures, 0, ResultWords{title, "police.chase_again"});
+                     const std::vector<ResultFigure>& figures, const char* title,
+                     std::optional<Icon> medal = {}) {
+    ResultPanel panel =
+        addResult(drive, verdict, figures, 0, ResultWords{title, "police.chase_again", medal});
     panel.prizeRow.hidden();
     panel.root.add<ShowsPursuitTime>(pursuit.dispatcher, panel.figures[0]);
     return panel;
@@ -83,7 +85,8 @@ ChaseResults addChaseResults(const Drive& drive, const Pursuit& pursuit) {
     escape._text = win.figures[1];
 
     const ResultPanel lose =
-        addPanel(drive, pursuit, Verdict::Lose, {timeFigure, reputationFigure, fineFigure}, "police.busted");
+        addPanel(drive, pursuit, Verdict::Lose, {timeFigure, reputationFigure, fineFigure}, "police.busted",
+                 Icon::Police);
     auto& arrest = lose.root.add<MOYASHIZAMENYAODOLEVAYET>();
     arrest._script = pursuit.dispatcher;
     arrest._text = lose.figures[1];

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 #include "platform/ui/canvas.h"
+#include "scenes/kit/backdrop.h"
 #include "scenes/kit/containers.h"
 
 namespace cs::kit {
@@ -43,6 +44,13 @@ private:
 /// Where a message stands: just below the top bar, or in a drive a third of the way down, clear of the HUD.
 enum class Place { BelowTopBar, OverTheRoad };
 
+/// A dialog stands in the middle of the screen with its title at the top, where a message below the top bar
+/// would cover it.
+bool aDialogIsOpen(const Scene& scene) {
+    return std::ranges::any_of(scene.findAll<Backdrop>(),
+                               [](const Ref<Backdrop>& veil) { return veil->blocksPointer; });
+}
+
 Template message(std::string name, const Words& words, Icon which, Color tint, Sound sound,
                  Place place = Place::BelowTopBar) {
     return {std::move(name), [=](Object& object) {
@@ -51,13 +59,16 @@ Template message(std::string name, const Words& words, Icon which, Color tint, S
                 object.add<AudioSource>().ignoresPause = true;
                 object.add<Message>(sound);
 
-                // Just below the top bar, where the cash that it is often about stays in sight.
+                // Just below the top bar, where the cash that it is often about stays in sight; under a
+                // dialog, which hides the top bar anyway, at the foot of the screen.
                 const float belowTopBar = theme::margin + Widget(object).touchSize();
                 const Widget plate = row(object).padded({theme::wideGap, theme::gap});
-                if (place == Place::BelowTopBar) {
-                    plate.at(anchor::top, belowTopBar).entering(fromAbove);
-                } else {
+                if (place == Place::OverTheRoad) {
                     plate.at(overTheRoad, 0).entering(fromAbove);
+                } else if (aDialogIsOpen(object.scene())) {
+                    plate.at(anchor::bottom, theme::tightGap).entering(theme::fromBelow);
+                } else {
+                    plate.at(anchor::top, belowTopBar).entering(fromAbove);
                 }
                 plate
                     .add<Image>(ImageStyle{.color = theme::night,

@@ -129,9 +129,8 @@ void addCard(Widget parent, const Card& card, CheckAll& claims) {
 }  // namespace
 
 void fillCareerPanel(Widget content, Widget opener) {
-    // On the main page, which is always on. One prize can be the cash that unlocks another.
-    auto& unlocker = opener.add<CheckForPrizes>();
-    opener.add<Watch>(keys::cash).onChange.bind(unlocker, &CheckForPrizes::check);
+    // On the main page, which is always on: what has been reached is unlocked as the menu starts.
+    opener.add<CheckForPrizes>();
     kit::prizeHint(opener, "prize-waiting", [](const Store& store) {
         return std::ranges::any_of(cards,
                                    [&](const Card& card) { return card.achievement.claimable(store); });

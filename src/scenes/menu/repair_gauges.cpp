@@ -134,8 +134,10 @@ void ServiceNews::show() {
 
 void addNewsLines(Widget column, ServiceNews& news) {
     for (int index = 0; index < ServiceNews::shownLines; ++index) {
-        const Widget line =
-            kit::row(column).named("news").gap(theme::tightGap).aligned(Align::Start, Align::Centre);
+        // A line still to be written keeps its place in the book, blank.
+        const Widget place = kit::row(column).grow().on(theme::inset).padded({theme::gap, 0});
+        const Widget line = kit::row(place.aligned(Align::Start, Align::Centre)).named("news").grow();
+        line.gap(theme::tightGap).aligned(Align::Start, Align::Centre);
         const Ref<IconGraphic> icon = kit::icon(line, Icon::Info).object().get<IconGraphic>();
         news.lines.push_back({icon, kit::value(line, "words", theme::body).grow().text()});
     }

@@ -100,6 +100,7 @@ Widget addWorkshop(Widget view, MainScriptAutoService& service, ServiceNews& new
     kit::label(about, "repair.next_job", theme::caption);
     kit::label(about, "repair.clock_about", theme::small);
 
+    kit::label(panel, "repair.journal", theme::caption);
     addNewsLines(kit::column(panel).grow().gap(theme::tightGap), news);
 
     const Widget card = kit::card(panel, "yard");

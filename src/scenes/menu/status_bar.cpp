@@ -1,6 +1,5 @@
 #include "scenes/menu/status_bar.h"
 
-#include "common/fuel_tank.h"
 #include "garage/catalogue/money_label.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/readout.h"
@@ -62,8 +61,6 @@ StatusBar addFuel(Widget bar, Widget opener) {
     const Widget units = kit::value(line, "fuel");
     const Widget countdown = kit::value(line, "fuel-countdown", theme::caption).width(countdownWidth);
     countdown.text().letterSpacing = 0;
-    kit::shownWhile(countdown,
-                    [](const Store& store) { return FuelTank::unitsIn(store) < FuelTank::capacity; });
 
     const FuelPanel panel = addFuelPanel(bar.object().scene());
     panel.seller->_FuelText = units.text();

@@ -9,10 +9,10 @@ namespace cs {
 
 namespace {
 
-constexpr Color grass = Color::hex(0x1d2a1f), mud = Color::hex(0x2b241d);
-constexpr Color plank = Color::hex(0x4a3326), darkPlank = Color::hex(0x33231b), roof = Color::hex(0x2a2226);
+constexpr Color grass = Color::hex(0x34503a), mud = Color::hex(0x4a3d30);
+constexpr Color plank = Color::hex(0x5e4230), darkPlank = Color::hex(0x44301f), roof = Color::hex(0x3a2f35);
 constexpr Color post = Color::hex(0x26221f), lampGlow = Color::hex(0xffb347);
-constexpr Color pine = Color::hex(0x14261b), trunk = Color::hex(0x2e211a);
+constexpr Color pine = Color::hex(0x1d3828), trunk = Color::hex(0x2e211a);
 constexpr Color pumpkin = Color::hex(0xff7a1a), stem = Color::hex(0x3b5a24);
 
 void barn(MeshBuilder& m, Vec3 at) {
@@ -178,13 +178,15 @@ Mesh monster() {
 }  // namespace
 
 Environment nightAir() {
-    return {.towardsSun = glm::normalize(Vec3(0.3f, 0.6f, 0.5f)),
-            .sun = {0.12f, 0.14f, 0.22f},
-            .skyAmbient = {0.2f, 0.22f, 0.34f},
-            .groundAmbient = {0.12f, 0.1f, 0.12f},
-            .zenith = Color::hex(0x05070f),
-            .horizon = Color::hex(0x1c2233),
-            .sunGlow = Color::hex(0x000000),
+    // A full moon low over the barn, as the yard is first seen, in a sky light enough for the trees to stand
+    // out from it.
+    return {.towardsSun = glm::normalize(Vec3(-0.3f, 0.3f, 0.9f)),
+            .sun = {0.42f, 0.48f, 0.7f},
+            .skyAmbient = {0.5f, 0.56f, 0.82f},
+            .groundAmbient = {0.3f, 0.28f, 0.36f},
+            .zenith = Color::hex(0x060a1a),
+            .horizon = Color::hex(0x2b3656),
+            .sunGlow = Color::hex(0xc9d6ff),
             .fogStart = 0.15f};
 }
 

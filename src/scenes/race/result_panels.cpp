@@ -24,8 +24,8 @@ constexpr Mood won{"win", "race.win", Icon::Trophy, theme::gold, Sound::Win};
 constexpr Mood lost{"lose", "race.lose", Icon::Finish, theme::accent, Sound::Lose};
 
 Text& addFigure(Widget table, const Mood& mood, const ResultFigure& figure, float delay) {
-    const Widget value =
-        kit::fact(table, fmt::format("{}-{}", mood.name, figure.name), figure.icon, figure.words);
+    const Widget value = kit::fact(table, fmt::format("{}-{}", mood.name, figure.name), figure.icon,
+                                   figure.words, figure.tint);
     const Widget line = Widget(*value.object().parent()).entering(nudge, delay);
     if (figure.unit) kit::label(line, *figure.unit, theme::strong).tinted(theme::muted);
     return value.text();
@@ -61,7 +61,8 @@ ResultPanel addResultPanel(Widget screen, Verdict verdict, const std::vector<Res
     const Mood& mood = verdict == Verdict::Win ? won : lost;
     const auto [root, content] = kit::modal(screen, mood.name);
     addSoundCue(root.entering({}, delay), mood.jingle, delay);
-    addHeadline(content, mood.icon, mood.color, words ? words->title : kit::Words(mood.title));
+    addHeadline(content, words && words->medal ? *words->medal : mood.icon, mood.color,
+                words ? words->title : kit::Words(mood.title));
 
     const Widget table =
         kit::column(content).on(theme::inset).gap(theme::tightGap).padded({theme::wideGap, theme::gap});

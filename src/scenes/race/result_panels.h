@@ -15,11 +15,14 @@ struct ResultFigure {
     Icon icon;
     kit::Words words;
     std::optional<kit::Words> unit;
+    Color tint = theme::ink;  ///< Of the value.
 };
 
-/// What a panel says in place of a race's verdict and its offer to race again.
+/// What a panel says in place of a race's verdict and its offer to race again, and what its medal shows in
+/// place of the verdict's.
 struct ResultWords {
     kit::Words title, retry;
+    std::optional<Icon> medal;
 };
 
 struct ResultPanel {

@@ -34,14 +34,14 @@ Ref<Collider> hullOf(Object& car) {
     return hull;
 }
 
-/// Returns the tag, whose label is the first below it.
-Widget addNameTag(Object& tags, Object& car) {
+/// Returns the tag's label.
+Ref<Text> addNameTag(Object& tags, Object& car) {
     const Widget tag = Widget(tags).child("name-tag", Placement::at(anchor::topLeft));
     tag.rect().pivot = anchor::bottom;
     tag.add<NameTagPlacement>().target = car;
     const Widget pill = kit::row(tag).on(theme::glass).padded({theme::tightGap, 2});
     kit::value(pill, "nickname", theme::strong).centred();
-    return tag;
+    return tag.text();
 }
 
 void addMotion(Object& object, const PlayerCar& car) {
@@ -61,15 +61,12 @@ Template carTemplate(const CarVariant& variant, const RoomSurfaces& surfaces) {
                 auto& controller = makePlayerDriven<controllthecarInMultiplayer>(object, {});
                 const PlayerCar car = fitRoomCar(object, controller, variant);
                 car.inside->name = "Car-Interior-Standart";
-                auto& parts = object.add<RoomCar>(car);
+                object.add<RoomCar>(car);
 
                 object.add<NetworkedDriving>().controller = controller;
                 addMotion(object, car);
                 auto& tag = object.add<NicknameForMultiplayer>();
-                if (surfaces.tags) {
-                    parts.nameTag = addNameTag(*surfaces.tags, object);
-                    tag.nicknameText = Widget(*parts.nameTag).text();
-                }
+                if (surfaces.tags) tag.nicknameText = addNameTag(*surfaces.tags, object);
                 object.add<DisableOtherUIandCC>().objectNamesToDestroy = localOnlyParts;
                 if (surfaces.minimap) surfaces.minimap->markers.push_back({object, otherCar});
             }};

@@ -14,7 +14,6 @@ public:
     explicit RoomCar(PlayerCar car) : car(std::move(car)) {}
 
     PlayerCar car;
-    Ref<Object> nameTag;  ///< Over the car, for the others.
 };
 
 /// The room's widgets that the networked templates hang things on.

@@ -126,10 +126,7 @@ void addPause(const Hud& hud, Widget screen, CustomMultiplayerUI& ui, LeaveLine&
 /// Gives the player's own car, as it spawns, the cameras, the HUD and the controls.
 void driveOwnCar(net::NetObject& spawned, const Hud& hud, const std::optional<TouchControls>& touch,
                  Ref<Minimap> minimap) {
-    const RoomCar& parts = *spawned.object().get<RoomCar>();
-    const PlayerCar& car = parts.car;
-    // The tag is for the others: over one's own car it would only stand in the way.
-    if (parts.nameTag) parts.nameTag->setActive(false);
+    const PlayerCar& car = spawned.object().get<RoomCar>()->car;
     Scene& scene = spawned.object().scene();
     const CarCameras cameras = addCarCameras(scene, car);
     PlayerController& controller = *car.controller;

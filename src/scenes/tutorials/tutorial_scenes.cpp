@@ -51,17 +51,6 @@ JudgedFigure playerScore(const FinishLineTutorial& judge) {
     return {{"score", Icon::Drift, "race.your_score"}, &judge._international};
 }
 
-/// Undoes the difficulty's bonus, so that the lesson is the same for everybody.
-class FixedPoints : public Component {
-public:
-    explicit FixedPoints(int points) : points_(points) {}
-
-private:
-    void onStart() override { object().get<driftEnemy>()->_count = points_; }
-
-    int points_;
-};
-
 /// Every attempt gets a fresh copy of the same rival, on the grid and with no score.
 void addGentleRival(const Classroom& room) {
     const Race& race = room.race;
@@ -71,9 +60,6 @@ void addGentleRival(const Classroom& room) {
         waiting->setEnabled(false);
         room.attempts.onBegin.bind(*waiting, &Component::setEnabled, true);
     }
-    draw.onSpawned.add(draw, [points = race.map.duel.rivalPoints.front()](Object& rival) {
-        rival.add<FixedPoints>(points);
-    });
     room.attempts.onRetry.add(draw, [&draw] {
         Object& rival = draw.scene().find<driftEnemy>()->object();
         draw.onSpawned(draw.scene().copy(rival, draw._spawn->pose()));
@@ -85,8 +71,6 @@ void teachControls(const Classroom& room) {
     auto& judge = room.race.rules->add<Control_Learning>();
     addChecklist(room.race, judge);
     room.attempts.onGo.bind(judge, &Control_Learning::Count);
-    // A quick car runs out of road before the time is up.
-    room.race.finished->add<WhenEnabled>().event.bind(judge, &Control_Learning::tried);
 
     const ResultPanel win =
         addPassPanel(room, {{"used", Icon::Controls, "tutorials.controls_used"}}, bannerTime);
@@ -119,6 +103,8 @@ void teachTimeAttack(const Classroom& room) {
     const Race& race = room.race;
     auto& stopwatch = race.rules->add<TimeAttackCounting>();
     stopwatch._txt = addStopwatchFace(race.hud, minutesAndSeconds(TA_learning::_inter)).time;
+    // Each attempt starts the ticks afresh, so the last one's must have ended with it: two would count
+    // double.
     room.attempts.onGo.bind(stopwatch, &TimeAttackCounting::_ShadowFiend);
     race.finished->add<WhenEnabled>().event.bind(stopwatch, &TimeAttackCounting::_AAAAA);
 
