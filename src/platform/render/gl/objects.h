@@ -51,10 +51,10 @@ inline const void* bufferOffset(std::size_t bytes) {
 template <class Vertex, class Field>
 void feed(GLuint location, std::size_t offset) {
     constexpr bool color = std::is_same_v<Field, Color32>;
-    constexpr auto floats = sizeof(Field) / sizeof(float);
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, color ? 4 : floats, color ? GL_UNSIGNED_BYTE : GL_FLOAT, color,
-                          sizeof(Vertex), bufferOffset(offset));
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): a Field may be a single float
+    glVertexAttribPointer(location, color ? 4 : sizeof(Field) / sizeof(float),
+                          color ? GL_UNSIGNED_BYTE : GL_FLOAT, color, sizeof(Vertex), bufferOffset(offset));
 }
 
 inline void setEnabled(GLenum capability, bool enabled) {
