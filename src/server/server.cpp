@@ -276,7 +276,7 @@ void Server::Running::route() {
     http.set_error_handler([](const Request&, Response& response) {
         if (response.body.empty()) answer(response, {{"error", wordsFor(response.status)}}, response.status);
     });
-    http.set_exception_handler([this](const Request&, Response& response, std::exception_ptr thrown) {
+    http.set_exception_handler([this](const Request&, Response& response, const std::exception_ptr& thrown) {
         try {
             std::rethrow_exception(thrown);
         } catch (const std::exception& error) {
