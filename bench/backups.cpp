@@ -38,6 +38,7 @@ struct Backups {
         // The server hashes only a few passwords at a time: more at once would wait for their turn.
         constexpr int atOnce = 8;
         std::vector<std::thread> signingUp;
+        signingUp.reserve(atOnce);
         for (int first = 0; first < atOnce; ++first) {
             signingUp.emplace_back([this, first] {
                 ServerClient client(port);
@@ -70,6 +71,7 @@ Round backUpAtOnce(Backups& backups) {
     std::atomic<int> errors = 0;
     std::latch ready(games + 1);
     std::vector<std::thread> running;
+    running.reserve(games);
     for (int game = 0; game < games; ++game) {
         running.emplace_back([&, game] {
             ServerClient client(backups.port);
@@ -95,7 +97,7 @@ Round backUpAtOnce(Backups& backups) {
 }
 
 double median(std::vector<double> values) {
-    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
     return values[values.size() / 2];
 }
 

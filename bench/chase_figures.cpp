@@ -31,8 +31,8 @@ void startCrowdedChase(Playthrough& game, int cars) {
     // A player who cannot be arrested, so that the police go on chasing for as long as the figure takes.
     scene.find<HealthContainer>()->i = std::numeric_limits<int>::max() / 2;
     for (int car = scene.findAll<PoliceAIControl>().count(); car < cars; ++car) {
-        const float across = static_cast<float>(car % 5 - 2) * 7,
-                    ahead = 25 + static_cast<float>(car / 5) * 12;
+        const int column = car % 5 - 2, row = car / 5;
+        const float across = static_cast<float>(column) * 7, ahead = 25 + static_cast<float>(row) * 12;
         const Vec3 place = player.toWorld({across, 1, ahead});
         engine.scene().instantiate(police, {place, player.rotation * euler(0, 180, 0)});
     }
@@ -56,7 +56,7 @@ void frameRate(benchmark::State& state, int quality) {
 }
 
 double median(std::vector<double> values) {
-    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
     return values[values.size() / 2];
 }
 

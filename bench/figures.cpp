@@ -258,7 +258,7 @@ void addFigures() {
     for (const char* map : raceMaps) races.push_back(fmt::format("rival-{}", map));
     // The New Year's challenges, on maps of their own, are held to the races' figures.
     for (const char* challenge : {"winter-distance", "winter-derby", "winter-police"})
-        races.push_back(challenge);
+        races.emplace_back(challenge);
 
     // The child processes come first: a child's peak memory is never below its parent's at the fork.
     for (const std::string& race : races)

@@ -214,6 +214,7 @@ Outcome playRooms(int rooms, int threads, double seconds) {
     }
     const auto serveAll = [&](double until, bool measuring) {
         std::vector<std::thread> serving;
+        serving.reserve(threads);
         for (int thread = 0; thread < threads; ++thread) {
             serving.emplace_back([&, thread] {
                 while (secondsNow() < until) {

@@ -46,7 +46,7 @@ private:
     }
 
     MeshRenderer& image(std::size_t index) {
-        if (index == images_.size()) images_.push_back(object().addChild("image").add<MeshRenderer>());
+        if (index == images_.size()) images_.emplace_back(object().addChild("image").add<MeshRenderer>());
         return *images_[index];
     }
 

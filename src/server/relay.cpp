@@ -87,6 +87,7 @@ struct Relay::Running final : RelayOutput {
                 switch (event.type) {
                     case ENET_EVENT_TYPE_CONNECT: {
                         const PeerId id = nextId++;
+                        // NOLINTNEXTLINE(performance-no-int-to-ptr): ENet keeps a peer's number in a pointer
                         event.peer->data = reinterpret_cast<void*>(std::uintptr_t(id));
                         enet_peer_timeout(event.peer, 0, silenceAtLeast, silenceAtMost);
                         peers[id] = event.peer;

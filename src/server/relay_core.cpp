@@ -151,7 +151,7 @@ void RelayCore::handle(Peer& peer, Channel channel, MessageKind kind, std::span<
     if (kind == MessageKind::Ping)
         return as(msg::Ping{},
                   [&](msg::Ping ping) { send(peer, datagram(msg::Pong{ping.sequence}), channel); });
-    if (kind == MessageKind::Hello) return as(msg::Hello{}, [&](msg::Hello h) { hello(peer, h); });
+    if (kind == MessageKind::Hello) return as(msg::Hello{}, [&](const msg::Hello& h) { hello(peer, h); });
     if (!peer.welcomed) return malformed();
 
     switch (kind) {
@@ -338,7 +338,7 @@ void RelayCore::despawn(Peer& peer, std::uint32_t id) {
     toSession(*peer.session, datagram(msg::Despawned{id}), &peer);
 }
 
-void RelayCore::state(Peer& peer, Channel channel, msg::State update, double now) {
+void RelayCore::state(Peer& peer, Channel channel, const msg::State& update, double now) {
     Object* object = ownObject(peer, update.id);
     if (!object) return;
     // A state keeps the size that its template gave it.

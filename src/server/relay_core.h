@@ -59,9 +59,9 @@ public:
     RelayCore& operator=(const RelayCore&) = delete;
 
     /// `address` groups peers for the limit of sessions, such as an IP address.
-    void connected(PeerId peer, std::string address, double now);
-    void disconnected(PeerId peer, double now);
-    void received(PeerId peer, net::Channel channel, std::span<const std::byte> datagram, double now);
+    void connected(PeerId id, std::string address, double now);
+    void disconnected(PeerId id, double now);
+    void received(PeerId id, net::Channel channel, std::span<const std::byte> data, double now);
     /// Sends the state and the session lists that are due. `force` sends them whether due or not.
     void advance(double now, bool force = false);
     /// When `advance` next has something to send; +inf if it has nothing waiting.
@@ -88,7 +88,7 @@ private:
     void leave(Peer& peer);
     void spawn(Peer& peer, net::message::Spawn spawn);
     void despawn(Peer& peer, std::uint32_t id);
-    void state(Peer& peer, net::Channel channel, net::message::State state, double now);
+    void state(Peer& peer, net::Channel channel, const net::message::State& update, double now);
     void rpc(Peer& peer, const net::message::Rpc& call);
     void loadScene(Peer& peer, const net::message::LoadScene& load);
     void setPlayerObject(Peer& peer, const net::message::SetPlayerObject& set);
@@ -107,7 +107,7 @@ private:
     /// Flushes a session's gathered state if its moment has come.
     void flushIfDue(Session& session, double now, bool force);
     void sendRecords(Peer& peer, net::Channel channel, std::vector<net::StateRecord> records);
-    void drop(PeerId peer);
+    void drop(PeerId id);
 
     RelayOutput& output_;
     RelayLimits limits_;

@@ -154,7 +154,8 @@ std::string forwardedHead(const RequestHead& head, std::size_t bodyBytes,
 
     std::string forwarded = fmt::format("{} {} HTTP/1.1\r\n", head.method, head.target);
     for (const auto& [name, value] : head.fields) {
-        if (std::ranges::none_of(dropped, [&](std::string_view gone) { return sameName(name, gone); }))
+        if (std::ranges::none_of(dropped,
+                                 [&name = name](std::string_view gone) { return sameName(name, gone); }))
             forwarded += fmt::format("{}: {}\r\n", name, value);
     }
     for (const auto& [name, value] : extra) forwarded += fmt::format("{}: {}\r\n", name, value);

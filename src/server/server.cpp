@@ -265,7 +265,7 @@ Server::Running::~Running() {
 void Server::Running::route() {
     // A body is measured as it arrives, so one that came packed could unpack far beyond the limit.
     http.set_pre_routing_handler([this](const Request& request, Response& response) {
-        if (!sameText(request.get_header_value(std::string(keyField).c_str()), gateKey)) {
+        if (!sameText(request.get_header_value(std::string(keyField)), gateKey)) {
             answer(response, {{"error", wordsFor(status::forbidden)}}, status::forbidden);
             return httplib::Server::HandlerResponse::Handled;
         }
@@ -277,7 +277,7 @@ void Server::Running::route() {
     http.set_error_handler([](const Request&, Response& response) {
         if (response.body.empty()) answer(response, {{"error", wordsFor(response.status)}}, response.status);
     });
-    http.set_exception_handler([this](const Request&, Response& response, std::exception_ptr thrown) {
+    http.set_exception_handler([this](const Request&, Response& response, const std::exception_ptr& thrown) {
         try {
             std::rethrow_exception(thrown);
         } catch (const std::exception& error) {
@@ -447,7 +447,7 @@ json Server::Running::saveBatch(const Request& request) {
 }
 
 std::string Server::Running::peerOf(const Request& request) {
-    return request.get_header_value(std::string(peerField).c_str());
+    return request.get_header_value(std::string(peerField));
 }
 
 std::string Server::Running::version() const {

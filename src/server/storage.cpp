@@ -43,7 +43,7 @@ void makeOwnFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-Storage::Storage(const std::filesystem::path& file) : file_(file) {
+Storage::Storage(std::filesystem::path file) : file_(std::move(file)) {
     makeOwnFile(file_);
     writer_ = connect();
     writer_->run("PRAGMA journal_mode = WAL");

@@ -22,7 +22,7 @@ public:
     using Work = std::function<void(Database&)>;
 
     /// Opens `file`, and makes it if it is missing.
-    explicit Storage(const std::filesystem::path& file);
+    explicit Storage(std::filesystem::path file);
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;
     /// Finishes the writes that are queued.

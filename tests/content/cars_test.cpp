@@ -134,8 +134,8 @@ TEST(CarData, AMistakeIsReportedWithItsFileAndLine) {
         const std::size_t at = text.find(right);
         ASSERT_NE(at, std::string::npos) << right;
         std::ofstream(file) << text.replace(at, right.size(), wrong);
-        const auto place =
-            fmt::format("{}:{}:", file.string(), 1 + std::count(text.begin(), text.begin() + at, '\n'));
+        const auto place = fmt::format("{}:{}:", file.string(),
+                                       1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(at), '\n'));
         EXPECT_THAT([&] { readCarModel("broken", 2, Data::load(file), resources); },
                     testing::ThrowsMessage<DataError>(
                         testing::AllOf(testing::HasSubstr(place), testing::HasSubstr(problem))));

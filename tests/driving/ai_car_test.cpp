@@ -354,7 +354,7 @@ TEST(CarParts, WheelEffectsReadyTheSmokeAndOneHolderOfTrailsWhenEffectsAreOn) {
         TestGame game;
         if (effectsOn) game.store().set(keys::effectsOn, "1");
         Ref<ParticleSystem> particles;
-        game.build([&](Scene& scene) {
+        game.build([&, smoke = smoke](Scene& scene) {
             addGround(scene);
             Object& car = scene.create("car", standingAt({}, aiChassis));
             if (smoke) {

@@ -13,7 +13,7 @@ namespace cs {
 namespace {
 
 struct Halloween : TestGame, testing::Test {
-    Template message(std::string name) {
+    Template message(const std::string& name) {
         return {name, [this, name](Object&) { messages.push_back(name); }};
     }
 

@@ -206,7 +206,7 @@ TEST_F(Wiring, LayoutsShowOneOfTheFirstFour) {
     Object& board = scene().create("board");
     board.setActive(false);
     auto& layouts = board.add<RandomWires>();
-    for (int i = 0; i < 5; ++i) layouts._types.push_back(board.addChild("layout"));
+    for (int i = 0; i < 5; ++i) layouts._types.emplace_back(board.addChild("layout"));
     std::array<int, 4> seen{};
     for (int round = 0; round < 40; ++round) {
         board.setActive(true);

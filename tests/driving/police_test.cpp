@@ -297,7 +297,7 @@ TEST(PoliceSpawners, ATimedPointAddsCarsAtTheDifficultysPace) {
         game.build([&](Scene& scene) {
             auto& point = scene.create("point").add<Spawnpolicepoint>();
             point._point = scene.create("there", {{5, 0, 5}});
-            const auto named = [](std::string name) { return Template{name, [](Object&) {}}; };
+            const auto named = [](std::string name) { return Template{std::move(name), [](Object&) {}}; };
             std::tie(point._low_pc, point._medium_pc, point._high_pc) =
                 std::tuple(named("easy"), named("medium"), named("hard"));
         });
@@ -319,7 +319,7 @@ TEST(PoliceSpawners, ARoadBlockStandsWhileThePlayerIsCloserThan300MetresByTheRou
     for (const auto& [distance, stands] : cases) {
         Chase game;
         Ref<RoadBlockCops> holder;
-        game.build([&](Scene& scene) {
+        game.build([&, distance = distance](Scene& scene) {
             holder = scene.create("holder").add<RoadBlockCops>();
             holder->_prefab = {"block", [](Object&) {}};
             holder->_Voices = game.radio;
@@ -504,7 +504,7 @@ TEST(PoliceCars, ChaseWithinTheirRangeByTheRoundedDistanceAndAreRemovedFarAway) 
     for (const auto& [distance, chases, stays] : cases) {
         Chase game({.clock = false});
         Ref<PoliceAIControl> car;
-        game.build([&](Scene&) {
+        game.build([&, distance = distance](Scene&) {
             car = game.policeCar({distance, 0, 0});
             auto& chase = car->object().add<ChasingSystem>();
             chase._policeCar = car;
@@ -527,7 +527,7 @@ TEST(PoliceCars, AreTakenAwayOnceTheySinkIntoTheSeaAndPutBackOnTheirWheelsFromTh
     for (const auto& [height, roll, kept] : cases) {
         Chase game({.clock = false});
         Ref<PoliceAIControl> car;
-        game.build([&](Scene& scene) {
+        game.build([&, height = height, roll = roll](Scene& scene) {
             addGround(scene, {{0, -10, 0}});
             const Vec3 place{0, height, 10};
             car = game.policeCar(place);

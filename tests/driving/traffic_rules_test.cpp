@@ -19,9 +19,6 @@
 namespace cs {
 namespace {
 
-using testing::Contains;
-using testing::HasSubstr;
-
 /// A game with a place to spawn at, and colliders to pass through triggers.
 struct Traffic : TestGame, testing::Test {
     Traffic() {
@@ -216,7 +213,7 @@ TEST(TrafficPaint, BothBodiesTakeOneOfTheColoursOrNeitherDoes) {
         const Asset<Mesh> mesh = makeAsset(twoSlots.build());
 
         TrafficMaterialChange* paint = nullptr;
-        game.build([&](Scene& scene) {
+        game.build([&, slot = slot](Scene& scene) {
             Object& car = scene.create("car");
             paint = &car.add<TrafficMaterialChange>();
             paint->materialIndex = slot;
@@ -389,7 +386,7 @@ TEST(Clouds, ACloudDriftsAlongItsAxisAtItsSpeedAndGoesAfterItsLife) {
     for (const auto& [axis, distance, speed, after] : cases) {
         TestGame game;
         Ref<CloudMovement> cloud;
-        game.build([&](Scene& scene) {
+        game.build([&, axis = axis, distance = distance, speed = speed](Scene& scene) {
             cloud = scene.create("cloud").add<CloudMovement>();
             cloud->Vector = axis;
             cloud->Distance = distance;

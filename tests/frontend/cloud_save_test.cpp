@@ -40,6 +40,7 @@ TEST(CloudLists, SplitIntoBatchesOfTenInOrder) {
         for (std::size_t i = 0; i < test.keys; ++i) entries.emplace_back(fmt::format("key{:03}", i), "");
         std::vector<std::size_t> sizes;
         const auto batches = CloudSaveMain::SplitIntoChunks(entries, CloudSaveMain::chunkSize);
+        sizes.reserve(batches.size());
         for (const auto& batch : batches) sizes.push_back(batch.size());
         EXPECT_EQ(sizes, test.batches) << test.keys;
         if (test.keys > 10) {

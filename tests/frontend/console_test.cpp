@@ -79,6 +79,7 @@ TEST(Console, OpensTheAddressesOfTheSettings) {
 TEST(Console, JudgesTheRandomNumber) {
     ConsoleGame game;
     std::vector<std::string> answers;
+    answers.reserve(2000);
     for (int draw = 0; draw < 2000; ++draw) answers.push_back(game.answerTo("/random"));
     for (const std::string end :
          {"99\nVery well!", "76\nVery well!", "75\nNice!", "51\nNice!", "50\nNot bad!", "26\nNot bad!",

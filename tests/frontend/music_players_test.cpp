@@ -33,7 +33,7 @@ class Playlists : public testing::Test {
 protected:
     enum { Road, Menu, Chase };
 
-    SceneEntry sceneWith(std::vector<std::string_view> sceneTags) {
+    SceneEntry sceneWith(const std::vector<std::string_view>& sceneTags) {
         return {"scene", [this, sceneTags](Scene& scene) {
                     for (const std::string_view tag : sceneTags) scene.create("marker").tag = tag;
                     auto& added = scene.create("player").add<RandomMusic>();

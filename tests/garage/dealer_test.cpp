@@ -8,7 +8,6 @@ namespace cs {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr PerClass someLengths = {4, 6, 3, 2, 1};
 

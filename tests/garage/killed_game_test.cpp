@@ -13,8 +13,6 @@
 #include "support/temp_folder.h"
 #include "support/test_game.h"
 
-extern char** environ;
-
 namespace cs {
 namespace {
 
@@ -126,6 +124,7 @@ public:
             if (!std::string_view(*variable).starts_with("TMPDIR=")) variables.emplace_back(*variable);
         }
         std::vector<char*> environment;
+        environment.reserve(variables.size() + 1);
         for (std::string& variable : variables) environment.push_back(variable.data());
         environment.push_back(nullptr);
         const int failed = posix_spawn(&process_, PLAYTEST_PROGRAM, &actions, nullptr,

@@ -61,9 +61,9 @@ TEST_F(CaseTest, EachPrizeWinsByItsShareOfTheWeights) {
     for (int opening = 0; opening < openings; ++opening) loot.OpenCase();
 
     EXPECT_EQ(boxes(), 0);
-    EXPECT_NEAR(store.getInt("third"), openings / 2, openings / 20);
-    EXPECT_NEAR(store.getInt("first"), openings / 4, openings / 20);
-    EXPECT_NEAR(store.getInt("second"), openings / 4, openings / 20);
+    EXPECT_NEAR(store.getInt("third"), openings / 2.0, openings / 20.0);
+    EXPECT_NEAR(store.getInt("first"), openings / 4.0, openings / 20.0);
+    EXPECT_NEAR(store.getInt("second"), openings / 4.0, openings / 20.0);
     EXPECT_EQ(store.getInt("first") + store.getInt("second") + store.getInt("third"), openings);
     EXPECT_FALSE(store.has("never"));
     EXPECT_FALSE(store.has("negative"));

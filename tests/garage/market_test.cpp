@@ -12,8 +12,8 @@ using namespace std::chrono;
 using testing::ElementsAre;
 
 constexpr local_seconds at(int year, unsigned month, unsigned day, int hour, int minute, int second) {
-    return local_days(std::chrono::year(year) / month / day) + hours(hour) + minutes(minute) +
-           seconds(second);
+    return local_days(std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day)) +
+           hours(hour) + minutes(minute) + seconds(second);
 }
 
 class MarketTest : public testing::Test {
@@ -25,8 +25,8 @@ protected:
         market._item_keys = {"WINTER_CASE_2025", "corvettec6_stock_was_bought"};
         market._item_count = {5, 0};
         market._isCountable = {true, false};
-        market._Accepted = {"yes", [this](Object&) { messages.push_back("yes"); }};
-        market._Declined = {"no", [this](Object&) { messages.push_back("no"); }};
+        market._Accepted = {"yes", [this](Object&) { messages.emplace_back("yes"); }};
+        market._Declined = {"no", [this](Object&) { messages.emplace_back("no"); }};
         return market;
     }
 

@@ -19,7 +19,7 @@ TEST(PerformanceBars, FillByHalfSegments) {
     auto& bars = object.add<CarPerformanceForInventory>();
     bars._script = object.add<EnableCarForView>();
     bars._color = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
-    for (int i = 0; i < bars.segmentCount; ++i) {
+    for (int i = 0; i < CarPerformanceForInventory::segmentCount; ++i) {
         bars._images_speed.push_back(object.add<Image>());
         bars._images_drift.push_back(object.add<Image>());
     }

@@ -77,7 +77,7 @@ protected:
 
 private:
     Ref<Text> text(Object& root) { return root.addChild("text").add<Text>(); }
-    Template message(std::string name) {
+    Template message(const std::string& name) {
         return {name, [this, name](Object&) { messages_.push_back(name); }};
     }
 

@@ -15,7 +15,7 @@ using testing::IsEmpty;
 
 class Shops : public testing::Test {
 protected:
-    Template message(std::string name) {
+    Template message(const std::string& name) {
         return {name, [this, name](Object&) { messages_.push_back(name); }};
     }
     std::vector<std::string> takeMessages() { return std::exchange(messages_, {}); }

@@ -23,8 +23,8 @@ protected:
         shop->t_CandyBags = game.label();
         shop->_noWinterBoxes = game.panel();
         shop->_HaveWinterBoxes = game.panel();
-        shop->_Accepted = {"yes", [this](Object&) { messages.push_back("yes"); }};
-        shop->_Declined = {"no", [this](Object&) { messages.push_back("no"); }};
+        shop->_Accepted = {"yes", [this](Object&) { messages.emplace_back("yes"); }};
+        shop->_Declined = {"no", [this](Object&) { messages.emplace_back("no"); }};
     }
 
     void hold(const Treats& treats) {

@@ -61,7 +61,7 @@ struct AdsTest : testing::Test {
 
 TEST_F(AdsTest, ALoadCompletesAtTheStartOfAFrameAfterItsTime) {
     bool done = false;
-    RewardedAd::load(ads, owner, "unit", {}, [&](std::shared_ptr<RewardedAd> ad, const AdError&) {
+    RewardedAd::load(ads, owner, "unit", {}, [&](const std::shared_ptr<RewardedAd>& ad, const AdError&) {
         done = ad != nullptr;
         EXPECT_FALSE(game.engine().clock().inStep());
     });
@@ -109,6 +109,7 @@ std::vector<std::string> headlinesDrawn(std::uint64_t seed) {
     useCreatives(game.engine().ads());
     Component& owner = game.scene().create("owner").add<Component>();
     std::vector<std::string> headlines;
+    headlines.reserve(12);
     for (int load = 0; load < 12; ++load) headlines.push_back(loadRewarded(game, owner)->creative().headline);
     return headlines;
 }
@@ -124,13 +125,13 @@ TEST_F(AdsTest, OnlyAnAdWatchedToItsEndEarnsItsReward) {
         std::optional<Reward> reward;
         heard.clear();
         const auto ad = loadRewarded();
-        ad->onAdFullScreenContentOpened.add(owner, [&] { heard.push_back("opened"); });
-        ad->onAdImpressionRecorded.add(owner, [&] { heard.push_back("impression"); });
+        ad->onAdFullScreenContentOpened.add(owner, [&] { heard.emplace_back("opened"); });
+        ad->onAdImpressionRecorded.add(owner, [&] { heard.emplace_back("impression"); });
         ad->onAdPaid.add(owner, [&](const AdValue& value) { heard.push_back(value.currencyCode); });
-        ad->onAdFullScreenContentClosed.add(owner, [&] { heard.push_back("closed"); });
+        ad->onAdFullScreenContentClosed.add(owner, [&] { heard.emplace_back("closed"); });
         ad->show(owner, [&](const Reward& earned) {
             reward = earned;
-            heard.push_back("reward");
+            heard.emplace_back("reward");
         });
         EXPECT_FALSE(ad->canShowAd());
         game.play(0.1);

@@ -157,7 +157,7 @@ TEST_F(Scenes, AnyCallbackMayRearrangeTheScene) {
         for (const auto& [what, deed] : deeds) {
             SCOPED_TRACE(fmt::format("in {}: {}", callback, what));
             bool done = false;
-            game.build([&](Scene&) {
+            game.build([&, &deed = deed](Scene&) {
                 parent = scene.create("parent");
                 self = parent->addChild("self");
                 sibling = parent->addChild("sibling");

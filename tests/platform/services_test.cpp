@@ -120,7 +120,7 @@ TEST(Services, FailAsRequestsWithNoServerAndRefuseGuestsTheCloud) {
                          std::vector<std::string>& failures) -> Task<void> {
             try {
                 co_await call(services);
-                failures.push_back("none");
+                failures.emplace_back("none");
             } catch (const AuthenticationError& error) {
                 failures.push_back(std::string("authentication: ") + error.what());
             } catch (const RequestFailedError& error) {

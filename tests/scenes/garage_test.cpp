@@ -48,7 +48,7 @@ public:
     }
 };
 
-auto isCar(std::string variant, std::string wheelType) {
+auto isCar(const std::string& variant, const std::string& wheelType) {
     const std::string wheel = wheelType + " wheel";
     return ElementsAre("car-" + variant, wheel, wheel, wheel, wheel);
 }

@@ -196,7 +196,7 @@ TEST(MapFile, AMistakeIsReportedWithItsLine) {
         const std::size_t at = beach.find(good);
         ASSERT_NE(at, std::string::npos) << good;
         const auto file = folder.write("broken.toml", std::string(beach).replace(at, good.size(), bad));
-        const auto line = 1 + std::count(beach.begin(), beach.begin() + at, '\n');
+        const auto line = 1 + std::count(beach.begin(), beach.begin() + std::ptrdiff_t(at), '\n');
         const auto build = [&] {
             const MapData map("broken", Data::load(file));
             buildSky(map.file["sky"]);

@@ -190,6 +190,7 @@ TEST_F(ServerTest, SlowsDownGuessingAtOneNameAndFromOneAddress) {
 TEST_F(ServerTest, GuessesSentAllAtOnceAreSlowedDownAsMuch) {
     client.signUp("Target", "correct horse");
     std::vector<std::thread> guessers;
+    guessers.reserve(30);
     std::atomic<int> checked = 0;
     for (int guess = 0; guess < 30; ++guess) {
         guessers.emplace_back([&] {

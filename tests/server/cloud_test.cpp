@@ -103,6 +103,7 @@ TEST_F(ServerTest, ARefusedBatchSparesTheOthersCommittedWithIt) {
     ASSERT_EQ(client.keysOf(full.token).size(), 512u);
 
     std::vector<Account> accounts;
+    accounts.reserve(players);
     for (int player = 0; player < players; ++player)
         accounts.push_back(client.signUp(fmt::format("Racer{}", player), "correct horse"));
     std::vector<std::thread> games;

@@ -206,6 +206,7 @@ TEST(Gate, HoldsNoMoreConnectionsThanItsLimits) {
     };
 
     std::vector<std::unique_ptr<RawConnection>> held;
+    held.reserve(3);
     for (int connection = 0; connection < 3; ++connection)
         held.push_back(std::make_unique<RawConnection>(port, "127.0.0.2"));
     EXPECT_TRUE(refused("127.0.0.2")) << "one address beyond its limit";
@@ -242,7 +243,7 @@ TEST(Gate, CutsARequestThatDoesNotArriveInTime) {
         {"a body that never ends", plain, "PUT /v1/cloud HTTP/1.1\r\nHost: x\r\nContent-Length: 200\r\n\r\n",
          std::string(100, 'a'), "HTTP/1.1 408"},
         {"no handshake", secure, "", "", ""},
-        {"half a handshake", secure, "\x16\x03\x01\x02\x00\x01", std::string(100, '\0'), ""},
+        {"half a handshake", secure, std::string("\x16\x03\x01\x02\x00\x01", 6), std::string(100, '\0'), ""},
     };
     for (const auto& request : cases) {
         // The gate's clock starts when it takes the connection, so this one starts before that.
@@ -362,7 +363,7 @@ TEST(Gate, TakesTheWholeAnswerAtOnceAndPassesItOnAtTheClientsPace) {
 TEST(Gate, ListensOnIPv4AndIPv6AtOnce) {
     Behind behind;
     behind.http.Get("/peer", [](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(request.get_header_value(std::string(server::peerField).c_str()), "text/plain");
+        response.set_content(request.get_header_value(std::string(server::peerField)), "text/plain");
     });
     Log log{LogLevel::Silent};
     server::Gate gate(log, {.address = "::", .inner = behind.start()});

@@ -15,8 +15,6 @@
 #include "support/temp_folder.h"
 #include "support/test_certificate.h"
 
-extern char** environ;
-
 namespace cs {
 namespace {
 

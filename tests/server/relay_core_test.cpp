@@ -248,7 +248,7 @@ TEST_F(Relaying, OneAddressMakesOnlySoManySessions) {
         say(peer, msg::Hello{.appId = "countersteer", .appVersion = "1.3.6", .region = "eu"});
         say(peer, msg::StartGame{.session = "room " + std::to_string(peer)});
         const auto answer = output.take(peer);
-        refused += std::ranges::count(answer, net::MessageKind::Refused);
+        refused += static_cast<int>(std::ranges::count(answer, net::MessageKind::Refused));
     }
     EXPECT_EQ(refused, 30 - 16);
 }

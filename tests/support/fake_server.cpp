@@ -165,13 +165,13 @@ int FakeServer::count(const std::string& request) {
 int FakeServer::signInThroughBrowser(const std::string& signInAddress) {
     const std::string page = signInAddress.substr(address().size());
     httplib::Client toServer(address());
-    const httplib::Result signIn = toServer.Get(page.c_str());
+    const httplib::Result signIn = toServer.Get(page);
     if (!signIn || signIn->status != 302) return signIn ? signIn->status : 0;
 
     const std::string back = signIn->get_header_value("Location");
     const std::size_t path = back.find('/', std::string("http://").size());
     httplib::Client toGame(back.substr(0, path));
-    const httplib::Result done = toGame.Get(back.substr(path).c_str());
+    const httplib::Result done = toGame.Get(back.substr(path));
     return done ? done->status : 0;
 }
 

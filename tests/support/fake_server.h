@@ -31,7 +31,7 @@ public:
 class FakeServer : public SignInDesk {
 public:
     FakeServer();
-    ~FakeServer();
+    ~FakeServer() override;
 
     /// "http://127.0.0.1:PORT"
     std::string address() const override;

@@ -10,7 +10,8 @@ namespace cs {
 /// The real game, with that scene just come to rest.
 class FrontGame : public TestGame {
 public:
-    explicit FrontGame(std::string_view sceneName, EngineSetup setup = {}) : TestGame(withScenes(setup)) {
+    explicit FrontGame(std::string_view sceneName, EngineSetup setup = {})
+        : TestGame(withScenes(std::move(setup))) {
         enter(sceneName);
     }
 

@@ -53,7 +53,7 @@ struct Peer {
 
 }  // namespace
 
-LinkConditioner::LinkConditioner(net::RelayAddress relay, Line line) {
+LinkConditioner::LinkConditioner(const net::RelayAddress& relay, Line line) {
     gameSide_ = boundSocket();
     sockaddr_in bound{};
     socklen_t size = sizeof bound;
@@ -68,7 +68,7 @@ LinkConditioner::~LinkConditioner() {
     close(gameSide_);
 }
 
-void LinkConditioner::run(net::RelayAddress relay, Line line) {
+void LinkConditioner::run(const net::RelayAddress& relay, Line line) {
     std::mt19937 random(line.seed);
     std::uniform_real_distribution<double> chance(0, 1), jitter(-line.jitter, line.jitter);
     std::priority_queue<Datagram, std::vector<Datagram>, std::greater<>> queue;

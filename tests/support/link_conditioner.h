@@ -20,7 +20,7 @@ public:
         std::uint32_t seed = 1;
     };
 
-    LinkConditioner(net::RelayAddress relay, Line line);
+    LinkConditioner(const net::RelayAddress& relay, Line line);
     ~LinkConditioner();
     LinkConditioner(const LinkConditioner&) = delete;
     LinkConditioner& operator=(const LinkConditioner&) = delete;
@@ -30,7 +30,7 @@ public:
     std::uint64_t passed() const { return passed_; }
 
 private:
-    void run(net::RelayAddress relay, Line line);
+    void run(const net::RelayAddress& relay, Line line);
 
     int gameSide_ = -1;  ///< The socket that the games send to.
     int port_ = 0;

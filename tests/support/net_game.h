@@ -30,7 +30,7 @@ public:
                                        {net::RpcSources::InputAuthority, net::RpcTargets::StateAuthority},
                                        [this](std::int32_t ping) { Ping = ping; }};
     net::Rpc<> RPC_Owner{
-        *this, "RPC_Owner", {net::RpcSources::StateAuthority}, [this] { heard.push_back("owner"); }};
+        *this, "RPC_Owner", {net::RpcSources::StateAuthority}, [this] { heard.emplace_back("owner"); }};
 
     std::vector<std::string> heard;
     int arrivals = 0;
@@ -58,7 +58,7 @@ public:
     void onShutdown(net::NetRunner&, net::ShutdownReason reason) override {
         events.push_back("shutdown " + std::string(net::nameOf(reason)));
     }
-    void onConnectedToServer(net::NetRunner&) override { events.push_back("connected"); }
+    void onConnectedToServer(net::NetRunner&) override { events.emplace_back("connected"); }
     void onDisconnectedFromServer(net::NetRunner&, net::ShutdownReason reason) override {
         events.push_back("disconnected " + std::string(net::nameOf(reason)));
     }
@@ -69,8 +69,8 @@ public:
         sessions = list;
         ++lists;
     }
-    void onSceneLoadStart(net::NetRunner&) override { events.push_back("load start"); }
-    void onSceneLoadDone(net::NetRunner&) override { events.push_back("load done"); }
+    void onSceneLoadStart(net::NetRunner&) override { events.emplace_back("load start"); }
+    void onSceneLoadDone(net::NetRunner&) override { events.emplace_back("load done"); }
     void playerJoined(net::PlayerRef player) override { events.push_back("behaviour " + player.text()); }
 
     std::vector<net::SessionInfo> sessions;

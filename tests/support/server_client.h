@@ -81,7 +81,7 @@ public:
     httplib::Result erase(const std::string& token, const std::string& key) {
         std::string path = "/v1/cloud/";
         for (const unsigned char c : key)
-            path += std::isalnum(c) ? std::string(1, c) : fmt::format("%{:02X}", c);
+            path += std::isalnum(c) ? std::string(1, char(c)) : fmt::format("%{:02X}", c);
         return http_.Delete(path, bearer(token));
     }
 

@@ -16,7 +16,7 @@ public:
 
     std::string word() {
         if (empty()) throw Failure("the line is incomplete");
-        const std::string word(rest_.substr(0, rest_.find_first_of(blanks)));
+        std::string word(rest_.substr(0, rest_.find_first_of(blanks)));
         rest_.remove_prefix(word.size());
         trim();
         return word;

@@ -28,6 +28,7 @@ const toml::table& requiredTable(const toml::table& file, std::string_view key) 
 /// With no shell, so that a line may hold any character.
 void run(std::vector<std::string> command) {
     std::vector<char*> words;
+    words.reserve(command.size() + 1);
     for (std::string& word : command) words.push_back(word.data());
     words.push_back(nullptr);
     pid_t process = 0;

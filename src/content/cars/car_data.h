@@ -22,6 +22,7 @@ std::array<float, count> readNumbers(const Data& data, float low = -carReach, fl
 template <class Read>
 auto readEach(const std::vector<Data>& items, Read read) {
     std::vector<std::invoke_result_t<Read, Data>> values;
+    values.reserve(items.size());
     for (const Data& item : items) values.push_back(read(item));
     return values;
 }

@@ -41,7 +41,7 @@ struct Layers {
 
 /// Rows that each start with a z.
 std::vector<Data> rowsFromFrontToBack(const Data& data, std::size_t atLeast) {
-    const std::vector<Data> rows = data.items(atLeast);
+    std::vector<Data> rows = data.items(atLeast);
     const auto zOf = [](const Data& row) { return row.items(1)[0].number(); };
     for (std::size_t i = 1; i < rows.size(); ++i) {
         if (zOf(rows[i]) >= zOf(rows[i - 1])) rows[i].fail("must lie behind the row before it");

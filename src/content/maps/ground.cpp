@@ -123,7 +123,7 @@ public:
             Piece piece = cutBelow(face.piece, heightOf, band.top);
             if (piece.empty()) continue;
             mesh.use({.shading = band.shading});
-            for (int ring = band.isLand() ? std::ssize(patchColors_) : 0; ring-- > 0;) {
+            for (int ring = band.isLand() ? static_cast<int>(patchColors_.size()) : 0; ring-- > 0;) {
                 face.add(mesh, cutBelow(piece, coverOf, -ring * ringWidth),
                          [&](const Corner& corner) { return patchColorAt(corner, ring); });
             }

@@ -43,6 +43,7 @@ Terrain::Terrain(const Course& course, const Data& terrain)
     }
 
     std::vector<Vec2> plan;
+    plan.reserve(points.size());
     for (const Vec3 point : points) plan.push_back(onPlan(point));
     for (const auto& [a, b, c] : triangulate(plan)) {
         const bool underRoad = std::max({a, b, c}) < roadsidePoints &&

@@ -13,6 +13,6 @@ using Triangle = std::array<int, 3>;
 
 /// The Delaunay triangulation of distinct points. Two points are sure to be joined if the circle that has
 /// them for its diameter holds no other.
-std::vector<Triangle> triangulate(std::span<const Vec2> points);
+std::vector<Triangle> triangulate(std::span<const Vec2> input);
 
 }  // namespace cs

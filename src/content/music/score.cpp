@@ -40,7 +40,7 @@ struct Pattern {
 
 std::vector<std::string> split(std::string_view text, std::string_view separators = " \n") {
     std::vector<std::string> pieces;
-    for (auto start = text.find_first_not_of(separators); start != text.npos;) {
+    for (auto start = text.find_first_not_of(separators); start != std::string_view::npos;) {
         const auto end = text.find_first_of(separators, start);
         pieces.emplace_back(text.substr(start, end - start));
         start = text.find_first_not_of(separators, end);
@@ -51,7 +51,7 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 /// Takes a note's name, such as "F#", off the front of `text`, and gives its semitones above C.
 std::optional<int> takeNoteName(std::string_view& text) {
     const auto natural = std::string_view("C D EF G A B").find(text.front());
-    if (natural == text.npos) return {};
+    if (natural == std::string_view::npos) return {};
     text.remove_prefix(1);
     const int accidental = text.starts_with('#') - text.starts_with('b');
     if (accidental != 0) text.remove_prefix(1);
@@ -131,7 +131,7 @@ public:
         if (chords_.empty()) progression.fail("needs at least one chord");
 
         for (const std::string& word : split(section["play"].text())) {
-            const bool isPart = word.find(':') != word.npos;
+            const bool isPart = word.find(':') != std::string_view::npos;
             const Data source = isPart ? section["play"] : lookUp("grooves", word);
             for (const std::string& part : split(isPart ? word : source.text())) addPart(part, source);
         }

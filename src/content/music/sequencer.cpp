@@ -24,7 +24,10 @@ synth::Wave Sequencer::nextBeat() {
 }
 
 void Sequencer::playStep(synth::Wave& output) {
-    for (const Note& note : std::ranges::equal_range(score_->notes, step_, {}, &Note::step)) strike(note);
+    const std::vector<Note>& notes = score_->notes;
+    for (auto note = std::ranges::lower_bound(notes, step_, {}, &Note::step);
+         note != notes.end() && note->step == step_; ++note)
+        strike(*note);
 
     const float seconds = score_->stepSeconds() * (1 + (step_ % 2 == 0 ? score_->swing : -score_->swing));
     std::vector<Buses> buses(roundToInt(seconds * AudioClip::sampleRate));

@@ -52,6 +52,7 @@ void hut(PropModel& m) {
     m.triangle({x, size.y, -z}, {-x, size.y, -z}, {0, ridge, -z}, paints::white);
     m.mirrored([&] {
         const MeshBuilder::Transformed pitched(m, {{0, ridge, 0}, euler(0, 0, -37.4f)});
+        // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult): it loses constants in lambdas
         m.box({1.3f, 0.04f, 0}, {2.7f, 0.14f, size.z + 2 * eaves}, m.paint.shaded(0.72f));
     });
     if (m.detail == Detail::Far) return;

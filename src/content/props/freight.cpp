@@ -87,6 +87,7 @@ void warehouse(PropModel& m) {
     }
     m.use(sheet);
     m.mirrored([&] {
+        // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult): it loses constants in lambdas
         for (const float x : {0.0f, half.x + 0.3f}) {
             m.quad({x, eaves, -verge}, {x, eaves, verge}, {peak, ridge + 0.1f, verge},
                    {peak, ridge + 0.1f, -verge}, Color::hex(0x6a7080));

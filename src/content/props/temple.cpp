@@ -14,7 +14,8 @@ constexpr Color candlelight = Color::hex(0xffd98c);
 void addLintel(PropModel& m, float half, float y, Vec2 section, Color color) {
     const int lengths = m.byDetail(4, 2, 2);
     const auto corner = [&](int joint, int index) {
-        const float t = 1.0f * joint / lengths, up = index / 2, front = index == 1 || index == 2 ? 1 : -1;
+        const float t = 1.0f * joint / lengths, up = index >= 2 ? 1.0f : 0.0f,
+                    front = index == 1 || index == 2 ? 1 : -1;
         return Vec3(half * t * (1 + 0.03f * up), y + 0.075f * half * t * t * t + up * section.y,
                     front * section.x / 2);
     };

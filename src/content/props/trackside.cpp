@@ -142,7 +142,8 @@ void addGantry(PropModel& m, std::string_view word) {
         signText(m, word, {0, 0, face + 0.08f}, 1.1f, paints::white);
         m.mirrored([&] {
             for (int cell = 0; cell < 3 * 8; cell += 2) {
-                panel(m, Vec2(10.5f + cell / 3, cell % 3 - 1) * square, Vec2(square), face, paints::white);
+                const int column = cell / 3, row = cell % 3 - 1;
+                panel(m, Vec2(10.5f + column, row) * square, Vec2(square), face, paints::white);
             }
         });
     }

@@ -145,6 +145,7 @@ private:
 FacetSheet buildLand(const WorldData& world) {
     const std::vector<Vec2> plan = Surveyor(world).points;
     std::vector<Vec3> points;
+    points.reserve(plan.size());
     for (const Vec2 place : plan) points.push_back(world.onGround(place));
     FacetSheet land(3 * coarsestCell);
     for (const auto& [a, b, c] : triangulate(plan)) land.add({points[a], points[b], points[c]});

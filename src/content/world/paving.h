@@ -62,7 +62,7 @@ public:
     };
 
     /// The roads follow `upland`, evened out.
-    Paving(const Data& roads, const Data& yards, const HeightAt& upland);
+    Paving(const Data& roadTable, const Data& yardTable, const HeightAt& upland);
     /// Lays the centre lines on the ground that has been shaped round them.
     void settle(const HeightAt& ground);
 

@@ -102,8 +102,7 @@ void RoadNetwork::findTurns() {
         }
     }
     std::ranges::sort(turns_);
-    const auto [first, last] = std::ranges::unique(turns_);
-    turns_.erase(first, last);
+    turns_.erase(std::unique(turns_.begin(), turns_.end()), turns_.end());
 }
 
 RoadNetwork::Node RoadNetwork::deadEnd(int road, const Data& table) const {
@@ -136,7 +135,7 @@ std::vector<RoadNetwork::Node> RoadNetwork::shortestWay(const Node& from, const 
         open.pop();
         if (index == goal) break;
         if (reached > distance[index]) continue;
-        const auto consider = [&](int next) {
+        const auto consider = [&, reached = reached, index = index](int next) {
             const float through = reached + glm::distance(places_[index], places_[next]);
             if (through >= distance[next]) return;
             distance[next] = through;
@@ -144,8 +143,9 @@ std::vector<RoadNetwork::Node> RoadNetwork::shortestWay(const Node& from, const 
             open.push({through, next});
         };
         if (const std::optional<Node> next = ahead(nodeAt(index))) consider(indexOf(*next));
-        const auto turns = std::ranges::equal_range(turns_, index, {}, &Turn::first);
-        for (const Turn& turn : turns) consider(turn.second);
+        for (auto turn = std::ranges::lower_bound(turns_, index, {}, &Turn::first);
+             turn != turns_.end() && turn->first == index; ++turn)
+            consider(turn->second);
     }
 
     std::vector<Node> way;

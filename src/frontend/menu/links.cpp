@@ -41,7 +41,7 @@ void ssilkajjj::ОткрытьПриваси() {
     engine().application().openUrl(_privacy);
 }
 
-void OpenLink::_OpenLink(std::string web) {
+void OpenLink::_OpenLink(const std::string& web) {
     engine().application().openUrl(web);
 }
 

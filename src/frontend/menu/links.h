@@ -38,7 +38,7 @@ private:
 /// Opens whatever address its button passes.
 class OpenLink : public Component {
 public:
-    void _OpenLink(std::string web);
+    void _OpenLink(const std::string& web);
 };
 
 }  // namespace cs

@@ -1,6 +1,6 @@
 #include "garage/catalogue/catalogue.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/engine.h"
 #include "platform/store/store.h"
@@ -43,11 +43,11 @@ CatalogueModel readModel(const Data& car, int firstMultiplayerId) {
     return model;
 }
 
-template <class Items>
-const auto* firstSelected(const Items& items, const Store& store) {
+template <class Iterator>
+const auto* firstSelected(Iterator first, Iterator last, const Store& store) {
     const auto found =
-        std::ranges::find_if(items, [&](const auto& item) { return store.has(item.selectionKey); });
-    return found == items.end() ? nullptr : &*found;
+        std::find_if(first, last, [&](const auto& item) { return store.has(item.selectionKey); });
+    return found == last ? nullptr : &*found;
 }
 
 template <class Item>
@@ -88,12 +88,12 @@ const WheelSet& Catalogue::wheelSet(std::string_view type) const {
 }
 
 const CarVariant& Catalogue::chosenCar(const Store& store) const {
-    const CarVariant* selected = firstSelected(variants | std::views::reverse, store);
+    const CarVariant* selected = firstSelected(variants.rbegin(), variants.rend(), store);
     return selected ? *selected : variants[0];
 }
 
 const WheelSet& Catalogue::chosenWheels(const Store& store) const {
-    const WheelSet* selected = firstSelected(wheels, store);
+    const WheelSet* selected = firstSelected(wheels.begin(), wheels.end(), store);
     return selected ? *selected : wheels[0];
 }
 

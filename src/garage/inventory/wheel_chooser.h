@@ -11,8 +11,8 @@ namespace cs {
 class menuwheelschange : public Component {
 public:
     using Selection = void (menuwheelschange::*)();
-    /// The operation that selects the set of that type. Throws `SceneError` if there is none.
-    static Selection selectionOf(std::string_view type);
+    /// The operation that selects the set of type `wanted`. Throws `SceneError` if there is none.
+    static Selection selectionOf(std::string_view wanted);
 
     std::map<std::string, Template> previews;  ///< By type.
     Template _panel;

@@ -110,7 +110,7 @@ Task<void> App::EnterLobby(std::string lobbyId, SessionListCallback callback) {
     callback(nullptr);
 }
 
-void App::StartSession(net::GameMode, std::optional<ContainerData> data) {
+void App::StartSession(net::GameMode, const std::optional<ContainerData>& data) {
     if (connectionStatus != ConnectionStatus::InLobby) {
         log().info("Не подключен к лоби");
         return;
@@ -130,12 +130,12 @@ Task<void> App::startSession(std::string name) {
     SetConnectionStatus(ConnectionStatus::Failed, net::nameOf(result.reason));
 }
 
-void App::JoinSession(const net::SessionInfo&, std::optional<ContainerData> data) {
-    StartSession(net::GameMode::Shared, std::move(data));
+void App::JoinSession(const net::SessionInfo&, const std::optional<ContainerData>& data) {
+    StartSession(net::GameMode::Shared, data);
 }
 
-void App::CreateSession(std::optional<ContainerData> data) {
-    StartSession(net::GameMode::Shared, std::move(data));
+void App::CreateSession(const std::optional<ContainerData>& data) {
+    StartSession(net::GameMode::Shared, data);
 }
 
 void App::onSessionListUpdated(net::NetRunner&, const SessionList& list) {

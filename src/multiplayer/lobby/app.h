@@ -65,9 +65,9 @@ public:
 
     Task<void> EnterLobby(std::string lobbyId, SessionListCallback callback);
     /// Starts the runner in a session of that name, or of a new one. It only works in the lobby.
-    void StartSession(net::GameMode mode, std::optional<ContainerData> data);
-    void JoinSession(const net::SessionInfo& info, std::optional<ContainerData> data);
-    void CreateSession(std::optional<ContainerData> data);
+    void StartSession(net::GameMode mode, const std::optional<ContainerData>& data);
+    void JoinSession(const net::SessionInfo& info, const std::optional<ContainerData>& data);
+    void CreateSession(const std::optional<ContainerData>& data);
     void Connect();
     void Disconnect();
     void SetConnectionStatus(ConnectionStatus status, std::string_view reason = {});

@@ -45,14 +45,14 @@ void PlayerListManager::UpdatePlayerData() {
     for (const Ref<NicknameForMultiplayer>& tag : scene().findAll<NicknameForMultiplayer>()) {
         // One that has yet to reach the network has nothing to read.
         if (!tag->isNetworked()) continue;
-        tags.emplace_back(tag->Nickname.get().str(), tag->Ping, tag->AvatarSelected);
+        tags.emplace_back(TagReading{tag->Nickname.get().str(), tag->Ping, tag->AvatarSelected});
         cars.push_back(tag->object().name);
     }
 
     const auto [rows, walked] = playerRows(tags, playerNameText.size());
     for (std::size_t j = 0; j < walked; ++j)
         log().info("[{}] Игрок: {}, Пинг: {}, Объект: {}", j, tags[j].name, tags[j].ping, cars[j]);
-    for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (int row = 0; row < std::ssize(rows); ++row) {
         const PlayerRow& shown = rows[row];
         playerNameText[row]->setText(shown.name);
         playerPingText[row]->setText(shown.ping);

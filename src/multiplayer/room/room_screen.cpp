@@ -55,6 +55,7 @@ Routine CustomMultiplayerUI::RefreshRegionDropdown() {
         net::NetRunner::availableRegions(engine().network(), "", _tokenSource.token());
     const std::vector<net::RegionInfo> regions = co_await std::move(asking);
     std::vector<std::string> options;
+    options.reserve(regions.size());
     for (const net::RegionInfo& found : regions)
         options.push_back(fmt::format("{} - {}", found.code, found.pingMs));
     _Dropdown->setText(options.empty() ? std::string(noRegion)

@@ -62,7 +62,7 @@ void Ads::poll() {
 
     for (const auto& [owner, done] : std::exchange(initializing_, {})) {
         initialized_ = true;
-        if (owner) owner->guarded([&] { done({.ready = true, .description = "Ready."}); });
+        if (owner) owner->guarded([&done = done] { done({.ready = true, .description = "Ready."}); });
     }
 
     std::vector<PendingLoad> due;

@@ -38,6 +38,7 @@ struct Color32 {
 
 private:
     static constexpr std::uint8_t pack(float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, and std::lround is not constexpr
         return static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5f);
     }
 };

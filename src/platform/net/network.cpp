@@ -78,7 +78,7 @@ RelayAddress Network::relayFor(std::string_view region) const {
     return found == relays_.end() ? RelayAddress{} : found->second;
 }
 
-void Network::setRelay(RelayAddress relay) {
+void Network::setRelay(const RelayAddress& relay) {
     for (auto& [region, address] : relays_) address = relay;
 }
 

@@ -46,7 +46,7 @@ public:
     /// Empty host if there is no relay for it.
     RelayAddress relayFor(std::string_view region) const;
     /// Points every region at one relay.
-    void setRelay(RelayAddress relay);
+    void setRelay(const RelayAddress& relay);
 
     NetTemplates& templates() { return templates_; }
     Log& log() { return log_; }

@@ -22,6 +22,7 @@ public:
     std::string text() const;
 
     friend constexpr bool operator==(PlayerRef, PlayerRef) = default;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the defaulted comparison's 0 for a pointer
     friend constexpr auto operator<=>(PlayerRef, PlayerRef) = default;
 
 private:

@@ -239,7 +239,7 @@ struct NetRunner::Session {
                           [&](auto m) { refused(ShutdownReason(std::min<int>(m.reason, 10))); });
             case MessageKind::LobbyJoined: return as(msg::LobbyJoined{}, [&](auto) { lobbyJoined(); });
             case MessageKind::SessionList: return as(msg::Sessions{}, [&](auto m) { listed(std::move(m)); });
-            case MessageKind::Joined: return as(msg::Joined{}, [&](auto m) { joined(std::move(m)); });
+            case MessageKind::Joined: return as(msg::Joined{}, [&](const auto& m) { joined(m); });
             case MessageKind::PlayerJoined:
                 return as(msg::PlayerJoined{}, [&](auto m) { playerJoined(m.player); });
             case MessageKind::PlayerLeft: return as(msg::PlayerLeft{}, [&](auto m) { playerLeft(m.player); });
@@ -289,7 +289,7 @@ struct NetRunner::Session {
         tell([&](RunnerCallbacks& callbacks) { callbacks.onSessionListUpdated(runner, sessions); });
     }
 
-    void joined(msg::Joined message) {
+    void joined(const msg::Joined& message) {
         if (running || !start) return;
         running = true;
         inLobby = false;
@@ -721,7 +721,8 @@ void NetRunner::removeCallbacks(RunnerCallbacks& callbacks) {
 
 NetObject& NetRunner::spawn(std::string_view templateName, Vec3 position, Quat rotation,
                             PlayerRef inputAuthority,
-                            std::function<void(NetRunner&, NetObject&)> beforeSpawned, SpawnFlags flags) {
+                            const std::function<void(NetRunner&, NetObject&)>& beforeSpawned,
+                            SpawnFlags flags) {
     Session& s = *session_;
     if (!s.running)
         throw SceneError(fmt::format("{} cannot be spawned: the runner is not running", templateName));

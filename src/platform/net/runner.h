@@ -85,7 +85,7 @@ public:
     /// player's object. Throws `SceneError` if the runner is not running or the template is unknown.
     NetObject& spawn(std::string_view templateName, Vec3 position, Quat rotation,
                      PlayerRef inputAuthority = PlayerRef::none(),
-                     std::function<void(NetRunner&, NetObject&)> beforeSpawned = {},
+                     const std::function<void(NetRunner&, NetObject&)>& beforeSpawned = {},
                      SpawnFlags flags = SpawnFlags::None);
     /// Removes it from every peer; only its state authority may.
     void despawn(NetObject& object);

@@ -69,6 +69,7 @@ std::vector<Asset<CollisionMesh>> CollisionMesh::inPieces(const std::vector<Vec3
         }
     }
     std::vector<Asset<CollisionMesh>> made;
+    made.reserve(pieces.size());
     for (auto& [cell, piece] : pieces)
         made.push_back(makeAsset(CollisionMesh(std::move(piece.vertices), std::move(piece.indices))));
     return made;
@@ -78,9 +79,7 @@ CollisionMesh::CollisionMesh(CollisionMesh&&) noexcept = default;
 CollisionMesh::~CollisionMesh() = default;
 
 Vec3 CollisionMesh::normalOf(int triangle) const {
-    const auto corner = [&](int i) {
-        return vertices_[indices_[static_cast<std::size_t>(3 * triangle + i)]];
-    };
+    const auto corner = [&](std::size_t i) { return vertices_[indices_[3 * std::size_t(triangle) + i]]; };
     return directionOf(glm::cross(corner(1) - corner(0), corner(2) - corner(0)));
 }
 

@@ -112,6 +112,7 @@ void ContactSolver::solve(std::span<Contact> contacts, float seconds) {
         solid.push_back(&contact);
     }
     std::vector<btCollisionObject*> bodyList;
+    bodyList.reserve(standIns.size());
     for (StandIn& standIn : standIns) bodyList.push_back(&standIn);
 
     solver_.solveGroup(bodyList.data(), static_cast<int>(bodyList.size()), manifoldList.data(),

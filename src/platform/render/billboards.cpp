@@ -41,6 +41,7 @@ std::vector<Billboard> inSight(std::span<const Particle> particles, const Shot& 
 /// The most that any one billboard may cover if all together are to stay within `allowed`.
 float fairShare(const std::vector<Billboard>& billboards, float allowed) {
     std::vector<float> coverages;
+    coverages.reserve(billboards.size());
     for (const Billboard& billboard : billboards) coverages.push_back(billboard.coverage);
     std::ranges::sort(coverages);
     for (std::size_t i = 0; i < coverages.size(); ++i) {

@@ -42,7 +42,7 @@ HttpClient::~HttpClient() {
 void HttpClient::send(HttpRequest request, std::function<void(HttpResponse)> done) {
     {
         const std::lock_guard lock(mutex_);
-        queue_.push_back([this, request = std::move(request), done = std::move(done)]() mutable {
+        queue_.emplace_back([this, request = std::move(request), done = std::move(done)]() mutable {
             application_.post([done = std::move(done), response = exchange(request)]() mutable {
                 done(std::move(response));
             });

@@ -141,7 +141,7 @@ void removeSaveDrafts(const fs::path& folder) {
 
 fs::path setSaveFileAside(const fs::path& file) {
     for (int number = 1;; ++number) {
-        const fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
+        fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
         if (exists(aside)) continue;
         rename(file, aside);
         if (exists(journalOf(file))) rename(journalOf(file), journalOf(aside));

@@ -15,7 +15,7 @@ class ScrollView;
 /// It is good until the scene next changes.
 class Box {
 public:
-    explicit Box(Object& object);
+    explicit Box(Object& source);
 
     Object* object;
     Placement placement;

@@ -14,8 +14,8 @@ namespace {
 
 /// By `Font`, and then the icons.
 constexpr std::array faceFiles{"Play-Regular.ttf", "Play-Bold.ttf", "MaterialIcons-Regular.ttf"};
-constexpr int subpixels = 64;    ///< FreeType's units to a pixel.
-constexpr int fixedOne = 65536;  ///< 1 in its matrices.
+constexpr FT_Pos subpixels = 64;  ///< FreeType's units to a pixel.
+constexpr int fixedOne = 65536;   ///< 1 in its matrices.
 constexpr float slant = 0.2f;
 
 bool isIcon(char32_t code) {
@@ -24,7 +24,7 @@ bool isIcon(char32_t code) {
 
 /// Applies to an upright outline everything that `key` asks for.
 void shape(FT_Outline& outline, const GlyphKey& key) {
-    if (key.outline > 0) FT_Outline_Embolden(&outline, 2 * key.outline * subpixels);
+    if (key.outline > 0) FT_Outline_Embolden(&outline, 2 * subpixels * key.outline);
     if (key.italic && !isIcon(key.code)) {
         // About the middle of the capitals, so that centred text stays centred.
         const FT_Matrix shear{fixedOne, static_cast<FT_Fixed>(slant * fixedOne), 0, fixedOne};
@@ -71,14 +71,14 @@ Fonts::Library& Fonts::library() {
 }
 
 float Fonts::advance(Font font, char32_t code) {
-    const FT_Face face = library().faceFor(font, code);
+    FT_Face face = library().faceFor(font, code);
     FT_Fixed units = 0;
     FT_Get_Advance(face, FT_Get_Char_Index(face, code), FT_LOAD_NO_SCALE, &units);
     return static_cast<float>(units) / face->units_per_EM;
 }
 
 float Fonts::kerning(Font font, char32_t left, char32_t right) {
-    const FT_Face face = library().faceFor(font, left);
+    FT_Face face = library().faceFor(font, left);
     FT_Vector units{};
     FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_UNSCALED,
                    &units);
@@ -86,7 +86,7 @@ float Fonts::kerning(Font font, char32_t left, char32_t right) {
 }
 
 GlyphBitmap Fonts::render(const GlyphKey& key) {
-    const FT_Face face = library().faceFor(key.font, key.code);
+    FT_Face face = library().faceFor(key.font, key.code);
     const FT_Int32 hinting = isIcon(key.code) ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
     if (FT_Set_Pixel_Sizes(face, 0, key.pixelSize) ||
         FT_Load_Char(face, key.code, FT_LOAD_NO_BITMAP | hinting))
@@ -97,7 +97,7 @@ GlyphBitmap Fonts::render(const GlyphKey& key) {
     const FT_Bitmap& source = face->glyph->bitmap;
     GlyphBitmap bitmap{Size(source.width, source.rows), {face->glyph->bitmap_left, -face->glyph->bitmap_top}};
     for (int y = 0; y < bitmap.size.y; ++y) {
-        const std::uint8_t* row = source.buffer + y * source.pitch;
+        const std::uint8_t* row = source.buffer + std::ptrdiff_t(y) * source.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.size.x);
     }
     return bitmap;

@@ -19,6 +19,7 @@ struct GlyphKey {
     int thirds;   ///< Of a pixel, by which it is shifted to the right.
     int outline;  ///< Pixels by which it is thickened all round.
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the defaulted comparison's 0 for a pointer
     auto operator<=>(const GlyphKey&) const = default;
 };
 

@@ -68,7 +68,7 @@ std::vector<Letter> readLetters(std::string_view text, Markup markup) {
         if (markup == Markup::Tags && codes[i] == '<') {
             const std::u32string_view rest = std::u32string_view(codes).substr(i + 1, longestTag);
             const std::size_t length = rest.find('>');
-            if (length != rest.npos && tags.apply(encodeUtf8(rest.substr(0, length)))) {
+            if (length != std::u32string_view::npos && tags.apply(encodeUtf8(rest.substr(0, length)))) {
                 i += length + 1;
                 continue;
             }

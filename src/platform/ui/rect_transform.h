@@ -71,7 +71,7 @@ public:
     // Of several for one value, the one that began last wins.
     void slideTo(Vec2 position, float seconds, Ease ease = Ease::Out, float delay = 0);
     void scaleTo(float scale, float seconds, Ease ease = Ease::Out, float delay = 0);
-    void fadeTo(float opacity, float seconds, Ease ease = Ease::Out, float delay = 0);
+    void fadeTo(float target, float seconds, Ease ease = Ease::Out, float delay = 0);
     void stopTweens();
 };
 

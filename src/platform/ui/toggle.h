@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/ui/control.h"
 
 namespace cs {
@@ -24,7 +26,7 @@ private:
     void onPointer(PointerEventKind kind, const PointerEventData&) override;
 
     bool on_ = false;
-    double clickedAt_ = -INFINITY;
+    double clickedAt_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace cs

@@ -55,8 +55,9 @@ private:
 };
 
 ResultPanel addPanel(const Drive& drive, const Pursuit& pursuit, Verdict verdict,
-                     std::vector<ResultFigure> figures, const char* title, std::optional<Icon> medal = {}) {
-    const ResultPanel panel =
+                     const std::vector<ResultFigure>& figures, const char* title,
+                     std::optional<Icon> medal = {}) {
+    ResultPanel panel =
         addResult(drive, verdict, figures, 0, ResultWords{title, "police.chase_again", medal});
     panel.prizeRow.hidden();
     panel.root.add<ShowsPursuitTime>(pursuit.dispatcher, panel.figures[0]);

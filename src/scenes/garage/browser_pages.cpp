@@ -32,7 +32,7 @@ void addLiveLabel(Widget parent, std::string name, const TextStyle& style,
                   std::function<kit::Words()> words) {
     kit::value(parent, std::move(name), style)
         .centred()
-        .add<Readout>([&engine = parent.engine(), words](const Store& store) {
+        .add<Readout>([&engine = parent.engine(), words = std::move(words)](const Store& store) {
             return words().read(engine).in(languageOf(store));
         });
 }

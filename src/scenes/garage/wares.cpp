@@ -38,8 +38,8 @@ Selector& selector(Widget holder, Widget button, Widget lock) {
 }
 
 /// Returns the button.
-Widget choice(Widget slot, std::string name, const char* action, const char* done, kit::Condition owned,
-              kit::Condition chosen) {
+Widget choice(Widget slot, std::string name, const char* action, const char* done,
+              const kit::Condition& owned, const kit::Condition& chosen) {
     kit::shownWhile(addPlate(slot, name + "-chosen", Icon::Check, done, theme::money),
                     [=](const Store& store) { return owned(store) && chosen(store); });
     return kit::shownWhile(kit::primaryButton(slot, std::move(name), action).filling(),

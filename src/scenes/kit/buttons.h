@@ -17,7 +17,7 @@ Widget primaryButton(Widget parent, std::string name, const Words& words, std::o
 Widget heroButton(Widget parent, std::string name, const Words& words, Icon icon);
 Widget button(Widget parent, std::string name, const Words& words, std::optional<Icon> icon = {});
 /// On `theme::hot` it is a primary button that needs no words.
-Widget iconButton(Widget parent, std::string name, Icon icon, const ImageStyle& surface = theme::raised);
+Widget iconButton(Widget parent, std::string name, Icon which, const ImageStyle& surface = theme::raised);
 /// Bare words that can be pressed.
 Widget link(Widget parent, std::string name, const Words& words);
 /// A column that is one large button, and gives way under the finger.

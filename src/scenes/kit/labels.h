@@ -49,6 +49,6 @@ Widget fact(Widget parent, std::string name, Icon icon, const Words& words, Colo
 
 Widget icon(Widget parent, Icon icon, Color tint = theme::ink, float size = theme::icon);
 /// A large icon on a tile, for what a card is about.
-Widget badge(Widget parent, Icon icon);
+Widget badge(Widget parent, Icon which);
 
 }  // namespace cs::kit

@@ -38,7 +38,7 @@ private:
 };
 
 /// A button that shares its row or column evenly with its like.
-Widget tab(Widget parent, std::string name, const Words& words, std::optional<Icon> icon = {});
+Widget tab(Widget parent, std::string name, const Words& words, std::optional<Icon> which = {});
 /// Frames a tab while it is switched on. It starts off.
 Widget tabMarker(Widget tab);
 /// A switched-off widget that fills `parent`, and costs nothing until it is first switched on.

@@ -42,7 +42,8 @@ Widget addCandy(Widget parent, CoinType colour, float size = candySize) {
                                       {CoinType::_3Lime, &display.lime}}) {
         const Widget picture =
             holder.child(fmt::format("sweet-{}", colours[static_cast<int>(type)].word), Placement::fill());
-        picture.on({.sprite = {candyPicture(parent.engine(), type, Size(2 * size))}, .keepAspect = true});
+        picture.on({.sprite = {candyPicture(parent.engine(), type, Size(static_cast<int>(2 * size)))},
+                    .keepAspect = true});
         *sweet = picture.object();
     }
     return holder;
@@ -58,7 +59,8 @@ Widget addPrice(Widget button, CoinType colour, int price) {
 
 /// A button that pays or grants: locked by its press, and open again a moment later.
 template <class Method>
-Widget addBuy(Widget parent, std::string name, CandyShop& shop, Method method, CoinType colour, int price) {
+Widget addBuy(Widget parent, const std::string& name, CandyShop& shop, Method method, CoinType colour,
+              int price) {
     const Widget button = kit::lockedBriefly(kit::clickable(kit::row(parent).named(name), name), lockTime);
     button.on(theme::raised).padded({theme::gap, theme::tightGap}).aligned(Align::Centre, Align::Centre);
     button.height(parent.touchSize());
@@ -140,7 +142,7 @@ struct Offer {
 };
 
 /// A car for candy: its picture, its name and level, and the price, or a mark once it is owned.
-Widget addOffer(Widget parent, std::string name, const kit::Words& title, const Offer& offer,
+Widget addOffer(Widget parent, const std::string& name, const kit::Words& title, const Offer& offer,
                 CandyShop& shop) {
     Engine& engine = parent.engine();
     const CatalogueModel& model = catalogue(engine)->model(offer.model);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 
 #include "garage/progression/repair_service.h"
 #include "scenes/kit/labels.h"
@@ -17,7 +18,7 @@ public:
 
 private:
     Color tint_ = colors::clear;
-    double at_ = -INFINITY;  ///< Real seconds.
+    double at_ = -std::numeric_limits<double>::infinity();  ///< Real seconds.
 };
 
 /// Puts a flash on `widget`, over whatever surface it has so far.

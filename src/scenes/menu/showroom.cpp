@@ -23,9 +23,9 @@ Template preview(const Item& item, std::string_view tag) {
 
 List<Ref<CarSpawner>> addSpawners(Object& spot, const Catalogue& all) {
     auto& fallback = spot.add<inmenufix>();
-    const List<Ref<CarSpawner>> spawners{fallback._spawnStock = spot.add<stockcustomizationplayer>(),
-                                         fallback._spawnTune1 = spot.add<tune1customizationplayer>(),
-                                         fallback._spawnTune2 = spot.add<tune2customizationplayer>()};
+    List<Ref<CarSpawner>> spawners{fallback._spawnStock = spot.add<stockcustomizationplayer>(),
+                                   fallback._spawnTune1 = spot.add<tune1customizationplayer>(),
+                                   fallback._spawnTune2 = spot.add<tune2customizationplayer>()};
     for (const Ref<CarSpawner>& spawner : spawners) {
         spawner->_scr = fallback;
         spawner->_panel = kit::infoMessage("garage.car_selected", Icon::Car);
@@ -66,8 +66,8 @@ Showroom addShowroom(Scene& scene) {
     room.camera->object().add<AudioListener>();
     addMenuMusic(scene);
     Object& spot = *room.showSpot;
-    const Showroom showroom{kit::screen(scene, "screen"), addSpawners(spot, *all), spot.add<CarDeleter>(),
-                            addWheelChooser(spot, *all)};
+    Showroom showroom{kit::screen(scene, "screen"), addSpawners(spot, *all), spot.add<CarDeleter>(),
+                      addWheelChooser(spot, *all)};
     spot.add<Podium>();  // Last, so that it starts with both previews there.
 
     showroom.screen.child("shade", {.anchorMax = {0.5f, 1}})

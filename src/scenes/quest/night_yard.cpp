@@ -187,7 +187,7 @@ void buildNightYard(Scene& scene) {
         Object& can = addThing(yard, "fuel", ground(fuelSpots[i]), {0.7f, 1.8f, 0.7f}, meshes.fuelCan);
         *fuelArrows[i] = addArrow(can, "fuel-arrow", {0, 1.4f, 0}, meshes.arrow, true);
         can.setActive(false);
-        level._fuel.push_back(can);
+        level._fuel.emplace_back(can);
     }
     std::array<Ref<Object>*, 4> panelArrows{&level._crane_arrow1, &level._crane_arrow2, &level._crane_arrow3,
                                             &level._crane_arrow4};
@@ -197,7 +197,7 @@ void buildNightYard(Scene& scene) {
         panel.setRotation(lookRotation(-ground(spot)));
         *panelArrows[i] = addArrow(panel, "panel-arrow", {0, 2.4f, 0}, meshes.arrow, false);
         panel.setActive(false);
-        level._electricity.push_back(panel);
+        level._electricity.emplace_back(panel);
     }
 
     Object& pump = yard.addChild("fuel pump", {ground(pumpSpot)});

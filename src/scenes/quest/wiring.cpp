@@ -268,7 +268,7 @@ Widget addWiring(Widget screen, RandomSpawnItemsInEvent& level, Asset<AudioClip>
             socket.child("face", Placement::sized(Vec2(socketSize))).add<SocketFace>(colour.tint);
             kit::label(socket, fmt::format("quest.socket_{}", colour.name), theme::heading);
         }
-        shuffle._types.push_back(column.object());
+        shuffle._types.emplace_back(column.object());
     }
 
     // Over the plates: the loose ends under the mended cables, each of which takes the place of its own.

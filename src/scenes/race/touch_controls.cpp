@@ -69,7 +69,7 @@ struct Faces {
 };
 
 /// A button that is held rather than clicked: its face lights up while a finger is on it.
-Widget holdButton(Widget parent, Faces& faces, std::string name, Icon icon, Vec2 size,
+Widget holdButton(Widget parent, Faces& faces, const std::string& name, Icon icon, Vec2 size,
                   Color rim = theme::ink.withAlpha(0.4f)) {
     faces.add(name, size, rim);
     const Widget button = parent.child(name, Placement::sized(size));

@@ -11,7 +11,7 @@ namespace cs {
 /// The parts of a room's car that the player's own needs wired to the scene. Every copy has it.
 class RoomCar : public Component {
 public:
-    explicit RoomCar(PlayerCar car) : car(std::move(car)) {}
+    explicit RoomCar(const PlayerCar& car) : car(car) {}
 
     PlayerCar car;
 };

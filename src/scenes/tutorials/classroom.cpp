@@ -25,7 +25,7 @@ void reopen(const Race& race) {
 
 ResultPanel addPanel(const Classroom& room, Verdict verdict, const std::vector<ResultFigure>& figures,
                      float delay) {
-    const ResultPanel panel = addResultPanel(room.race.screen, verdict, figures, delay);
+    ResultPanel panel = addResultPanel(room.race.screen, verdict, figures, delay);
     panel.root.add<PhantomLancer>()._other = room.race.over;
     panel.prizeRow.hidden();
     panel.toMenu.onClick(*room.race.toMenu, &changescenee::_Menu);
@@ -102,7 +102,7 @@ void addBriefing(const Classroom& room, std::initializer_list<kit::Binding> cont
 }
 
 ResultPanel addPassPanel(const Classroom& room, const std::vector<ResultFigure>& figures, float delay) {
-    const ResultPanel panel = addPanel(room, Verdict::Win, figures, delay);
+    ResultPanel panel = addPanel(room, Verdict::Win, figures, delay);
     Engine& engine = room.race.scene.engine();
     if (!engine.store().has(room.lesson.record.rewarded)) {
         addRemark(panel, "reward-note", Icon::Gift, theme::money,
@@ -122,7 +122,7 @@ ResultPanel addPassPanel(const Classroom& room, const std::vector<ResultFigure>&
 }
 
 ResultPanel addFailPanel(const Classroom& room, const std::vector<ResultFigure>& figures) {
-    const ResultPanel panel = addPanel(room, Verdict::Lose, figures, bannerTime);
+    ResultPanel panel = addPanel(room, Verdict::Lose, figures, bannerTime);
     addRemark(panel, "advice", Icon::Info, theme::ink, room.lesson.words("advice"));
 
     auto& visibility = panel.root.add<onoffgenius>();

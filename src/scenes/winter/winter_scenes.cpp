@@ -34,7 +34,7 @@ Race addWinterRace(Scene& scene, const char* mapName, const kit::Words& mode, co
 }
 
 /// A board of the HUD with one large figure, whose label it returns.
-Text& addBoard(const Hud& hud, std::string name, const kit::Words& caption, Icon icon, Color tint) {
+Text& addBoard(const Hud& hud, const std::string& name, const kit::Words& caption, Icon icon, Color tint) {
     const Widget root = board(hud.clockSlot, name);
     kit::label(root, caption, theme::caption);
     return kit::figure(root, name + "-value", icon, tint, boardDigits).text();
@@ -43,7 +43,7 @@ Text& addBoard(const Hud& hud, std::string name, const kit::Words& caption, Icon
 /// The result panel of a challenge: the result and the record, and where `notices` is given the prize won.
 ResultPanel addWinterPanel(const Race& race, const kit::Words& title, const ResultFigure& figure,
                            WinterResult& result, WinterNotices* notices, float delay = 0) {
-    const ResultPanel panel =
+    ResultPanel panel =
         addResult(race, Verdict::Win, {figure, {"record", Icon::Trophy, "modes.record", figure.unit}}, delay,
                   ResultWords{title, "winter.again"});
     result._seconds = panel.figures[0];
@@ -75,7 +75,7 @@ ResultPanel addWinterPanel(const Race& race, const kit::Words& title, const Resu
 
 /// Ten rams from the cars that come in at the far end of the arena every 15 s.
 template <class Health>
-Health& addSurvival(const Race& race, Template enemy, Color hunterColor, std::optional<Color> flash,
+Health& addSurvival(const Race& race, const Template& enemy, Color hunterColor, std::optional<Color> flash,
                     WinterNotices* (*notices)(Health&)) {
     Object& clock = race.rules->addChild("Stopwatch");
     auto& stopwatch = clock.add<TimeAttackCounting>();

@@ -38,7 +38,7 @@ struct Weather {
 };
 
 Template cloudTemplate(CloudKind kind, Asset<Mesh> mesh, const Weather& weather) {
-    return {"cloud", [kind, mesh, weather](Object& cloud) {
+    return {"cloud", [kind, mesh = std::move(mesh), weather](Object& cloud) {
                 auto& drawn = cloud.add<MeshRenderer>(mesh);
                 drawn.castsShadow = false;
                 auto& movement = cloud.add<CloudMovement>();

@@ -12,7 +12,7 @@ public:
     explicit WorldMinimap(Asset<WorldData> world) : world_(std::move(world)) {}
 
 private:
-    void paintGround(Painter& painter) override;
+    void paintGround(Painter& whole) override;
     void paintRoad(Painter& painter, const WorldRoad& road) const;
 
     Asset<WorldData> world_;

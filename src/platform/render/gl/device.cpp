@@ -23,7 +23,7 @@ Bitmap premultiplied(Bitmap bitmap) {
 bool driverIsSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                               [&](const char* known) { return name.find(known) != name.npos; });
+                               [&](const char* known) { return name.find(known) != std::string_view::npos; });
 }
 
 /// A software rasteriser allocates and frees megabytes in every frame. If the heap hands them back to the

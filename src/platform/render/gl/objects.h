@@ -44,7 +44,7 @@ void fill(GLenum target, const Buffer& buffer, const std::vector<T>& items, GLen
 
 /// OpenGL takes an offset into a buffer in the shape of a pointer.
 inline const void* bufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): it is how GL asks
 }
 
 /// Feeds a shader's input from the bound buffer of `Vertex`, with the `Field` that is `offset` bytes in.
@@ -52,6 +52,7 @@ template <class Vertex, class Field>
 void feed(GLuint location, std::size_t offset) {
     constexpr bool color = std::is_same_v<Field, Color32>;
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): a Field may be a single float
     glVertexAttribPointer(location, color ? 4 : sizeof(Field) / sizeof(float),
                           color ? GL_UNSIGNED_BYTE : GL_FLOAT, color, sizeof(Vertex), bufferOffset(offset));
 }
