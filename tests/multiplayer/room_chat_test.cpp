@@ -135,6 +135,28 @@ TEST_F(Chat, StartedTwiceItClearsItsLogAndOneClickSendsOneLine) {
     EXPECT_TRUE(logged(first, "Chat input field is empty, not sending message."));
 }
 
+TEST_F(Chat, StartedAgainFromAMarkItKeepsWhatCameAfterTheMark) {
+    const std::size_t beforeOne = mine->logMark();
+    theirs->RPC_SendMessage("them", "one");
+    playAll({&first, &second}, 5);
+    const std::size_t beforeTwo = mine->logMark();
+    theirs->RPC_SendMessage("them", "two");
+    playAll({&first, &second}, 5);
+
+    mine->Initialization(beforeOne);
+    EXPECT_EQ(mine->chatLog(), "\nthem: one\nthem: two\nThe player ten bytes! joined the room.");
+    // The later mark still counts from the same first line, however much the first start has cleared.
+    mine->Initialization(beforeTwo);
+    EXPECT_EQ(mine->chatLog(),
+              "\nthem: two\nThe player ten bytes! joined the room.\nThe player ten bytes! joined the room.");
+    mine->Initialization(beforeOne);
+    EXPECT_EQ(mine->chatLog(),
+              "\nthem: two\nThe player ten bytes! joined the room."
+              "\nThe player ten bytes! joined the room.\nThe player ten bytes! joined the room.")
+        << "a mark that is already cleared clears nothing more";
+    EXPECT_EQ(mine->chatText->text(), mine->chatLog().substr(1));
+}
+
 TEST_F(Chat, ANewNicknameIsTakenUpWhenTheChatStartsAgain) {
     first.store().setString("tovik", "Renamed");
     mine->DisconnectMessage();

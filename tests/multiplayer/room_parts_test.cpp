@@ -15,7 +15,9 @@
 namespace cs {
 namespace {
 
+using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::StartsWith;
 
 TEST(RoomMapPicker, LetsTheProceedButtonGoOnlyOnceAMapIsChosenAndKeepsTheLast) {
     TestGame game;
@@ -214,11 +216,7 @@ TEST(RoomController, DrivesExactlyAsTheSinglePlayerCar) {
     EXPECT_LT(glm::distance(body.object().position(), single.pose().position), 1.0f);
 }
 
-/// Over a slow line the room's chat can reach a joining game well after its own car.
-TEST(RoomController, StartsTheRoomsChatOnceItHasArrivedHoweverLateThatIs) {
-    MemoryRelay relay;
-    NetGame game(relay);
-    registerDrivenCar(game);
+void registerRoomChat(NetGame& game) {
     game.engine().network().templates().add(
         "chat", {"Chat", [](Object& object) {
                      object.tag = tags::multiplayerTab;
@@ -226,6 +224,14 @@ TEST(RoomController, StartsTheRoomsChatOnceItHasArrivedHoweverLateThatIs) {
                      chat.chatInputField = object.addChild("input").add<InputField>();
                      chat.sendButton = object.addChild("send").add<Button>();
                  }});
+}
+
+/// Over a slow line the room's chat can reach a joining game well after its own car.
+TEST(RoomController, StartsTheRoomsChatOnceItHasArrivedHoweverLateThatIs) {
+    MemoryRelay relay;
+    NetGame game(relay);
+    registerDrivenCar(game);
+    registerRoomChat(game);
     game.build([](Scene& scene) { addGround(scene); });
     auto started = game.start("Late");
     playAll({&game}, 10);
@@ -237,6 +243,41 @@ TEST(RoomController, StartsTheRoomsChatOnceItHasArrivedHoweverLateThatIs) {
     ChatManager& chat = *game.runner().spawn("chat", {}, noRotation).object().get<ChatManager>();
     game.play(0.5);
     EXPECT_EQ(chat.chatLog(), "\nThe player New Player joined the room.") << "started once, for the one car";
+}
+
+/// A player's car comes first, and his first lines right behind it: the chat that starts again for his car
+/// clears only what came before it.
+TEST(RoomController, RestartingTheChatForANewCarKeepsTheLinesThatCameAfterIt) {
+    MemoryRelay relay;
+    NetGame host(relay), joiner(relay);
+    joiner.store().setString("tovik", "Joiner");
+    for (NetGame* game : {&host, &joiner}) {
+        registerDrivenCar(*game);
+        registerRoomChat(*game);
+        game->build([](Scene& scene) { addGround(scene); });
+    }
+    const auto spawnCar = [](NetGame& game) {
+        game.runner().spawn("car", standingAt({}, playerChassis).position, noRotation,
+                            game.runner().localPlayer());
+    };
+    auto started = host.start("Restart");
+    playAll({&host, &joiner}, 10);
+    ASSERT_TRUE(started->has_value() && started->value().ok);
+    host.runner().spawn("chat", {}, noRotation);
+    spawnCar(host);
+    playAll({&host, &joiner}, 30);
+    const ChatManager& hosts = *roomChat(host.scene());
+    EXPECT_EQ(hosts.chatLog(), "\nThe player New Player joined the room.");
+
+    started = joiner.start("Restart");
+    playAll({&host, &joiner}, 10);
+    ASSERT_TRUE(started->has_value() && started->value().ok);
+    ASSERT_TRUE(roomChat(joiner.scene()));
+    spawnCar(joiner);
+    roomChat(joiner.scene())->RPC_SendMessage("Joiner", "hello");
+    playAll({&host, &joiner}, 60);
+    EXPECT_THAT(hosts.chatLog(), StartsWith("\nJoiner: hello\n")) << "the line before the car is cleared";
+    EXPECT_THAT(hosts.chatLog(), HasSubstr("\nThe player Joiner joined the room."));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "multiplayer/room/chat.h"
 
+#include <algorithm>
+
 #include "common/keys.h"
 #include "common/tags.h"
 #include "platform/core/clock.h"
@@ -18,7 +20,7 @@ std::string_view lastLines(std::string_view log, int count) {
     for (int i = 0; i < count && from != std::string_view::npos && from > 0; ++i)
         from = log.rfind('\n', from - 1);
     if (from == std::string_view::npos) return log;
-    return log.substr(from + 1);
+    return log.substr(std::min(from + 1, log.size()));
 }
 
 }  // namespace
@@ -32,10 +34,12 @@ void ChatManager::readNickname() {
     playerName = store().getString(keys::nickname.name, unnamed);
 }
 
-void ChatManager::Initialization() {
+void ChatManager::Initialization(std::size_t mark) {
     readNickname();
-    log_.clear();
-    if (chatText) chatText->setText("");
+    const std::size_t count = mark > cleared_ ? std::min(mark - cleared_, log_.size()) : 0;
+    log_.erase(0, count);
+    cleared_ += count;
+    show();
     ConnectMessage();
     log().info("Connected to room with player name {}", playerName);
     sendButton->onClick.bind(*this, &ChatManager::SendMessage);
@@ -67,13 +71,21 @@ void ChatManager::SendMessage() {
 
 void ChatManager::append(std::string_view line) {
     log_ += line;
+    show();
+}
+
+void ChatManager::show() {
     // However long the log grows, the label lays out only what it shows.
     if (chatText) chatText->setText(std::string(lastLines(log_, shownLines)));
 }
 
+Ref<ChatManager> roomChat(Scene& scene) {
+    const Ref<Object> room = scene.findWithTag(tags::multiplayerTab);
+    return room ? room->get<ChatManager>() : Ref<ChatManager>();
+}
+
 void LeaveLine::send() {
-    const Ref<Object> room = scene().findWithTag(tags::multiplayerTab);
-    const Ref<ChatManager> chat = room ? room->get<ChatManager>() : Ref<ChatManager>();
+    const Ref<ChatManager> chat = roomChat(scene());
     if (chat && chat->isNetworked() && chat->runner().isRunning()) chat->DisconnectMessage();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
+
 #include "platform/net/net_behaviour.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -22,13 +25,16 @@ public:
     std::string playerName;
     float lastMessageTime = 0;  ///< Game seconds, of the last send that went.
 
-    /// Clears the log, announces this player, and has the send button send.
-    void Initialization();
+    /// Where the log ends now, counted over every line that it has ever taken: a mark for `Initialization`.
+    std::size_t logMark() const { return cleared_ + log_.size(); }
+    /// Clears the log of the lines that it held at `mark` (by default, of every line), announces this player,
+    /// and has the send button send.
+    void Initialization(std::size_t mark = std::numeric_limits<std::size_t>::max());
     void SendMessage();
     void ConnectMessage();
     void DisconnectMessage();
 
-    /// Every line since the last `Initialization`, each after a line break.
+    /// Every line that the last `Initialization` kept or that has come since, each after a line break.
     const std::string& chatLog() const { return log_; }
 
     net::Rpc<std::string, std::string> RPC_SendMessage{
@@ -49,9 +55,14 @@ private:
     void onStart() override;
     void readNickname();
     void append(std::string_view line);
+    void show();
 
     std::string log_;
+    std::size_t cleared_ = 0;  ///< Bytes ever cleared from the front of the log.
 };
+
+/// The room's chat, if the room's shared object has come.
+Ref<ChatManager> roomChat(Scene& scene);
 
 /// Sends the room's leave line for the local player, if he is in a room: for the ways out of it.
 class LeaveLine : public Component {

@@ -16,7 +16,8 @@ public:
     void networkStep() { drive(); }
     /// On every peer where the car is spawned, its own or another's.
     void spawned();
-    void InitializeChat();
+    /// Starts the room's chat, once it has come, clearing what its log held at `mark`.
+    void InitializeChat(std::size_t mark);
 };
 
 /// Hands the network's calls for a car on to its `controllthecarInMultiplayer`.
