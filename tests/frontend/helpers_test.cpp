@@ -187,7 +187,7 @@ TEST_F(Helpers, AnAtlasIsHandedOverForItsOwnTagOnly) {
 
 TEST_F(Helpers, AnAtlasGoesWithItsLoaderAndTheNextOneIsAskedFor) {
     const auto loadWedge = [](Object& object) {
-        const Asset<Texture> texture = makeAsset(Texture{});
+        Asset<Texture> texture = makeAsset(Texture{});
         object.add<SpriteAtlasLoader>().spriteAtlas = makeAsset(SpriteAtlas{"cars", {{"wedge", {texture}}}});
         return texture;
     };

@@ -348,7 +348,7 @@ const CollisionWorld::Column* CollisionWorld::columnHolding(const btVector3& low
         std::ranges::sort(gather.found, {}, &Proxy::number);
 
         for (Proxy* proxy : gather.found) {
-            std::optional<MeshPatch>& patch = found->second.emplace_back(proxy).patch;
+            std::optional<MeshPatch>& patch = found->second.emplace_back(InColumn{proxy, {}}).patch;
             if (const CollisionMesh* mesh = meshOf(proxy->collider)) {
                 // A metre more than the column, so that no rounding on the way into the mesh's frame matters.
                 btVector3 meshLow;
