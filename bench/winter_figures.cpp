@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "driving/ai/police_driver.h"
+#include "driving/ai/route_driver.h"
 #include "driving/events/winter_challenges.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -36,7 +36,7 @@ void oldDerby(benchmark::State& state, int quality) {
         state.counters["fps_undrawn"] = frames / secondsFor([&] {
                                             for (int frame = 0; frame < frames; ++frame) game.playFrame();
                                         });
-        state.counters["cars"] = engine.scene().findAll<PoliceAIControl>().count();
+        state.counters["cars"] = engine.scene().findAll<CarAIControl>().count();
         state.counters["draw_calls"] = engine.renderer().statistics().drawCalls;
         state.counters["triangles"] = engine.renderer().statistics().triangles;
     }
