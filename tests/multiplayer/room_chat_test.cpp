@@ -1,3 +1,5 @@
+#include "support/room_chat.h"
+
 #include <gmock/gmock.h>
 
 #include "common/tags.h"
@@ -11,18 +13,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// A room's chat object: the chat and the widgets that it is wired to.
-void registerChat(NetGame& game) {
-    game.engine().network().templates().add(
-        "chat", {"Chat", [](Object& object) {
-                     object.tag = tags::multiplayerTab;
-                     auto& chat = object.add<ChatManager>();
-                     chat.chatInputField = object.addChild("input").add<InputField>();
-                     chat.sendButton = object.addChild("send").add<Button>();
-                     chat.chatText = object.addChild("log").add<Text>();
-                 }});
-}
-
 /// Two players in a room, whose first has made its chat, which neither has started yet.
 struct ChatRoom : testing::Test {
     MemoryRelay relay;
@@ -32,7 +22,7 @@ struct ChatRoom : testing::Test {
     void SetUp() override {
         first.store().setString("tovik", "ten bytes!");
         for (NetGame* game : {&first, &second}) {
-            registerChat(*game);
+            registerRoomChat(*game);
             auto started = game->start("Chatters");
             playAll({&first, &second}, 20);
             ASSERT_TRUE(started->has_value() && started->value().ok);
@@ -171,7 +161,7 @@ TEST_F(Chat, ANewNicknameIsTakenUpWhenTheChatStartsAgain) {
 TEST(ChatAlone, APlayerAloneSeesHisOwnLines) {
     MemoryRelay relay;
     NetGame game(relay);
-    registerChat(game);
+    registerRoomChat(game);
     auto started = game.start("Alone");
     playAll({&game}, 70);
     ASSERT_TRUE(started->value().ok);
@@ -186,7 +176,7 @@ TEST(ChatAlone, APlayerAloneSeesHisOwnLines) {
 TEST(ChatLabel, ShowsTheNewestLinesHoweverLongTheLogGrows) {
     MemoryRelay relay;
     NetGame game(relay);
-    registerChat(game);
+    registerRoomChat(game);
     auto started = game.start("Talkative");
     playAll({&game}, 5);
     ChatManager& chat = *game.runner().spawn("chat", {}, noRotation).object().get<ChatManager>();

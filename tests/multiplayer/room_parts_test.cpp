@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/ui/dropdown.h"
 #include "support/net_game.h"
+#include "support/room_chat.h"
 #include "support/test_car.h"
 
 namespace cs {
@@ -214,16 +215,6 @@ TEST(RoomController, DrivesExactlyAsTheSinglePlayerCar) {
     ASSERT_GT(single.kmh(), 30);
     EXPECT_NEAR(body.speed(), single.body->speed(), 0.5f);
     EXPECT_LT(glm::distance(body.object().position(), single.pose().position), 1.0f);
-}
-
-void registerRoomChat(NetGame& game) {
-    game.engine().network().templates().add(
-        "chat", {"Chat", [](Object& object) {
-                     object.tag = tags::multiplayerTab;
-                     auto& chat = object.add<ChatManager>();
-                     chat.chatInputField = object.addChild("input").add<InputField>();
-                     chat.sendButton = object.addChild("send").add<Button>();
-                 }});
 }
 
 /// Over a slow line the room's chat can reach a joining game well after its own car.
